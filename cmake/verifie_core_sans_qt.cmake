@@ -1,0 +1,17 @@
+# Fails when a file of the core includes a Qt header: the core must build
+# and be tested without any GUI library.
+file(GLOB_RECURSE fichiers ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(fautifs "")
+foreach(f ${fichiers})
+  if(f MATCHES "/src/ui/" OR f MATCHES "/src/platform/qt/")
+    continue()
+  endif()
+  file(STRINGS ${f} lignes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt[A-Za-z]*/)")
+  if(lignes)
+    list(APPEND fautifs "${f}: ${lignes}")
+  endif()
+endforeach()
+if(fautifs)
+  message(FATAL_ERROR "Qt header included in the core:\n${fautifs}")
+endif()
+message(STATUS "core free of Qt")

@@ -1,0 +1,148 @@
+// The shared network model: the working graph, the copy as read, the mode
+// table, limits, folders and the flags several subsystems share. Every
+// procedure receives it by reference; nothing here is global.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/modes.h"
+#include "platform/menus.h"
+#include "platform/plateforme.h"
+
+inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
+
+struct TNoeud {
+  std::string Nom;          // 50 characters, blank-padded
+  double Code = 0;
+  int32_t Population = 0;
+  float X = 0, Y = 0, Z = 0;                 // km
+  float XEcran = 0, YEcran = 0, ZEcran = 0;  // position on the drawing
+  bool Dessine = false;
+  int16_t ModeNoeud = 0;
+  int16_t Niveau = 0;
+  bool Deplace = false;
+  float XAnamorphose = 0, YAnamorphose = 0;
+};
+
+struct TArc {
+  double dblCodeDe = 0;
+  double dblCodeVers = 0;
+  int16_t IndiceDe = 0;     // 0 when no node carries the code
+  int16_t IndiceVers = 0;
+  int16_t Mode = 0;
+  bool Oriente = false;
+  float Longueur = 0;       // km
+  float Temps = 0;          // minutes
+  int16_t Retenu = 0;
+  int16_t HeureDepart = 0;  // minutes after midnight; 0 when not timetabled
+  int16_t HeureArrivee = 0;
+  std::string Jours;        // 7 characters
+  int32_t NumeroLigne = 0;  // train or line number; the flow of an ordinary arc
+  int32_t Capacite = 0;
+  int16_t Etape = 0;
+  float Vitesse = 0;        // km/h
+  int16_t VitesseMax = 0;
+  float DistanceEuclidienne = 0;
+  int16_t NumeroMission = 0;
+  std::string Texte1, Texte2;  // 8 characters each
+};
+
+struct TModele {
+  explicit TModele(TPlateforme& plateforme) : Plateforme(plateforme) {}
+  TModele(const TModele&) = delete;
+  TModele& operator=(const TModele&) = delete;
+
+  TPlateforme& Plateforme;
+  TMenus Menus;
+
+  // ---- Working graph (1-based, element 0 unused) ----
+  std::vector<TNoeud> Noeuds = std::vector<TNoeud>(1);
+  int32_t NbNoeuds = 0;
+  std::vector<TArc> Arcs = std::vector<TArc>(1);
+  int32_t NbArcs = 0;
+  int16_t NbArcsDeveloppes = 0;
+  std::vector<int16_t> OrdreNoeuds = std::vector<int16_t>(1);
+
+  // ---- Copy of the graph as read from the last files ----
+  std::vector<TNoeud> NoeudsLus = std::vector<TNoeud>(1);
+  int32_t NbNoeudsLus = 0;
+  std::vector<TArc> ArcsLus = std::vector<TArc>(1);
+  int32_t NbArcsLus = 0;
+
+  std::vector<TArc> ArcsSelection = std::vector<TArc>(1);
+  int16_t NbArcsSelection = 0;
+  std::vector<TArc> ArcsChemin = std::vector<TArc>(1);
+  int32_t NbArcsChemin = 0;
+
+  // ---- Limits (section "Général") ----
+  int32_t NbNoeudsMax = 15000;
+  int32_t NbArcsMax = 100000;
+  int32_t NbArcsValMax = 100000;
+  int16_t NbPIndMax = 150;
+
+  // ---- Folders and files (no trailing separator) ----
+  std::string RepertoireRacine;
+  std::string RepertoireDonnees;
+  std::string CheminNoeuds, CheminArcs;
+  std::string RepertoireNoeuds, RepertoireArcs;
+  std::string RepertoireTravail;
+  std::string FichierNoeuds, FichierArcs;
+  std::string FichierNoeudsEcrit, FichierArcsEcrit;
+
+  // ---- Shared flags and texts ----
+  std::string Valuation = "Temps";
+  bool GrapheOriente = false;
+  bool AdaptationPL = false;
+  bool HorairesPresents = false;
+  bool DonneesChargees = false;
+  bool Congestion = false;
+  bool EcritArcsConnectes = false;
+  bool ArcsDeveloppesSepares = false;
+  std::string Message;
+  bool Annulation = false;
+
+  // ---- Transport modes ----
+  std::array<TMode, kNbModes + 1> TableModes{};  // slot = list position
+  std::vector<TMode> ListeModes = std::vector<TMode>(1);
+  int16_t NbModesListe = 0;
+  TMode ModeTrouve, ModeCourant, ModeCopie, ModeArcDessine;
+  float VitesseReference = 0;
+
+  TMode& ModeTGV220() { return TableModes[kModeTGV220]; }
+  TMode& ModeTGV120() { return TableModes[kModeTGV120]; }
+  TMode& ModeCorail110() { return TableModes[kModeCorail110]; }
+  TMode& ModeAutorail75() { return TableModes[kModeAutorail75]; }
+  TMode& ModeRoute70VI() { return TableModes[kModeRoute70VI]; }
+  TMode& ModeRoute55PL() { return TableModes[kModeRoute55PL]; }
+  TMode& ModeRoute60VI() { return TableModes[kModeRoute60VI]; }
+  TMode& ModeRoute40PL() { return TableModes[kModeRoute40PL]; }
+  TMode& ModeRoute50VI() { return TableModes[kModeRoute50VI]; }
+  TMode& ModeRoute30PL() { return TableModes[kModeRoute30PL]; }
+  TMode& ModeBoulevard35VI() { return TableModes[kModeBoulevard35VI]; }
+  TMode& ModeBoulevard20PL() { return TableModes[kModeBoulevard20PL]; }
+  TMode& ModeRue25VI() { return TableModes[kModeRue25VI]; }
+  TMode& ModeRue15PL() { return TableModes[kModeRue15PL]; }
+  TMode& ModeAutoRoute110VI() { return TableModes[kModeAutoRoute110VI]; }
+  TMode& ModeAutoRoute75PL() { return TableModes[kModeAutoRoute75PL]; }
+  TMode& ModeVoieExpress90VI() { return TableModes[kModeVoieExpress90VI]; }
+  TMode& ModeVoieExpress65PL() { return TableModes[kModeVoieExpress65PL]; }
+  TMode& ModeArtereUrbaine50VI() { return TableModes[kModeArtereUrbaine50VI]; }
+  TMode& ModeRocade40PL() { return TableModes[kModeRocade40PL]; }
+  TMode& ModeVoieRapideUrbaine65VI() { return TableModes[kModeVoieRapideUrbaine65VI]; }
+  TMode& ModeFerry37() { return TableModes[kModeFerry37]; }
+  TMode& ModeMetro24() { return TableModes[kModeMetro24]; }
+  TMode& ModeBus8() { return TableModes[kModeBus8]; }
+  TMode& ModeBus15() { return TableModes[kModeBus15]; }
+  TMode& ModeBus25() { return TableModes[kModeBus25]; }
+  TMode& ModeTram18() { return TableModes[kModeTram18]; }
+  TMode& ModeTram45() { return TableModes[kModeTram45]; }
+  TMode& ModeMarche3() { return TableModes[kModeMarche3]; }
+  TMode& ModeMarche5() { return TableModes[kModeMarche5]; }
+  TMode& ModeAvion() { return TableModes[kModeAvion]; }
+
+  // ---- State of the other subsystems ----
+  // (each subsystem adds its own state struct here)
+};

@@ -1,0 +1,85 @@
+// The one door between the core and the user: dialogues, progress, the
+// hourglass, external programs. The Qt program implements it with real
+// dialogs; the tests give scripted answers and record what was shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TBoutons { OK, OKAnnuler, OuiNon, OuiNonAnnuler };
+enum class TIcone { Aucune, Information, Question, Exclamation, Critique };
+enum class TReponse { OK, Annuler, Oui, Non };
+
+// One filter of a file chooser: caption and patterns ("Fichiers dat", "*.dat").
+struct TFiltreFichier {
+  std::string libelle;
+  std::string motifs;
+};
+
+struct TChoixFichier {
+  std::string titre;
+  std::string dossier;                 // start folder
+  std::vector<TFiltreFichier> filtres;
+  std::string nomParDefaut;
+};
+
+class TPlateforme {
+ public:
+  virtual ~TPlateforme() = default;
+
+  // ---- Dialogue ----
+  virtual TReponse MsgBox(const std::string& texte, TBoutons boutons = TBoutons::OK,
+                          TIcone icone = TIcone::Aucune, const std::string& titre = "") = 0;
+  // nullopt when the user cancels; callers that follow the original rule
+  // take that as an empty text (see InputBoxTexte).
+  virtual std::optional<std::string> InputBox(const std::string& invite, const std::string& titre = "",
+                                              const std::string& defaut = "") = 0;
+  virtual std::optional<std::string> ChoisitFichierOuvrir(const TChoixFichier& choix) = 0;
+  virtual std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier& choix) = 0;
+  virtual std::optional<uint32_t> ChoisitCouleur(uint32_t initiale) = 0;
+  virtual std::optional<std::string> ChoisitDossier(const std::string& titre, const std::string& dossier) = 0;
+
+  // ---- Progress ----
+  // The main window's progress bar (0..100) and status-bar panel (1..5).
+  virtual void BarreProgression(bool visible, int valeur) = 0;
+  virtual void TextePanneau(int panneau, const std::string& texte) = 0;
+  // The progress window "Calcul en cours".
+  struct TFenetreCalcul {
+    std::string etiquette;      // centred label
+    double pourcentage = 0;     // 0..100, the bar
+    std::string texte1;         // percentage text
+    std::string dureeEstimee;   // "Durée totale estimée :"
+    std::string tempsEcoule;    // "Temps écoulé :"
+  };
+  virtual void AfficheFenetreCalcul(const TFenetreCalcul& etat) = 0;
+  virtual void MasqueFenetreCalcul() = 0;
+  // The hourglass pointer; use TSablier rather than calling this directly.
+  virtual void Sablier(bool actif) = 0;
+
+  // ---- External programs ----
+  // Starts a program detached, never through a shell; false when it could
+  // not be started.
+  virtual bool LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments) = 0;
+  // Hands a result file to the spreadsheet program; false when none could take it.
+  virtual bool EnvoieTableur(const std::string& fichier) = 0;
+};
+
+// Shows the hourglass for its lifetime; balanced on every exit.
+class TSablier {
+ public:
+  explicit TSablier(TPlateforme& p) : p_(p) { p_.Sablier(true); }
+  ~TSablier() { p_.Sablier(false); }
+  TSablier(const TSablier&) = delete;
+  TSablier& operator=(const TSablier&) = delete;
+
+ private:
+  TPlateforme& p_;
+};
+
+// InputBox as the original program sees it: Cancel gives an empty text.
+inline std::string InputBoxTexte(TPlateforme& p, const std::string& invite, const std::string& titre = "",
+                                 const std::string& defaut = "") {
+  return p.InputBox(invite, titre, defaut).value_or("");
+}

@@ -1,0 +1,72 @@
+#include "platform/qt/surface_qt.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+QColor Qc(TCouleur c) { return QColor(Rouge(c), Vert(c), Bleu(c)); }
+
+}  // namespace
+
+TSurfaceQt::TSurfaceQt(int largeur, int hauteur) : image_(largeur, hauteur, QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+}
+
+void TSurfaceQt::Redimensionne(int largeur, int hauteur) {
+  QImage nouvelle(largeur, hauteur, QImage::Format_RGB32);
+  nouvelle.fill(Qt::white);
+  QPainter p(&nouvelle);
+  p.drawImage(0, 0, image_);
+  p.end();
+  image_ = nouvelle;
+}
+
+#define PEINTRE                                                               \
+  QPainter p(&image_);                                                        \
+  p.setRenderHint(QPainter::Antialiasing, false);                             \
+  p.setPen(QPen(Qc(couleur_), epaisseur_ < 1 ? 1 : epaisseur_, Qt::SolidLine, \
+                Qt::RoundCap, Qt::RoundJoin));                                \
+  if (style_ == TStyleRemplissage::Plein)                                     \
+    p.setBrush(Qc(remplissage_));                                             \
+  else if (style_ == TStyleRemplissage::Hachures)                             \
+    p.setBrush(QBrush(Qc(remplissage_), Qt::DiagCrossPattern));               \
+  else                                                                        \
+    p.setBrush(Qt::NoBrush);
+
+void TSurfaceQt::Ligne(double x1, double y1, double x2, double y2) {
+  PEINTRE
+  p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void TSurfaceQt::Polyligne(const std::vector<TPoint>& points) {
+  PEINTRE
+  QPolygonF poly;
+  for (const auto& pt : points) poly << QPointF(pt.x, pt.y);
+  p.drawPolyline(poly);
+}
+
+void TSurfaceQt::Ellipse(double gauche, double haut, double droite, double bas) {
+  PEINTRE
+  p.drawEllipse(QRectF(QPointF(gauche, haut), QPointF(droite, bas)));
+}
+
+void TSurfaceQt::Polygone(const std::vector<TPoint>& points) {
+  PEINTRE
+  QPolygonF poly;
+  for (const auto& pt : points) poly << QPointF(pt.x, pt.y);
+  p.drawPolygon(poly);
+}
+
+void TSurfaceQt::Texte(double x, double y, const std::string& texte) {
+  PEINTRE
+  QFont f(QString::fromStdString(police_.nom));
+  f.setPointSizeF(police_.taille > 0 ? police_.taille : 8);
+  f.setBold(police_.gras);
+  f.setItalic(police_.italique);
+  p.setFont(f);
+  const QFontMetricsF fm(f);
+  p.drawText(QPointF(x, y + fm.ascent()), QString::fromStdString(texte));
+}
+
+void TSurfaceQt::Efface(TCouleur fond) { image_.fill(Qc(fond)); }

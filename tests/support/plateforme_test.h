@@ -1,0 +1,71 @@
+// A scripted platform: answers come from queues the test fills, and every
+// message, prompt and launch is recorded so tests can assert the exact texts.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/plateforme.h"
+
+struct TMessageMontre {
+  std::string texte;
+  TBoutons boutons;
+  TIcone icone;
+  std::string titre;
+};
+
+struct TLancement {
+  std::string programme;
+  std::vector<std::string> arguments;
+};
+
+class TPlateformeTest : public TPlateforme {
+ public:
+  // ---- Scripted answers (taken in order; defaults when a queue is empty) ----
+  std::deque<TReponse> reponsesMsgBox;             // default: OK / Oui
+  std::deque<std::optional<std::string>> reponsesInputBox;  // default: nullopt (Cancel)
+  std::deque<std::optional<std::string>> reponsesFichier;   // open and save choosers
+  std::deque<std::optional<uint32_t>> reponsesCouleur;
+  std::deque<std::optional<std::string>> reponsesDossier;
+  bool lancementReussit = true;
+
+  // ---- What was shown ----
+  std::vector<TMessageMontre> messages;
+  std::vector<std::string> invites;                // InputBox prompts
+  std::vector<TChoixFichier> choixFichiers;
+  std::vector<TLancement> lancements;
+  std::vector<std::string> envoisTableur;
+  std::vector<std::pair<bool, int>> barre;
+  std::string panneaux[6];
+  std::vector<std::string> historiquePanneau5;
+  std::vector<TFenetreCalcul> fenetresCalcul;
+  bool fenetreCalculVisible = false;
+  int profondeurSablier = 0;
+  int sabliersPoses = 0;
+
+  TReponse MsgBox(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre) override;
+  std::optional<std::string> InputBox(const std::string& invite, const std::string& titre,
+                                      const std::string& defaut) override;
+  std::optional<std::string> ChoisitFichierOuvrir(const TChoixFichier& choix) override;
+  std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier& choix) override;
+  std::optional<uint32_t> ChoisitCouleur(uint32_t initiale) override;
+  std::optional<std::string> ChoisitDossier(const std::string& titre, const std::string& dossier) override;
+  void BarreProgression(bool visible, int valeur) override { barre.emplace_back(visible, valeur); }
+  void TextePanneau(int panneau, const std::string& texte) override;
+  void AfficheFenetreCalcul(const TFenetreCalcul& etat) override {
+    fenetresCalcul.push_back(etat);
+    fenetreCalculVisible = true;
+  }
+  void MasqueFenetreCalcul() override { fenetreCalculVisible = false; }
+  void Sablier(bool actif) override;
+  bool LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments) override;
+  bool EnvoieTableur(const std::string& fichier) override {
+    envoisTableur.push_back(fichier);
+    return lancementReussit;
+  }
+
+  // Texts of the messages shown, in order.
+  std::vector<std::string> Textes() const;
+};
