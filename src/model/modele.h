@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/modes.h"
+#include "model/options.h"
+#include "model/progression.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 
@@ -142,6 +144,10 @@ struct TModele {
   TMode& ModeMarche3() { return TableModes[kModeMarche3]; }
   TMode& ModeMarche5() { return TableModes[kModeMarche5]; }
   TMode& ModeAvion() { return TableModes[kModeAvion]; }
+
+  // ---- Options dialog and progress ----
+  TOptions Options;
+  TEtatProgression Progression;
 
   // ---- State of the other subsystems ----
   // (each subsystem adds its own state struct here)

@@ -1,0 +1,47 @@
+// The controls of the options dialog "Options" that the computing code
+// reads: check boxes hold their value (1 ticked, 0 not), text boxes their
+// text, option buttons whether they are selected. The Qt dialog mirrors
+// this state in both directions.
+#pragma once
+
+#include <string>
+
+struct TOptions {
+  // ---- "Général": limits and editor ----
+  std::string NbNoeudsMax = "15000";
+  std::string NbArcsMax = "100000";
+  std::string NbArcsValMax = "100000";
+  std::string NbPIndMax = "150";
+  std::string EditeurTexteExterne;
+
+  // ---- "Affichage" ----
+  std::string SeuilSupAffNoms;
+  std::string SeuilInfAffNoms;
+  std::string texteNbLettres;
+  int chkRedessModesPrésents = 0;
+  int chkRedessAfficheNoeuds = 0;
+  int chkRedessAfficheNomsNoeuds = 0;
+  int chkRedessEffaceImage = 0;
+  int Flèches = 0;
+  int ListeModesPrésents = 1;  // ticked at design
+
+  // ---- "Horaires" ----
+  int chkHorairesIdTrains = 0;
+  int IndiqueMarcheAPieds = 0;
+  std::string TpsConnexionMinimumFER = "3";
+  std::string TpsConnexionMinimumUrbain = "3";
+  std::string TpsConnexionMinimumFERUrbain = "5";
+  std::string TpsConnexionMinimumAIR = "45";
+
+  // ---- Valuation (frame "ChoixValuation") ----
+  bool Distance = false;
+  bool Temps = true;
+  bool Dist2Tps = false;
+  bool ChapHeur = false;
+  bool ChapHeurJour = false;
+
+  // ---- "Algorithme des chemins minimaux" ----
+  bool AlgoDijkstra = true;
+  bool AlgoDijkstraMulticritère = false;
+  bool AlgoFloyd = false;
+};
