@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/affichage.h"
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
@@ -150,5 +151,5 @@ struct TModele {
   TEtatProgression Progression;
 
   // ---- State of the other subsystems ----
-  // (each subsystem adds its own state struct here)
+  TAffichage Affichage;
 };
