@@ -12,6 +12,7 @@
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
+#include "model/reglages.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 
@@ -162,6 +163,27 @@ struct TModele {
   // ---- Options dialog and progress ----
   TOptions Options;
   TEtatProgression Progression;
+
+  // ---- Settings file, and the settings only it brings in ----
+  TReglages Reglages;
+  // Name display and node look, read by the node drawing.
+  double SeuilAffichageSupPopu = 12000000;
+  int32_t SeuilAffichageInfPopu = 10000;
+  double NbLettres = 20;
+  double RayonNoeuds = 3;
+  double EpaisseurCercleNoeuds = 1;
+  double CouleurCercleNoeuds = 3;
+  // The view as last saved: world units per pixel and the screen origin.
+  float CoeffZoom = 3;
+  float AbscisseZoom = 0;
+  float OrdonnéeZoom = 100;
+  // Mode codes given to a path whose arcs are of several modes.
+  int16_t CheminFer = 4141;
+  int16_t CheminMétro = 8888;
+  int16_t CheminBus = 8138;
+  int16_t CheminAir = 1111;
+  int16_t CheminTemporaire = 9999;
+  int16_t CheminPermanent = 7777;
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
