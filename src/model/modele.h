@@ -177,13 +177,6 @@ struct TModele {
   float CoeffZoom = 3;
   float AbscisseZoom = 0;
   float OrdonnéeZoom = 100;
-  // Mode codes given to a path whose arcs are of several modes.
-  int16_t CheminFer = 4141;
-  int16_t CheminMétro = 8888;
-  int16_t CheminBus = 8138;
-  int16_t CheminAir = 1111;
-  int16_t CheminTemporaire = 9999;
-  int16_t CheminPermanent = 7777;
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
