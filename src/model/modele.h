@@ -15,6 +15,7 @@
 #include "model/reglages.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
+#include "thematic/valeurs.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
 
@@ -99,6 +100,9 @@ struct TModele {
   std::string RepertoireTravail;
   std::string FichierNoeuds, FichierArcs;
   std::string FichierNoeudsEcrit, FichierArcsEcrit;
+  std::string RepertoireNoeudVal, RepertoireArcVal, RepertoireImages;
+  std::string FichierNoeudVal1, FichierNoeudVal2;  // value files of slots 1 and 2
+  std::string FichierArcVal1, FichierArcVal2;
 
   // ---- Shared flags and texts ----
   std::string Valuation = "Temps";
@@ -180,4 +184,5 @@ struct TModele {
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
+  TValeurs Valeurs;
 };
