@@ -28,24 +28,15 @@ struct TAffichage {
   TSurface* Ima = nullptr;
   TSurface* ImaVec = nullptr;
 
-  // ---- View: screen = origin ± world / CoeffZoom ----
-  float CoeffZoom = 3;           // world units per pixel
-  float AbscisseZoom = 0;        // screen x of the world origin
-  float OrdonnéeZoom = 100;      // screen y of the world origin
+  // ---- View (CoeffZoom and the origin, kept in the settings, are in the model) ----
   float AngleHorizontal = 0;     // radians, in the picture plane
   double AngleVertical = 0;      // radians, tilt about the screen's top edge
   float AngleDonnees = 0;        // tilt of drawn data heights only
   std::string NoeudCentreRotation = "PARIS";
 
-  // ---- Node look ----
-  double RayonNoeuds = 3;
-  double EpaisseurCercleNoeuds = 1;
-  TCouleur CouleurCercleNoeuds = 3;
+  // ---- Node look not kept in the settings (the rest is in the model) ----
   TCouleur CouleurInterieurNoeuds = RGB(128, 0, 0);
   TCouleur CouleurNomsNoeuds = 0;
-  int32_t SeuilAffichageInfPopu = 10000;
-  int32_t SeuilAffichageSupPopu = 12000000;
-  int16_t NbLettres = 20;
   TAspectVisuelNoeuds AspectVisuelNoeuds;
 
   // Corners of the polygon the vector triangle primitive fills.

@@ -1,5 +1,6 @@
 #include "display/noeuds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr double kFenetreDessin = 32000;  // pixels; nodes outside are not drawn
 constexpr double kDecalageNom = 13;       // a name sits this far above its node
 constexpr std::size_t kLongueurNom = 50;
-constexpr int16_t kNbLettresParDefaut = 20;
+constexpr double kNbLettresParDefaut = 20;
 constexpr int16_t kModesNoirs = 1000;  // node modes from here on are drawn black
 constexpr TCouleur kNoir = RGB(0, 0, 0);             // palette colour 0
 constexpr TCouleur kGrisClair = RGB(192, 192, 192);  // palette colour 7
@@ -54,7 +55,11 @@ void EcritCaractere(std::string& s, char32_t c) {
   }
 }
 
-int EnEpaisseur(double v) { return static_cast<int>(ArrondiPair(v)); }
+// The look settings are numbers as read from the settings file.
+int EnEpaisseur(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(ArrondiPair(v), 0.0, 1000.0)) : 1; }
+TCouleur EnCouleur(double v) {
+  return std::isfinite(v) && v >= 0 && v <= 0xFFFFFF ? static_cast<TCouleur>(ArrondiPair(v)) : 0;
+}
 
 }  // namespace
 
@@ -87,19 +92,20 @@ void TraceLigne(TModele& m, double x1, double y1, double x2, double y2) {
 void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
   TAffichage& a = m.Affichage;
   TSurface* ima = a.Ima;
-  if (a.NbLettres == 0) a.NbLettres = kNbLettresParDefaut;
+  if (m.NbLettres == 0) m.NbLettres = kNbLettresParDefaut;
   if (ima) {
     ima->FixeRemplissage(a.CouleurInterieurNoeuds, TStyleRemplissage::Plein);
-    ima->FixeEpaisseur(EnEpaisseur(a.EpaisseurCercleNoeuds));
+    ima->FixeEpaisseur(EnEpaisseur(m.EpaisseurCercleNoeuds));
     ima->FixeCouleur(m.ModeRoute70VI().Couleur);
   }
-  const double r = noeuds ? a.RayonNoeuds : 0;
+  const double r = noeuds ? m.RayonNoeuds : 0;
   const bool vectorielle = ImageVectorielleCourante(m);
   if (vectorielle) OuvreMetafichier(m);
 
   const bool couleursModes = a.AspectVisuelNoeuds.CouleursModes != 0;
   const bool minuscules = a.AspectVisuelNoeuds.Minuscules != 0;
-  const std::size_t nbLettres = a.NbLettres > 0 ? static_cast<std::size_t>(a.NbLettres) : 0;
+  const double lettres = ArrondiPair(m.NbLettres);
+  const std::size_t nbLettres = lettres > 0 ? static_cast<std::size_t>(std::min(lettres, 1000.0)) : 0;
   // Nodes of one mode follow each other: the mode record is copied only
   // when the code changes, which leaves ModeCourant as the look-up would.
   int32_t dernierMode = -1;
@@ -124,7 +130,7 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
           ima->FixeRemplissage(kGrisClair, TStyleRemplissage::Plein);
         }
       } else {
-        ima->FixeCouleur(a.CouleurCercleNoeuds);
+        ima->FixeCouleur(EnCouleur(m.CouleurCercleNoeuds));
         ima->FixeRemplissage(a.CouleurInterieurNoeuds, TStyleRemplissage::Plein);
       }
     }
@@ -139,8 +145,8 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
       noeud.Dessine = false;  // also a position that is no number
     }
 
-    if (noms && noeud.Dessine && a.SeuilAffichageInfPopu <= noeud.Population &&
-        noeud.Population <= a.SeuilAffichageSupPopu && ima) {
+    if (noms && noeud.Dessine && m.SeuilAffichageInfPopu <= noeud.Population &&
+        noeud.Population <= m.SeuilAffichageSupPopu && ima) {
       ima->FixeCouleur(a.CouleurNomsNoeuds);
       std::string texte = Gauche(TexteFixe(noeud.Nom, kLongueurNom), nbLettres);
       if (minuscules) texte = MetNomEnMinuscules(texte);

@@ -9,7 +9,6 @@
 #include <utility>
 
 struct TModele;
-struct TAffichage;
 
 // Guards CoeffZoom (0, beyond ±10000 or not a number give 1), writes the
 // three view keys of [Affichage], projects every node.
@@ -31,4 +30,4 @@ void TrieNoeudsParProfondeur(TModele& m);
 void ProjetteNoeuds(TModele& m);
 
 // The three view keys and their texts in the plain number notation.
-std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TAffichage& a);
+std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TModele& m);

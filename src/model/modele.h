@@ -13,8 +13,10 @@
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
+#include "model/reglages.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
+#include "thematic/valeurs.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
 
@@ -52,6 +54,10 @@ struct TArc {
   float DistanceEuclidienne = 0;
   int16_t NumeroMission = 0;
   std::string Texte1, Texte2;  // 8 characters each
+  // The file gave an arrival earlier than a departure that no added day can
+  // make later: the arrival is held with 1440 added, and the writers give
+  // back the clock time read so the error shows again on the next read.
+  bool ErreurHoraire = false;
 };
 
 struct TModele {
@@ -95,6 +101,9 @@ struct TModele {
   std::string RepertoireTravail;
   std::string FichierNoeuds, FichierArcs;
   std::string FichierNoeudsEcrit, FichierArcsEcrit;
+  std::string RepertoireNoeudVal, RepertoireArcVal, RepertoireImages;
+  std::string FichierNoeudVal1, FichierNoeudVal2;  // value files of slots 1 and 2
+  std::string FichierArcVal1, FichierArcVal2;
 
   // ---- Shared flags and texts ----
   std::string Valuation = "Temps";
@@ -114,6 +123,15 @@ struct TModele {
   int16_t NbModesListe = 0;
   TMode ModeTrouve, ModeCourant, ModeCopie, ModeArcDessine;
   float VitesseReference = 0;
+
+  // ---- Path-mode codes (section "Chemins minimaux") ----
+  int16_t CheminFer = 4141;
+  int16_t CheminMétro = 8888;
+  int16_t CheminBus = 8138;
+  int16_t CheminAir = 1111;
+  int16_t CheminTemporaire = 9999;
+  int16_t CheminPermanent = 7777;
+  bool ArcUrbainRencontre = false;  // an arc of an urban road mode was met
 
   TMode& ModeTGV220() { return TableModes[kModeTGV220]; }
   TMode& ModeTGV120() { return TableModes[kModeTGV120]; }
@@ -151,7 +169,22 @@ struct TModele {
   TOptions Options;
   TEtatProgression Progression;
 
+  // ---- Settings file, and the settings only it brings in ----
+  TReglages Reglages;
+  // Name display and node look, read by the node drawing.
+  double SeuilAffichageSupPopu = 12000000;
+  int32_t SeuilAffichageInfPopu = 10000;
+  double NbLettres = 20;
+  double RayonNoeuds = 3;
+  double EpaisseurCercleNoeuds = 1;
+  double CouleurCercleNoeuds = 3;
+  // The view as last saved: world units per pixel and the screen origin.
+  float CoeffZoom = 3;
+  float AbscisseZoom = 0;
+  float OrdonnéeZoom = 100;
+
   // ---- State of the other subsystems ----
   TAffichage Affichage;
+  TValeurs Valeurs;
   TImageVectorielle ImageVectorielle;
 };

@@ -23,9 +23,9 @@ struct TNoeudsTest : TModeleTest {
     m.ModeRoute70VI().Couleur = kRoute;
     m.ModeTGV220().Couleur = kTGV;
     m.Affichage.CouleurNomsNoeuds = kNoms;
-    m.Affichage.RayonNoeuds = 3;
-    m.Affichage.SeuilAffichageInfPopu = 100;
-    m.Affichage.SeuilAffichageSupPopu = 1000;
+    m.RayonNoeuds = 3;
+    m.SeuilAffichageInfPopu = 100;
+    m.SeuilAffichageSupPopu = 1000;
   }
   // A node at a screen position, drawn in index order.
   TNoeud& Noeud(const std::string& nom, double x, double y, int32_t population = 500, int16_t mode = 7) {
@@ -150,14 +150,14 @@ TEST(AfficheNoeuds, TexteDuNom) {
   };
   for (const auto& c : cas) {
     TNoeudsTest t;
-    t.m.Affichage.NbLettres = c.nbLettres;
+    t.m.NbLettres = c.nbLettres;
     t.m.Affichage.AspectVisuelNoeuds.Minuscules = c.minuscules;
     t.Noeud(c.nom, 10, 10);
     AfficheNoeuds(t.m, true, true);
     ASSERT_EQ(t.Traits("Texte").size(), 1u);
     EXPECT_EQ(t.Traits("Texte")[0].texte, c.attendu) << c.nom;
     if (c.nbLettres == 0) {
-      EXPECT_EQ(t.m.Affichage.NbLettres, 20) << "0 becomes 20 and stays";
+      EXPECT_EQ(t.m.NbLettres, 20) << "0 becomes 20 and stays";
     }
   }
 }
@@ -198,9 +198,9 @@ TEST(AfficheNoeuds, ContoursApresLePremierNom) {
 TEST(AfficheNoeuds, SansCouleursDesModes) {
   TNoeudsTest t;
   t.m.Affichage.AspectVisuelNoeuds.CouleursModes = 0;
-  t.m.Affichage.CouleurCercleNoeuds = RGB(7, 7, 7);
+  t.m.CouleurCercleNoeuds = RGB(7, 7, 7);  // a number as read from the settings
   t.m.Affichage.CouleurInterieurNoeuds = RGB(8, 8, 8);
-  t.m.Affichage.EpaisseurCercleNoeuds = 2;
+  t.m.EpaisseurCercleNoeuds = 2;
   t.Noeud("A", 10, 10, 500, 1000);
   t.Noeud("B", 20, 10);
   AfficheNoeuds(t.m, true, true);

@@ -36,7 +36,10 @@ QString DossierDepart(const TChoixFichier& c) {
 TReponse TPlateformeQt::MsgBox(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre) {
   QMessageBox b(parent_);
   b.setWindowTitle(titre.empty() ? QStringLiteral("VYRZEK") : Q(titre));
-  b.setText(Q(texte));
+  // Messages join their lines with carriage returns, as the original did.
+  QString t = Q(texte);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  b.setText(t);
   switch (icone) {
     case TIcone::Information: b.setIcon(QMessageBox::Information); break;
     case TIcone::Question: b.setIcon(QMessageBox::Question); break;
