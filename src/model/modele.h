@@ -12,6 +12,7 @@
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
+#include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 
@@ -152,4 +153,5 @@ struct TModele {
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
+  TCommandes Commandes;
 };
