@@ -81,8 +81,6 @@ void Dessine(TModele& m, TTraitVectoriel&& t) {
 
 }  // namespace
 
-bool ImageVectorielleCourante(TModele& m) { return m.Menus.EstCoche("menImageVectorielle"); }
-
 void OuvreMetafichier(TModele& m) {
   TImageVectorielle& iv = Image(m);
   // An opening inside an open bracket would abandon the strokes recorded so
@@ -109,11 +107,7 @@ void FermeMetafichier(TModele& m) {
   }
 }
 
-void EffaceMetafichier(TModele& m) {
-  TImageVectorielle& iv = Image(m);
-  iv.MetaFichier.reset();
-  iv.EnCours.clear();
-}
+void EffaceMetafichier(TModele& m) { Image(m).Efface(); }
 
 void TraceLigneVectorielle(TModele& m, double x1, double y1, double x2, double y2, TCouleur couleur,
                            int epaisseur) {

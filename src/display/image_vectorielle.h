@@ -50,15 +50,17 @@ struct TImageVectorielle {
   TListeTraits EnCours;                     // the recording of the open bracket
   TContexteMetafichier ContexteMetafichier = TContexteMetafichier::Aucun;
 
+  // Back to empty: the clearing of the drawing.
+  void Efface() {
+    MetaFichier.reset();
+    EnCours.clear();
+  }
+
   TEtatImageVectorielle Etat() const {
     if (ContexteMetafichier == TContexteMetafichier::Enregistrement) return TEtatImageVectorielle::Enregistrement;
     return MetaFichier ? TEtatImageVectorielle::Fermee : TEtatImageVectorielle::Vide;
   }
 };
-
-// True while "Image &vectorielle" is ticked: drawing routines then mirror
-// their strokes into the vector image.
-bool ImageVectorielleCourante(TModele& m);
 
 void OuvreMetafichier(TModele& m);
 void FermeMetafichier(TModele& m);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "display/disposition.h"
 #include "display/image_vectorielle.h"
+#include "display/vue.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -15,8 +17,8 @@ constexpr double kDecalageNom = 13;       // a name sits this far above its node
 constexpr std::size_t kLongueurNom = 50;
 constexpr double kNbLettresParDefaut = 20;
 constexpr int16_t kModesNoirs = 1000;  // node modes from here on are drawn black
-constexpr TCouleur kNoir = RGB(0, 0, 0);             // palette colour 0
-constexpr TCouleur kGrisClair = RGB(192, 192, 192);  // palette colour 7
+constexpr TCouleur kNoir = CouleurPalette(0);
+constexpr TCouleur kGrisClair = CouleurPalette(7);
 
 // Lower case of the letters a Windows-1252 name can hold.
 char32_t Minuscule(char32_t c) {
@@ -92,19 +94,19 @@ void TraceLigne(TModele& m, double x1, double y1, double x2, double y2) {
 void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
   TAffichage& a = m.Affichage;
   TSurface* ima = a.Ima;
-  if (m.NbLettres == 0) m.NbLettres = kNbLettresParDefaut;
+  if (a.NbLettres == 0) a.NbLettres = kNbLettresParDefaut;
   if (ima) {
     ima->FixeRemplissage(a.CouleurInterieurNoeuds, TStyleRemplissage::Plein);
-    ima->FixeEpaisseur(EnEpaisseur(m.EpaisseurCercleNoeuds));
+    ima->FixeEpaisseur(EnEpaisseur(a.EpaisseurCercleNoeuds));
     ima->FixeCouleur(m.ModeRoute70VI().Couleur);
   }
-  const double r = noeuds ? m.RayonNoeuds : 0;
+  const double r = noeuds ? a.RayonNoeuds : 0;
   const bool vectorielle = ImageVectorielleCourante(m);
   if (vectorielle) OuvreMetafichier(m);
 
   const bool couleursModes = a.AspectVisuelNoeuds.CouleursModes != 0;
   const bool minuscules = a.AspectVisuelNoeuds.Minuscules != 0;
-  const double lettres = ArrondiPair(m.NbLettres);
+  const double lettres = ArrondiPair(a.NbLettres);
   const std::size_t nbLettres = lettres > 0 ? static_cast<std::size_t>(std::min(lettres, 1000.0)) : 0;
   // Nodes of one mode follow each other: the mode record is copied only
   // when the code changes, which leaves ModeCourant as the look-up would.
@@ -130,7 +132,7 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
           ima->FixeRemplissage(kGrisClair, TStyleRemplissage::Plein);
         }
       } else {
-        ima->FixeCouleur(EnCouleur(m.CouleurCercleNoeuds));
+        ima->FixeCouleur(EnCouleur(a.CouleurCercleNoeuds));
         ima->FixeRemplissage(a.CouleurInterieurNoeuds, TStyleRemplissage::Plein);
       }
     }
@@ -145,8 +147,8 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
       noeud.Dessine = false;  // also a position that is no number
     }
 
-    if (noms && noeud.Dessine && m.SeuilAffichageInfPopu <= noeud.Population &&
-        noeud.Population <= m.SeuilAffichageSupPopu && ima) {
+    if (noms && noeud.Dessine && a.SeuilAffichageInfPopu <= noeud.Population &&
+        noeud.Population <= a.SeuilAffichageSupPopu && ima) {
       ima->FixeCouleur(a.CouleurNomsNoeuds);
       std::string texte = Gauche(TexteFixe(noeud.Nom, kLongueurNom), nbLettres);
       if (minuscules) texte = MetNomEnMinuscules(texte);
@@ -157,4 +159,10 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
 
   if (ima) ima->Rafraichit();
   if (vectorielle) FermeMetafichier(m);
+}
+
+void AfficheGrapheCharge(TModele& m) {
+  ProjetteNoeuds(m);
+  EffaceImages(m);
+  AfficheNoeuds(m, true, true);
 }

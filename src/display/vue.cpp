@@ -15,18 +15,19 @@ constexpr std::size_t kLettresCentre = 4;
 
 }  // namespace
 
-std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TModele& m) {
-  return {{{"CoeffZoom", StrSimple(m.CoeffZoom)},
-           {"AbscisseZoom", StrSimple(m.AbscisseZoom)},
-           {"OrdonnéeZoom", StrSimple(m.OrdonnéeZoom)}}};
+std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TAffichage& a) {
+  return {{{"CoeffZoom", StrSimple(a.CoeffZoom)},
+           {"AbscisseZoom", StrSimple(a.AbscisseZoom)},
+           {"OrdonnéeZoom", StrSimple(a.OrdonnéeZoom)}}};
 }
 
 void CalculeCoordonneesEcran(TModele& m) {
-  if (m.CoeffZoom == 0) m.CoeffZoom = 1;
-  if (!(std::fabs(m.CoeffZoom) <= 10000)) m.CoeffZoom = 1;  // also a value that is no number
-  for (const auto& [cle, valeur] : ReglagesVue(m)) EcritIni(m, "Affichage", cle, valeur);
+  TAffichage& a = m.Affichage;
+  if (a.CoeffZoom == 0) a.CoeffZoom = 1;
+  if (!(std::fabs(a.CoeffZoom) <= 10000)) a.CoeffZoom = 1;  // also a value that is no number
+  for (const auto& [cle, valeur] : ReglagesVue(a)) EcritIni(m, "Affichage", cle, valeur);
 
-  const double coeff = m.CoeffZoom, x0 = m.AbscisseZoom, y0 = m.OrdonnéeZoom;
+  const double coeff = a.CoeffZoom, x0 = a.AbscisseZoom, y0 = a.OrdonnéeZoom;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     TNoeud& n = m.Noeuds[i];
     n.XEcran = static_cast<float>(x0 + n.X / coeff);

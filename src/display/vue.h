@@ -9,6 +9,7 @@
 #include <utility>
 
 struct TModele;
+struct TAffichage;
 
 // Guards CoeffZoom (0, beyond ±10000 or not a number give 1), writes the
 // three view keys of [Affichage], projects every node.
@@ -30,4 +31,4 @@ void TrieNoeudsParProfondeur(TModele& m);
 void ProjetteNoeuds(TModele& m);
 
 // The three view keys and their texts in the plain number notation.
-std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TModele& m);
+std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TAffichage& a);

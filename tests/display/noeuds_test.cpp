@@ -23,9 +23,9 @@ struct TNoeudsTest : TModeleTest {
     m.ModeRoute70VI().Couleur = kRoute;
     m.ModeTGV220().Couleur = kTGV;
     m.Affichage.CouleurNomsNoeuds = kNoms;
-    m.RayonNoeuds = 3;
-    m.SeuilAffichageInfPopu = 100;
-    m.SeuilAffichageSupPopu = 1000;
+    m.Affichage.RayonNoeuds = 3;
+    m.Affichage.SeuilAffichageInfPopu = 100;
+    m.Affichage.SeuilAffichageSupPopu = 1000;
   }
   // A node at a screen position, drawn in index order.
   TNoeud& Noeud(const std::string& nom, double x, double y, int32_t population = 500, int16_t mode = 7) {
@@ -150,14 +150,14 @@ TEST(AfficheNoeuds, TexteDuNom) {
   };
   for (const auto& c : cas) {
     TNoeudsTest t;
-    t.m.NbLettres = c.nbLettres;
+    t.m.Affichage.NbLettres = c.nbLettres;
     t.m.Affichage.AspectVisuelNoeuds.Minuscules = c.minuscules;
     t.Noeud(c.nom, 10, 10);
     AfficheNoeuds(t.m, true, true);
     ASSERT_EQ(t.Traits("Texte").size(), 1u);
     EXPECT_EQ(t.Traits("Texte")[0].texte, c.attendu) << c.nom;
     if (c.nbLettres == 0) {
-      EXPECT_EQ(t.m.NbLettres, 20) << "0 becomes 20 and stays";
+      EXPECT_EQ(t.m.Affichage.NbLettres, 20) << "0 becomes 20 and stays";
     }
   }
 }
@@ -198,9 +198,9 @@ TEST(AfficheNoeuds, ContoursApresLePremierNom) {
 TEST(AfficheNoeuds, SansCouleursDesModes) {
   TNoeudsTest t;
   t.m.Affichage.AspectVisuelNoeuds.CouleursModes = 0;
-  t.m.CouleurCercleNoeuds = RGB(7, 7, 7);  // a number as read from the settings
+  t.m.Affichage.CouleurCercleNoeuds = RGB(7, 7, 7);  // a number as read from the settings
   t.m.Affichage.CouleurInterieurNoeuds = RGB(8, 8, 8);
-  t.m.EpaisseurCercleNoeuds = 2;
+  t.m.Affichage.EpaisseurCercleNoeuds = 2;
   t.Noeud("A", 10, 10, 500, 1000);
   t.Noeud("B", 20, 10);
   AfficheNoeuds(t.m, true, true);
@@ -250,6 +250,26 @@ TEST(AfficheNoeuds, ImageVectorielle) {
   EXPECT_EQ(image[3].texte, "Le Mans");
   EXPECT_EQ(image[2].couleurPlume, kNoms) << "the pen read back from Ima";
   EXPECT_EQ(t.imaVec.traits.size(), 4u) << "shown on ImaVec at the closing";
+}
+
+TEST(AfficheGrapheCharge, ProjetteEffaceEtDessineNoeudsEtNoms) {
+  TNoeudsTest t;
+  t.m.Menus.Coche("menImageVectorielle", true);
+  t.ima.Texte(0, 0, "ancien dessin");
+  OuvreMetafichier(t.m);
+  TraceLigneVectorielle(t.m, 0, 0, 1, 1, 0, 1);
+  FermeMetafichier(t.m);
+  TNoeud& n = t.Noeud("BREST", 0, 0);
+  n.X = 40, n.Y = 60;
+  t.m.Affichage.CoeffZoom = 2;
+  t.m.Affichage.AbscisseZoom = 10;
+  t.m.Affichage.OrdonnéeZoom = 100;
+  AfficheGrapheCharge(t.m);
+  ASSERT_EQ(t.ima.traits.size(), 3u);
+  EXPECT_EQ(t.ima.traits[0].genre, "Efface");
+  EXPECT_EQ(t.ima.traits[1].points[0].x, 30 - 3) << "drawn where the view puts it";
+  EXPECT_EQ(t.ima.traits[2].points[0].y, 70 - 13);
+  EXPECT_EQ(t.m.ImageVectorielle.MetaFichier->size(), 2u) << "the old vector image is gone";
 }
 
 }  // namespace

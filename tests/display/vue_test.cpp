@@ -41,9 +41,9 @@ TEST(CalculeCoordonneesEcran, GardeDuCoefficient) {
   };
   for (const auto& c : cas) {
     TModeleTest t;
-    t.m.CoeffZoom = c.coeff;
+    t.m.Affichage.CoeffZoom = c.coeff;
     CalculeCoordonneesEcran(t.m);
-    EXPECT_EQ(t.m.CoeffZoom, c.attendu) << c.raison;
+    EXPECT_EQ(t.m.Affichage.CoeffZoom, c.attendu) << c.raison;
   }
 }
 
@@ -51,14 +51,14 @@ TEST(CalculeCoordonneesEcran, ProjetteLesNoeuds) {
   TModeleTest t;
   Noeud(t.m, "A", 40, 60, 8);
   Noeud(t.m, "B", 40, 60, 8);
-  t.m.CoeffZoom = 2;
-  t.m.AbscisseZoom = 10;
-  t.m.OrdonnéeZoom = 100;
+  t.m.Affichage.CoeffZoom = 2;
+  t.m.Affichage.AbscisseZoom = 10;
+  t.m.Affichage.OrdonnéeZoom = 100;
   CalculeCoordonneesEcran(t.m);
   EXPECT_EQ(t.m.Noeuds[1].XEcran, 30);
   EXPECT_EQ(t.m.Noeuds[1].YEcran, 70);
   EXPECT_EQ(t.m.Noeuds[1].ZEcran, 4);
-  t.m.CoeffZoom = -2;
+  t.m.Affichage.CoeffZoom = -2;
   CalculeCoordonneesEcran(t.m);
   EXPECT_EQ(t.m.Noeuds[2].XEcran, -10) << "half turn about (AbscisseZoom, OrdonnéeZoom)";
   EXPECT_EQ(t.m.Noeuds[2].YEcran, 130);
@@ -69,10 +69,10 @@ TEST(CalculeCoordonneesEcran, EcritLesTroisCles) {
   const fs::path ini = fs::temp_directory_path() / ("vyr_vue_" + std::to_string(::getpid()) + ".ini");
   fs::remove(ini);
   t.m.Reglages.FichierIni = ini.string();
-  t.m.CoeffZoom = 0.695f;
-  t.m.AbscisseZoom = 3;
-  t.m.OrdonnéeZoom = -35.7821f;
-  const auto r = ReglagesVue(t.m);
+  t.m.Affichage.CoeffZoom = 0.695f;
+  t.m.Affichage.AbscisseZoom = 3;
+  t.m.Affichage.OrdonnéeZoom = -35.7821f;
+  const auto r = ReglagesVue(t.m.Affichage);
   EXPECT_EQ(r[0], (std::pair<std::string, std::string>{"CoeffZoom", " .695"}));
   EXPECT_EQ(r[1], (std::pair<std::string, std::string>{"AbscisseZoom", " 3"}));
   EXPECT_EQ(r[2], (std::pair<std::string, std::string>{"OrdonnéeZoom", "-35.7821"}));
@@ -169,9 +169,9 @@ TEST(TrieNoeudsParProfondeur, TrieSousDixMilleNoeuds) {
 
 TEST(Vue, SansNoeudRienNeChange) {
   TModeleTest t;
-  t.m.CoeffZoom = 0;
+  t.m.Affichage.CoeffZoom = 0;
   ProjetteNoeuds(t.m);
-  EXPECT_EQ(t.m.CoeffZoom, 1);
+  EXPECT_EQ(t.m.Affichage.CoeffZoom, 1);
   EXPECT_EQ(t.m.OrdreNoeuds.size(), 1u);
 }
 
