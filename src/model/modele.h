@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/image_vectorielle.h"
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
@@ -185,4 +186,5 @@ struct TModele {
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TImageVectorielle ImageVectorielle;
 };
