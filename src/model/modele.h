@@ -14,6 +14,7 @@
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
@@ -187,4 +188,5 @@ struct TModele {
   TAffichage Affichage;
   TValeurs Valeurs;
   TImageVectorielle ImageVectorielle;
+  TCommandes Commandes;
 };

@@ -6,6 +6,8 @@
 
 #include "platform/plateforme.h"
 
+class TempsDeCalcul;
+
 class TPlateformeQt : public TPlateforme {
  public:
   explicit TPlateformeQt(QWidget* parent = nullptr) : parent_(parent) {}
@@ -33,7 +35,8 @@ class TPlateformeQt : public TPlateforme {
                   const std::function<void(TSurface&)>& dessine) override;  // presse_papiers_qt.cpp
 
  private:
+  std::optional<std::string> ChoisitFichier(const TChoixFichier& choix, bool enregistrer);
   QWidget* parent_ = nullptr;
-  QWidget* fenetreCalcul_ = nullptr;
+  TempsDeCalcul* fenetreCalcul_ = nullptr;
   int profondeurSablier_ = 0;
 };
