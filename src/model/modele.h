@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/arcs.h"
 #include "display/image_vectorielle.h"
 #include "model/modes.h"
 #include "model/options.h"
@@ -189,4 +190,5 @@ struct TModele {
   TValeurs Valeurs;
   TImageVectorielle ImageVectorielle;
   TCommandes Commandes;
+  TDessinArcs DessinArcs;
 };
