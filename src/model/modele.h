@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/arcs.h"
+#include "display/image_vectorielle.h"
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
@@ -175,5 +177,7 @@ struct TModele {
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TImageVectorielle ImageVectorielle;
   TCommandes Commandes;
+  TDessinArcs DessinArcs;
 };
