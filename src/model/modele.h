@@ -51,6 +51,10 @@ struct TArc {
   float DistanceEuclidienne = 0;
   int16_t NumeroMission = 0;
   std::string Texte1, Texte2;  // 8 characters each
+  // The file gave an arrival earlier than a departure that no added day can
+  // make later: the arrival is held with 1440 added, and the writers give
+  // back the clock time read so the error shows again on the next read.
+  bool ErreurHoraire = false;
 };
 
 struct TModele {
@@ -113,6 +117,15 @@ struct TModele {
   int16_t NbModesListe = 0;
   TMode ModeTrouve, ModeCourant, ModeCopie, ModeArcDessine;
   float VitesseReference = 0;
+
+  // ---- Path-mode codes (section "Chemins minimaux") ----
+  int16_t CheminFer = 4141;
+  int16_t CheminMétro = 8888;
+  int16_t CheminBus = 8138;
+  int16_t CheminAir = 1111;
+  int16_t CheminTemporaire = 9999;
+  int16_t CheminPermanent = 7777;
+  bool ArcUrbainRencontre = false;  // an arc of an urban road mode was met
 
   TMode& ModeTGV220() { return TableModes[kModeTGV220]; }
   TMode& ModeTGV120() { return TableModes[kModeTGV120]; }

@@ -1,0 +1,115 @@
+#include "model/classes_modes.h"
+
+#include <initializer_list>
+
+#include "model/heures.h"
+#include "model/modele.h"
+#include "platform/texte.h"
+
+namespace {
+
+// The current code of the mode at a list position: the classes follow the
+// records, not fixed numbers.
+double Code(const TModele& m, TPositionMode position) { return m.TableModes[position].Code; }
+
+bool EstParmi(const TModele& m, double mode, std::initializer_list<TPositionMode> positions) {
+  for (TPositionMode p : positions)
+    if (mode == Code(m, p)) return true;
+  return false;
+}
+
+// The options dialog's boxes hold minutes as text, read afresh at each call
+// so that a change in the dialog applies to the next connection tested.
+double Minutes(const std::string& texteBoite) { return Val(texteBoite); }
+
+}  // namespace
+
+bool EstModeHoraire(const TModele& m, double mode) {
+  return EstParmi(m, mode,
+                  {kModeAvion, kModeTGV220, kModeTGV120, kModeCorail110, kModeAutorail75, kModeBus25, kModeTram45});
+}
+
+bool EstModeHoraireOuChemin(const TModele& m, double mode) {
+  return EstModeHoraire(m, mode) || mode == m.CheminTemporaire || mode == m.CheminFer || mode == m.CheminBus ||
+         mode == m.CheminAir || mode == m.CheminMétro;
+}
+
+bool EstModePermanent(const TModele& m, double mode) {
+  return EstParmi(m, mode, {kModeMarche3, kModeMarche5, kModeMetro24, kModeBus8, kModeTram18}) ||
+         mode == m.CheminMétro || mode == m.CheminPermanent;
+}
+
+bool EstModeFer(const TModele& m, double mode) {
+  return EstParmi(m, mode, {kModeTGV220, kModeTGV120, kModeCorail110, kModeAutorail75}) || mode == m.CheminFer;
+}
+
+bool EstModeUrbain(const TModele& m, double mode) {
+  return EstParmi(m, mode, {kModeBus8, kModeBus15, kModeBus25, kModeTram18, kModeTram45}) || mode == m.CheminBus;
+}
+
+bool EstModeAerien(const TModele& m, double mode) { return mode == Code(m, kModeAvion) || mode == m.CheminAir; }
+
+bool EstModeMarche(const TModele& m, double mode) { return EstParmi(m, mode, {kModeMarche3, kModeMarche5}); }
+
+int16_t CombineModes(const TModele& m, double mode1, double mode2) {
+  if (mode1 == mode2) return static_cast<int16_t>(mode1);
+  if (EstModeFer(m, mode1) && EstModeFer(m, mode2)) return m.CheminFer;
+  const auto metro = [&](double x) { return x == Code(m, kModeMetro24) || x == m.CheminMétro; };
+  if (metro(mode1) && metro(mode2)) return m.CheminMétro;
+  const auto bus = [&](double x) { return EstParmi(m, x, {kModeBus8, kModeBus15, kModeBus25}) || x == m.CheminBus; };
+  if (bus(mode1) && bus(mode2)) return m.CheminBus;
+  // Walking between two parts does not change the path's mode.
+  if (EstModeMarche(m, mode1)) return static_cast<int16_t>(mode2);
+  if (EstModeMarche(m, mode2)) return static_cast<int16_t>(mode1);
+  if (EstModeAerien(m, mode1) && EstModeAerien(m, mode2)) return m.CheminAir;
+  if (EstModePermanent(m, mode1) && EstModePermanent(m, mode2)) return m.CheminPermanent;
+  return m.CheminTemporaire;
+}
+
+bool EstCorrespondancePossible(const TModele& m, double disponible, double modeA, double modeB) {
+  const TOptions& o = m.Options;
+  double minimum;
+  if (EstModeAerien(m, modeB)) {
+    // Boarding a plane needs its check-in time; arriving at the end of a
+    // path by plane needs none (only reachable when CheminAir is 0).
+    minimum = (modeB == 0 && EstModeAerien(m, modeA)) ? 0 : Minutes(o.TpsConnexionMinimumAIR);
+  } else if (EstModeMarche(m, modeA) || EstModeMarche(m, modeB)) {
+    minimum = 0;
+  } else if (EstModeFer(m, modeA) && EstModeFer(m, modeB)) {
+    minimum = Minutes(o.TpsConnexionMinimumFER);
+  } else if (EstModeUrbain(m, modeA) && EstModeUrbain(m, modeB)) {
+    minimum = Minutes(o.TpsConnexionMinimumUrbain);
+  } else if ((EstModeUrbain(m, modeA) && EstModeFer(m, modeB)) || (EstModeFer(m, modeA) && EstModeUrbain(m, modeB))) {
+    minimum = Minutes(o.TpsConnexionMinimumFERUrbain);
+  } else if (modeA == 0 || modeB == 0) {
+    minimum = 0;
+  } else {
+    minimum = Minutes(o.TpsConnexionMinimumFERUrbain);
+  }
+  return disponible >= minimum;
+}
+
+std::string DonneLettreSequenceModale(TModele& m, double mode) {
+  if (EstModeMarche(m, mode) && m.Options.IndiqueMarcheAPieds == 0) return "";
+  ChercheModeParCode(m, mode, m.ModeTrouve);
+  return m.ModeTrouve.SéquenceModale;
+}
+
+void MarqueModeUrbain(TModele& m, int32_t indiceArc) {
+  // "Artère Urbaine 50 VI", "Boulevard 35 VI" and "Rue 25 VI" by their file
+  // codes, whatever the records say.
+  const int16_t mode = m.Arcs[static_cast<std::size_t>(indiceArc)].Mode;
+  if (mode == 62 || mode == 74 || mode == 75) m.ArcUrbainRencontre = true;
+}
+
+double ConvertitTempsEnDistance(TModele& m, double temps, double mode) {
+  ChercheModeParCode(m, mode, m.ModeTrouve);
+  return temps * m.ModeTrouve.Vitesse / 60.0;
+}
+
+double ConvertitDistanceEnTemps(TModele& m, double mode, double distance) {
+  ChercheModeParCode(m, mode, m.ModeTrouve);
+  const double vitesse = m.ModeTrouve.Vitesse;
+  if (vitesse == 0) return 0;
+  return ConvertitMinutesEnHhmm(distance * 60.0 / vitesse);
+}

@@ -1,0 +1,44 @@
+// Classes of transport modes (timetabled, permanent, rail, urban, air,
+// walking), the mode of a path made of two parts, the minimum connection
+// between two services, the modal-sequence letter and the time/distance
+// conversions at a mode's speed.
+//
+// A mode code is any number compared by value with the current codes of
+// the mode records and with the path-mode codes of the model (CheminFer ...),
+// so a changed path-mode setting changes the classes at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TModele;
+
+bool EstModeHoraire(const TModele& m, double mode);
+bool EstModeHoraireOuChemin(const TModele& m, double mode);
+bool EstModePermanent(const TModele& m, double mode);
+bool EstModeFer(const TModele& m, double mode);
+bool EstModeUrbain(const TModele& m, double mode);
+bool EstModeAerien(const TModele& m, double mode);
+bool EstModeMarche(const TModele& m, double mode);
+
+// The mode of a path made of a part of mode1 followed by a part of mode2.
+int16_t CombineModes(const TModele& m, double mode1, double mode2);
+
+// Whether a service of mode B can be caught `disponible` minutes after a
+// service of mode A; mode 0 is the start or the end of a path. Not
+// symmetric: an air connection is judged on the mode caught.
+bool EstCorrespondancePossible(const TModele& m, double disponible, double modeA, double modeB);
+
+// The mode's letter in modal-sequence strings; empty for walking unless the
+// options ask to show it. Looks the mode up into ModeTrouve.
+std::string DonneLettreSequenceModale(TModele& m, double mode);
+
+// Raises ArcUrbainRencontre for a working arc of an urban road mode.
+void MarqueModeUrbain(TModele& m, int32_t indiceArc);
+
+// Kilometres covered in `temps` minutes at the mode's speed. Looks the mode
+// up into ModeTrouve; a code no mode carries uses ModeTrouve as it stands.
+double ConvertitTempsEnDistance(TModele& m, double temps, double mode);
+// The time to cover `distance` km at the mode's speed, as hhmm (130 for
+// 1 h 30). Note the order of the arguments. A speed of 0 gives 0.
+double ConvertitDistanceEnTemps(TModele& m, double mode, double distance);
