@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "model/dialogues_graphe.h"
 #include "model/modes.h"
+#include "model/modes_noeuds.h"
 #include "model/options.h"
 #include "model/progression.h"
+#include "model/services_chargement.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 
@@ -165,4 +168,9 @@ struct TModele {
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
+
+  // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
+  TRecensementModes Recensement;
+  TDialoguesGraphe Dialogues;
+  TServicesChargement ServicesChargement;
 };
