@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -149,6 +150,25 @@ TEST(DefinitOrientationArcs, MemesPairesQueLeBalayageComplet) {
     for (int32_t i = 1; i <= g.m.NbArcs; ++i)
       ASSERT_EQ(g.m.Arcs[i].Oriente, attendu[i - 1]) << "trial " << essai << ", arc " << i;
   }
+}
+
+TEST(DefinitOrientationArcs, CentMilleArcsASensUniqueSansBalayageQuadratique) {
+  // Every arc one-way and untimetabled, half of them without a partner: the
+  // scan of the whole array per arc would make 10^10 comparisons.
+  TGrapheTest g(0);
+  for (int i = 0; i < 100000; ++i) {
+    const int o = i / 2 % 5000;
+    if (i % 4 == 1)
+      g.Arc(o + 1, o, kRue25);
+    else
+      g.Arc(o, o + 1, kRue25);
+  }
+  const auto debut = std::chrono::steady_clock::now();
+  DefinitOrientationArcs(g.m);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(), 10.0);
+  int32_t orientes = 0;
+  for (int32_t i = 1; i <= g.m.NbArcs; ++i) orientes += g.m.Arcs[i].Oriente ? 1 : 0;
+  EXPECT_EQ(orientes, 50000);
 }
 
 // ---- Census and lists ----------------------------------------------------
