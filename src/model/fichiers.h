@@ -1,14 +1,25 @@
 // Existence of a data file, and opening a result file in the external editor.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <system_error>
 
 struct TModele;
 
-// True when the path names an ordinary file (a path ending with a separator:
-// a folder holding one). A missing file is reported to the user here, so
-// callers add no message of their own.
+// True when the path names an ordinary file, taken literally ("*" and "?"
+// are characters of the name); a path ending with a separator is true when
+// the folder holds an ordinary file that is not hidden. A missing file is
+// reported to the user here, so callers add no message of their own; so is
+// any error of the file system, after which the answer is false.
 bool ExisteFichier(TModele& m, const std::string& chemin);
 
-// Starts the editor of the options, with the path as its one argument.
+// The same over a listing of one's own: it answers for the path or sets the
+// error it met (tests reach the error branches through it).
+using TListageFichier = std::function<bool(const std::string& chemin, std::error_code& erreur)>;
+bool ExisteFichier(TModele& m, const std::string& chemin, const TListageFichier& listage);
+bool ListeFichierOrdinaire(const std::string& chemin, std::error_code& erreur);
+
+// Starts the editor of the options with the path as its one argument,
+// without a shell and without waiting for it.
 void OuvreEditeurTexte(TModele& m, const std::string& chemin);

@@ -16,11 +16,10 @@ double ConvertitHhmmEnMinutes(std::string& hhmm) {
 
 double ConvertitMinutesEnHhmm(double m) {
   const double s = m > 0 ? 1 : (m < 0 ? -1 : 0);
-  double r = std::fabs(m);
-  double h = 0;
-  while (r >= 60) {
-    r -= 60;
-    h += 1;
-  }
+  // The whole hours and the minutes left, as taking 60 away until less
+  // than 60 remains would give them (fmod is exact), without the loop.
+  const double a = std::fabs(m);
+  const double r = std::fmod(a, 60.0);
+  const double h = (a - r) / 60.0;
   return s * (100.0 * h + r);
 }

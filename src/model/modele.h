@@ -14,6 +14,7 @@
 #include "model/modes_noeuds.h"
 #include "model/options.h"
 #include "model/progression.h"
+#include "model/reglages.h"
 #include "model/services_chargement.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
@@ -165,6 +166,22 @@ struct TModele {
   // ---- Options dialog and progress ----
   TOptions Options;
   TEtatProgression Progression;
+
+  // ---- Settings file, and the settings only it brings in ----
+  TReglages Reglages;
+  // Name display and node look, read by the node drawing.
+  double SeuilAffichageSupPopu = 12000000;
+  int32_t SeuilAffichageInfPopu = 10000;
+  double NbLettres = 20;
+  double RayonNoeuds = 3;
+  double EpaisseurCercleNoeuds = 1;
+  double CouleurCercleNoeuds = 3;
+  // The view as last saved: world units per pixel and the screen origin.
+  float CoeffZoom = 3;
+  float AbscisseZoom = 0;
+  float OrdonnéeZoom = 100;
+  // (The path-mode codes of the section "Chemins minimaux" are with the
+  // transport modes above.)
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;

@@ -1,7 +1,8 @@
 // The controls of the options dialog "Options" that the computing code
 // reads: check boxes hold their value (1 ticked, 0 not), text boxes their
 // text, option buttons whether they are selected. The Qt dialog mirrors
-// this state in both directions.
+// this state in both directions; what a control does when it changes is in
+// model/options_evenements.h.
 #pragma once
 
 #include <string>
@@ -13,6 +14,16 @@ struct TOptions {
   std::string NbArcsValMax = "100000";
   std::string NbPIndMax = "150";
   std::string EditeurTexteExterne;
+
+  // ---- "Redessiner": the six mode families, greyed while
+  // chkRedessModesPrésents is ticked (they keep their values meanwhile) ----
+  int chkRedessTousModesRoute = 1;
+  int chkRedessTousModesUrbains = 0;
+  int chkRedessModesCollectifsUrbains = 0;
+  int chkRedessTousModesFerroviaires = 0;
+  int chkRedessTGVSeulement = 0;
+  int chkRedessAutoroute = 0;
+  bool FamillesRedessActives = true;
 
   // ---- "Affichage" ----
   std::string SeuilSupAffNoms;

@@ -8,18 +8,27 @@
 
 namespace {
 
+double Maintenant(const TEtatProgression& e) {
+  if (e.Horloge) return e.Horloge();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 std::string TexteDuree(double secondes) {
   const bool negatif = secondes < 0;
-  long s = std::lround(std::fabs(secondes));
+  const long s = std::lround(std::fabs(secondes));
   char t[32];
   std::snprintf(t, sizeof t, "%s%02ld:%02ld:%02ld", negatif ? "-" : "", s / 3600, (s / 60) % 60, s % 60);
   return t;
 }
 
+// A run of one item calls with 1 both before and after it; the second call
+// ends the run, or the bar (or the window) would stay up once it is done.
+bool EstDernierAppelDUnSeulElement(double total, double courant) { return courant == 1 && total <= 1; }
+
 }  // namespace
 
 void AfficheProgression(TModele& m, double total, double courant, const std::string& message) {
-  if (courant == 0 || courant == 1) {
+  if ((courant == 0 || courant == 1) && !EstDernierAppelDUnSeulElement(total, courant)) {
     m.Plateforme.BarreProgression(true, 0);
     m.Plateforme.TextePanneau(5, message);
     return;
@@ -29,6 +38,7 @@ void AfficheProgression(TModele& m, double total, double courant, const std::str
     visible = false;
     m.Plateforme.TextePanneau(5, "");
   }
+  // -1 leaves the bar's value as it is.
   int valeur = -1;
   if (courant < total) valeur = static_cast<int>(static_cast<float>(100.0 * courant / total));
   m.Plateforme.BarreProgression(visible, valeur);
@@ -36,25 +46,26 @@ void AfficheProgression(TModele& m, double total, double courant, const std::str
 
 double AfficheTempsDeCalcul(TModele& m, double total, double courant, const std::string& libelle) {
   TEtatProgression& e = m.Progression;
-  TPlateforme::TFenetreCalcul f;
-  f.etiquette = libelle;
-  if (courant == 0 || courant == 1) {
+  TPlateforme::TFenetreCalcul& f = e.Fenetre;
+  if ((courant == 0 || courant == 1) && !EstDernierAppelDUnSeulElement(total, courant)) {
+    f = TPlateforme::TFenetreCalcul{};
+    f.etiquette = libelle;
     m.Plateforme.AfficheFenetreCalcul(f);
-    e.Debut = std::chrono::steady_clock::now();
+    e.Debut = Maintenant(e);
     return 1;
   }
-  if (courant == total) {
+  if (courant == total || EstDernierAppelDUnSeulElement(total, courant)) {
     m.Plateforme.MasqueFenetreCalcul();
     return courant;
   }
   const double p = 100.0 * courant / total;
-  const double ecoule = std::chrono::duration<double>(std::chrono::steady_clock::now() - e.Debut).count();
-  const double estime = p > 0 ? ecoule * 100.0 / p : 0;
+  const double ecoule = Maintenant(e) - e.Debut;
   f.pourcentage = p;
   f.texte1 = StrDouble(std::floor(p)) + " %";
   f.tempsEcoule = TexteDuree(ecoule);
-  f.dureeEstimee = TexteDuree(estime);
-  // The window repaints itself on every tenth update only.
+  // The estimate is the whole run's duration, not the time left.
+  f.dureeEstimee = p > 0 ? TexteDuree(ecoule * 100.0 / p) : "";
+  f.etiquette = libelle;
   if (++e.CompteurRafraichissement >= 10) {
     e.CompteurRafraichissement = 0;
     m.Plateforme.AfficheFenetreCalcul(f);

@@ -1,0 +1,47 @@
+// What the controls of the options dialog do when their value changes: the
+// keyed controls write their key at once (the dialog has no apply step).
+// The dialog puts the user's value into TOptions, then calls the handler;
+// code that fills a control goes through AffecteTexte / AffecteCase, which
+// run the handler only when the value really changes, as a form does.
+#pragma once
+
+#include <string>
+
+struct TModele;
+
+using TGestionnaireOption = void (*)(TModele&);
+
+void AffecteTexte(TModele& m, std::string& controle, const std::string& texte, TGestionnaireOption surChange);
+void AffecteCase(TModele& m, int& controle, int valeur, TGestionnaireOption surClic);
+
+// ---- Limit boxes: write the key and reload every setting. Only a whole
+// number the limit can hold is stored; a box being retyped (empty, a sign,
+// letters) writes nothing and reloads nothing. ----
+void NbNoeudsMax_Change(TModele& m);
+void NbArcsMax_Change(TModele& m);
+void NbArcsValMax_Change(TModele& m);
+void NbPIndMax_Change(TModele& m);
+void ValeursParDéfaut_Click(TModele& m);
+
+// ---- Name display: the text exactly as typed goes to the key; the drawing
+// takes it at the next settings load or "Test d'affichage". ----
+void SeuilSupAffNoms_Change(TModele& m);
+void SeuilInfAffNoms_Change(TModele& m);
+void texteNbLettres_Change(TModele& m);
+
+// ---- Check boxes: the box's value in number form (" 1", " 0"). ----
+void chkHorairesIdTrains_Click(TModele& m);
+void chkRedessModesPrésents_Click(TModele& m);
+void chkRedessAfficheNoeuds_Click(TModele& m);
+void chkRedessAfficheNomsNoeuds_Click(TModele& m);
+void chkRedessEffaceImage_Click(TModele& m);
+// On release of the mouse over the box, after the arrows flag has been
+// switched and the box set to it.
+void Flèches_MouseUp(TModele& m);
+
+// "Parcourir..." of the editor tab: choose the editor program and save it.
+void Command1_Click(TModele& m);
+
+// True and the value when the text is a whole number from 1 to maximum
+// (blanks around it allowed).
+bool EstLimiteValide(const std::string& texte, long long maximum, long long& valeur);

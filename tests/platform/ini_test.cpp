@@ -1,0 +1,135 @@
+#include "platform/ini.h"
+
+#include <gtest/gtest.h>
+
+#include "support/dossier_temporaire.h"
+
+namespace {
+
+TEST(ProfilIni, LePremierEcritCreeLeFichier) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  EXPECT_EQ(LitChaineProfil(f, "Général", "NbNoeudsMax"), "");
+  EXPECT_FALSE(std::filesystem::exists(f)) << "reading creates nothing";
+  ASSERT_TRUE(EcritChaineProfil(f, "Général", "NbNoeudsMax", "15000"));
+  EXPECT_EQ(d.Lit("vyr.ini"), "[Général]\nNbNoeudsMax=15000\n");
+  EXPECT_EQ(LitChaineProfil(f, "Général", "NbNoeudsMax"), "15000");
+  EXPECT_EQ(LitChaineProfil(f, "Général", "NbArcsMax"), "") << "missing key";
+  EXPECT_EQ(LitChaineProfil(f, "Affichage", "NbNoeudsMax"), "") << "missing section";
+}
+
+TEST(ProfilIni, NouvelleSectionALaFinNouvelleCleEnFinDeSaSection) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  ASSERT_TRUE(EcritChaineProfil(f, "Général", "A", "1"));
+  ASSERT_TRUE(EcritChaineProfil(f, "Affichage", "B", "2"));
+  ASSERT_TRUE(EcritChaineProfil(f, "Général", "C", "3"));     // into the first section
+  ASSERT_TRUE(EcritChaineProfil(f, "Horaires", "D", "4"));
+  ASSERT_TRUE(EcritChaineProfil(f, "Affichage", "B", "22"));  // in place
+  EXPECT_EQ(d.Lit("vyr.ini"),
+            "[Général]\nA=1\nC=3\n\n"
+            "[Affichage]\nB=22\n\n"
+            "[Horaires]\nD=4\n");
+}
+
+TEST(ProfilIni, SectionsEtClesSansEgardALaCasse) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  d.Ecrit("vyr.ini", "[Général]\nOrdonnéeZoom=100\n[Modes de transport]\nRoute 70 VI.Couleur=32768\n");
+  EXPECT_EQ(LitChaineProfil(f, "GÉNÉRAL", "ordonnéezoom"), "100");
+  EXPECT_EQ(LitChaineProfil(f, "modes DE transport", "ROUTE 70 vi.couleur"), "32768");
+  // The key found keeps the file's spelling; no second key appears.
+  ASSERT_TRUE(EcritChaineProfil(f, "général", "ORDONNÉEZOOM", " 50"));
+  EXPECT_EQ(d.Lit("vyr.ini"), "[Général]\nOrdonnéeZoom= 50\n[Modes de transport]\nRoute 70 VI.Couleur=32768\n");
+}
+
+TEST(ProfilIni, ValeursLuesSansBlancsNiGuillemetsEt254CaracteresAuPlus) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  const std::string longue(300, 'x');
+  std::string accents;
+  for (int i = 0; i < 300; ++i) accents += "é";
+  d.Ecrit("vyr.ini",
+          "[S]\n"
+          "  Blancs  =   150  \r\n"
+          "Tab=\t7\t\n"
+          "Guillemets=\"c:\\Program Files\\x.exe\"\n"
+          "Seul=\"\n"
+          "Vide=\n"
+          "SansEgal\n"
+          "Longue=" + longue + "\n"
+          "Accents=" + accents + "\n");
+  struct Cas {
+    const char* cle;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"Blancs", "150"},
+      {"Tab", "7"},
+      {"Guillemets", "c:\\Program Files\\x.exe"},
+      {"Seul", "\""},
+      {"Vide", ""},
+      {"SansEgal", ""},
+      {"Longue", std::string(254, 'x')},
+      {"Accents", accents.substr(0, 254 * 2)},  // characters, not bytes
+  };
+  for (const auto& c : cas) EXPECT_EQ(LitChaineProfil(f, "S", c.cle), c.attendu) << c.cle;
+}
+
+TEST(ProfilIni, UnFichierWindows1252EstLu) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  d.Ecrit("vyr.ini", "[G\xE9n\xE9ral]\r\nEditeurTexteExterne=c:\\Accessoires\\wordpad.exe\r\n"
+                     "[Modes de transport]\r\nM\xE9tro 24.S\xE9quenceModale=M\r\n");
+  EXPECT_EQ(LitChaineProfil(f, "Général", "EditeurTexteExterne"), "c:\\Accessoires\\wordpad.exe");
+  EXPECT_EQ(LitChaineProfil(f, "Modes de transport", "Métro 24.SéquenceModale"), "M");
+  // Written back in UTF-8.
+  ASSERT_TRUE(EcritChaineProfil(f, "Général", "NbLettres", "20"));
+  EXPECT_EQ(d.Lit("vyr.ini"), "[Général]\nEditeurTexteExterne=c:\\Accessoires\\wordpad.exe\nNbLettres=20\n"
+                              "[Modes de transport]\nMétro 24.SéquenceModale=M\n");
+}
+
+TEST(ProfilIni, UnSautDeLigneNeFabriquePasDeCle) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  ASSERT_TRUE(EcritChaineProfil(f, "Général", "EditeurTexteExterne", "gedit\n[Général]\nNbNoeudsMax=1"));
+  EXPECT_EQ(LitChaineProfil(f, "Général", "NbNoeudsMax"), "");
+  EXPECT_EQ(LitChaineProfil(f, "Général", "EditeurTexteExterne"), "gedit [Général] NbNoeudsMax=1");
+}
+
+TEST(ProfilIni, EcritureImpossibleLaisseLeFichierIntact) {
+  TDossierTemporaire d;
+  d.Ecrit("fichier", "pas un dossier");
+  EXPECT_FALSE(EcritChaineProfil(d / "fichier/vyr.ini", "S", "K", "1"));
+  EXPECT_FALSE(EcritChaineProfil("", "S", "K", "1"));
+  const std::string f = d / "vyr.ini";
+  ASSERT_TRUE(EcritChaineProfil(f, "S", "K", "1"));
+  EXPECT_FALSE(EcritChaineProfil(f, "", "K", "2")) << "no section name";
+  EXPECT_FALSE(EcritChaineProfil(f, "S", " ", "2")) << "no key name";
+  EXPECT_EQ(d.Lit("vyr.ini"), "[S]\nK=1\n");
+  // No temporary file is left behind.
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(d.Chemin())) ++n;
+  EXPECT_EQ(n, 2);
+}
+
+TEST(ProfilIni, EffaceUneCle) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  d.Ecrit("vyr.ini", "[S]\nA=1\nB=2\n[T]\nB=3\n");
+  ASSERT_TRUE(EffaceCleProfil(f, "s", "b"));
+  EXPECT_EQ(d.Lit("vyr.ini"), "[S]\nA=1\n[T]\nB=3\n");
+  EXPECT_TRUE(EffaceCleProfil(f, "S", "absente"));
+  EXPECT_TRUE(EffaceCleProfil(d / "absent.ini", "S", "A"));
+}
+
+TEST(ProfilIni, PremiereSectionEtPremiereCleDuNom) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  d.Ecrit("vyr.ini", "K=hors section\n[S]\nK=premier\nK=second\n[S]\nK=autre section\n");
+  EXPECT_EQ(LitChaineProfil(f, "S", "K"), "premier");
+  ASSERT_TRUE(EcritChaineProfil(f, "S", "K", "neuf"));
+  EXPECT_EQ(d.Lit("vyr.ini"), "K=hors section\n[S]\nK=neuf\nK=second\n[S]\nK=autre section\n");
+}
+
+}  // namespace
