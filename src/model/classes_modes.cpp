@@ -1,5 +1,6 @@
 #include "model/classes_modes.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "model/heures.h"
@@ -111,5 +112,8 @@ double ConvertitDistanceEnTemps(TModele& m, double mode, double distance) {
   ChercheModeParCode(m, mode, m.ModeTrouve);
   const double vitesse = m.ModeTrouve.Vitesse;
   if (vitesse == 0) return 0;
-  return ConvertitMinutesEnHhmm(distance * 60.0 / vitesse);
+  const double minutes = distance * 60.0 / vitesse;
+  // The hhmm conversion counts hours one by one: never hand it infinity.
+  if (!std::isfinite(minutes)) return minutes;
+  return ConvertitMinutesEnHhmm(minutes);
 }
