@@ -91,7 +91,6 @@ void ImplementeIndicesArcs(TModele& m) {
     }
   }
   AfficheProgression(m, m.NbArcs, m.NbArcs, kMessageIndices);
-  m.Plateforme.TextePanneau(
-      5, connectes == m.NbArcs ? std::string("Aucun arc déconnecté")
-                               : StrDouble(m.NbArcs - connectes) + " arcs déconnectés");
+  m.Plateforme.TextePanneau(5, connectes == m.NbArcs ? std::string("Aucun arc déconnecté")
+                                                     : StrDouble(m.NbArcs - connectes) + " arcs déconnectés");
 }

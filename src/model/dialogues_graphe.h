@@ -21,7 +21,7 @@ struct TListe {
 };
 
 // Window heights are in twips, the unit the windows' layouts were drawn in.
-inline constexpr int32_t kHauteurModifArcs = 2595;              // editing controls only
+inline constexpr int32_t kHauteurModifArcs = 2595;               // editing controls only
 inline constexpr int32_t kHauteurModifArcsAjoutFichiers = 4185;  // with the list of added files
 inline constexpr int32_t kHauteurTraceArcsConception = 4515;     // without any mode button
 inline constexpr int32_t kEcartBoutonsModes = 230;               // one mode button
@@ -30,7 +30,7 @@ struct TDialoguesGraphe {
   // Arc editor "Modification des arcs".
   struct {
     TListe listeModes;
-    TListe ListeFichArcs;          // the arc files added since the last load
+    TListe ListeFichArcs;  // the arc files added since the last load
     int32_t Height = kHauteurModifArcs;
     bool AjoutFichierArcsEnCours = false;  // set while arc files are being added
   } ModifArcs;

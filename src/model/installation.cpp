@@ -15,8 +15,7 @@ constexpr int32_t kNbNoeudsIndexables = std::numeric_limits<int16_t>::max();
 const char* const kValuations[] = {"Distance", "Temps", "Distance2Temps", "Horaires", "JoursEtHeures"};
 
 const char* const kMenusHoraires[] = {"menHoraireContrainteDépart", "menHoraireContrainteArrivée",
-                                      "menCheminsSurIntervalleHoraire", "menTMSurIntervalleHoraire",
-                                      "menCMHoraires"};
+                                      "menCheminsSurIntervalleHoraire", "menTMSurIntervalleHoraire", "menCMHoraires"};
 
 void CopieNoeud(TNoeud& n, const TNoeud& lu) {
   n.Nom = lu.Nom;
@@ -80,8 +79,7 @@ int32_t RetireNoeudEtSesArcs(TModele& m, double code) {
 }
 
 bool CopieLueInstallable(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArcsLus) {
-  const bool complete = nbNoeudsLus >= 0 && nbArcsLus >= 0 &&
-                        nbNoeudsLus < static_cast<int64_t>(m.NoeudsLus.size()) &&
+  const bool complete = nbNoeudsLus >= 0 && nbArcsLus >= 0 && nbNoeudsLus < static_cast<int64_t>(m.NoeudsLus.size()) &&
                         nbArcsLus < static_cast<int64_t>(m.ArcsLus.size());
   if (!complete) {
     m.Message = "Le réseau lu ne compte pas " + std::to_string(nbNoeudsLus) + " noeuds et " +

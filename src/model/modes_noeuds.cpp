@@ -59,8 +59,7 @@ class TPartenaires {
     for (int32_t i = 1; i <= m.NbArcs; ++i) {
       const TArc& a = m.Arcs[i];
       // A NaN code equals no code, so such an arc never pairs.
-      if (a.Oriente && !EstHoraire(a) && !std::isnan(a.dblCodeDe) && !std::isnan(a.dblCodeVers))
-        indices_.push_back(i);
+      if (a.Oriente && !EstHoraire(a) && !std::isnan(a.dblCodeDe) && !std::isnan(a.dblCodeVers)) indices_.push_back(i);
     }
     std::sort(indices_.begin(), indices_.end(), [this](int32_t x, int32_t y) {
       const TArc& a = arcs_[x];
@@ -79,8 +78,8 @@ class TPartenaires {
     const TCle cle{mode, de, vers};
     auto debut = std::lower_bound(indices_.begin(), indices_.end(), cle,
                                   [this](int32_t x, const TCle& c) { return Avant(arcs_[x], c); });
-    auto fin = std::upper_bound(debut, indices_.end(), cle,
-                                [this](const TCle& c, int32_t x) { return Avant(c, arcs_[x]); });
+    auto fin =
+        std::upper_bound(debut, indices_.end(), cle, [this](const TCle& c, int32_t x) { return Avant(c, arcs_[x]); });
     if (debut == fin) return 0;
     // Arcs only ever lose Oriente here, so the ones passed over once stay
     // out of the running: remember how far the key's run has been used.

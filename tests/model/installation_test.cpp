@@ -240,15 +240,12 @@ TEST(AppliqueValuation, OptionEtMenusSelonLaValuation) {
     bool distance, temps, dist2Tps, chapHeur, chapHeurJour;
     bool horairesVisibles;
   } const cas[] = {
-      {"Distance", true, false, false, false, false, false},
-      {"Temps", false, true, false, false, false, false},
-      {"Distance2Temps", false, false, true, false, false, false},
-      {"Horaires", false, false, false, true, false, true},
+      {"Distance", true, false, false, false, false, false},       {"Temps", false, true, false, false, false, false},
+      {"Distance2Temps", false, false, true, false, false, false}, {"Horaires", false, false, false, true, false, true},
       {"JoursEtHeures", false, false, false, false, true, false},
   };
   const char* const horaires[] = {"menHoraireContrainteDépart", "menHoraireContrainteArrivée",
-                                  "menCheminsSurIntervalleHoraire", "menTMSurIntervalleHoraire",
-                                  "menCMHoraires"};
+                                  "menCheminsSurIntervalleHoraire", "menTMSurIntervalleHoraire", "menCMHoraires"};
   for (const auto& c : cas) {
     TModeleTest t;
     t.m.ArcsDeveloppesSepares = true;

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int16_t kRoute70 = 7;      // two-way
-constexpr int16_t kAutoroute = 6;    // two-way
-constexpr int16_t kRue25 = 75;       // one-way
-constexpr int16_t kCorail = 4;       // timetabled
+constexpr int16_t kRoute70 = 7;    // two-way
+constexpr int16_t kAutoroute = 6;  // two-way
+constexpr int16_t kRue25 = 75;     // one-way
+constexpr int16_t kCorail = 4;     // timetabled
 constexpr int16_t kMetro = 8;
 constexpr int16_t kBus8 = 811;
 constexpr int16_t kMarche3 = 91;
@@ -30,7 +30,7 @@ TEST(AffecteModesNoeuds, ModeDesArcsQuiTouchentLeNoeud) {
   g.Arc(4, 3, kBus8);
   g.Arc(6, 7, kMarche3);
   g.Arc(7, 6, kTGV220);
-  g.Arc(99, 1, kMetro);  // missing origin: index 0 designates no node
+  g.Arc(99, 1, kMetro);           // missing origin: index 0 designates no node
   g.m.Noeuds[5].ModeNoeud = 123;  // an earlier value does not survive
   AffecteModesNoeuds(g.m);
   struct {
@@ -63,22 +63,22 @@ TEST(DefinitOrientationArcs, Appariements) {
     std::vector<TArcCas> arcs;
     std::vector<bool> orientes;
   } const cas[] = {
-      {"opposite arcs of a one-way mode make one two-way link",
-       {{1, 2, kRue25}, {2, 1, kRue25}}, {false, false}},
+      {"opposite arcs of a one-way mode make one two-way link", {{1, 2, kRue25}, {2, 1, kRue25}}, {false, false}},
       {"two A→B and one B→A: the lower A→B pairs",
-       {{1, 2, kRue25}, {1, 2, kRue25}, {2, 1, kRue25}}, {false, true, false}},
-      {"the B→A first: it takes the first A→B",
-       {{2, 1, kRue25}, {1, 2, kRue25}, {1, 2, kRue25}}, {false, false, true}},
+       {{1, 2, kRue25}, {1, 2, kRue25}, {2, 1, kRue25}},
+       {false, true, false}},
+      {"the B→A first: it takes the first A→B", {{2, 1, kRue25}, {1, 2, kRue25}, {1, 2, kRue25}}, {false, false, true}},
       {"a self-loop pairs with itself", {{3, 3, kRue25}, {3, 3, kRue25}}, {false, false}},
       {"a lone one-way arc stays one-way", {{1, 2, kRue25}}, {true}},
       {"the only opposite arc has another mode", {{1, 2, kRue25}, {2, 1, kRoute70}}, {true, false}},
       {"timetabled arcs stay one-way even opposite",
-       {{1, 2, kCorail, 480, 540}, {2, 1, kCorail, 600, 660}}, {true, true}},
-      {"a timetabled arc is no partner for a one-way arc",
-       {{1, 2, kRue25}, {2, 1, kRue25, 480, 540}}, {true, true}},
+       {{1, 2, kCorail, 480, 540}, {2, 1, kCorail, 600, 660}},
+       {true, true}},
+      {"a timetabled arc is no partner for a one-way arc", {{1, 2, kRue25}, {2, 1, kRue25, 480, 540}}, {true, true}},
       {"two-way modes only: nothing one-way", {{1, 2, kRoute70}, {2, 3, kAutoroute}}, {false, false}},
       {"each arc pairs once: the third finds the pair taken",
-       {{1, 2, kRue25}, {2, 1, kRue25}, {2, 1, kRue25}, {1, 2, kRue25}}, {false, false, false, false}},
+       {{1, 2, kRue25}, {2, 1, kRue25}, {2, 1, kRue25}, {1, 2, kRue25}},
+       {false, false, false, false}},
   };
   for (const auto& c : cas) {
     TGrapheTest g(3);
@@ -198,8 +198,8 @@ TEST(RecenseModesPresents, ModesPresentsEnOrdreDeListeEtModeLePlusFrequentChoisi
   EXPECT_EQ(d.AspectVisuelArcs.ListeDesModes.Selection, -1);
   EXPECT_EQ(choix, 1);
   EXPECT_EQ(g.m.Recensement.NbBoutonsModes, 3);
-  EXPECT_EQ(d.TraceArcs.Option3DMode, (std::vector<std::string>{"Option1ghhyyryery", "Route 70 VI",
-                                                                 "AutoRoute 110 VI", "Avion"}));
+  EXPECT_EQ(d.TraceArcs.Option3DMode,
+            (std::vector<std::string>{"Option1ghhyyryery", "Route 70 VI", "AutoRoute 110 VI", "Avion"}));
   EXPECT_EQ(d.TraceArcs.Height, kHauteurTraceArcsConception + 3 * kEcartBoutonsModes);
   EXPECT_TRUE(g.m.ListeModes[kModeRoute70VI].Present);
   EXPECT_EQ(g.m.ListeModes[kModeRoute70VI].NbArcsMode, 2);

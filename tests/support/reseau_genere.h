@@ -23,8 +23,7 @@ inline std::string LigneNoeudGeneree(int i, int largeur) {
   return t;
 }
 
-inline std::string LigneArcGeneree(int de, int vers, int mode, double longueur, int temps, int depart,
-                                   int arrivee) {
+inline std::string LigneArcGeneree(int de, int vers, int mode, double longueur, int temps, int depart, int arrivee) {
   char t[160];
   std::snprintf(t, sizeof t, "%010d %010d %04d %08.3f %04d %04d %04d %07d %06d %06d %-10s %-10s", 100000 + de,
                 100000 + vers, mode, longueur, temps, depart, arrivee, depart != 0 ? 1111100 : 0, 0, 0,
@@ -52,15 +51,27 @@ inline TReseauGenere EcritReseauGenere(const std::string& dossier, int nbNoeuds,
     const int de = retour ? voisin : o;
     const int vers = retour ? o : voisin;
     switch (k / 2 % 10) {
-      case 0: case 1: case 2: lignes.push_back(LigneArcGeneree(de, vers, 7, 2.5, 0, 0, 0)); break;
-      case 3: case 4: lignes.push_back(LigneArcGeneree(de, vers, 6, 2.5, 0, 0, 0)); break;
-      case 5: case 6: lignes.push_back(LigneArcGeneree(de, vers, 75, 2.5, 0, 0, 0)); break;
+      case 0:
+      case 1:
+      case 2:
+        lignes.push_back(LigneArcGeneree(de, vers, 7, 2.5, 0, 0, 0));
+        break;
+      case 3:
+      case 4:
+        lignes.push_back(LigneArcGeneree(de, vers, 6, 2.5, 0, 0, 0));
+        break;
+      case 5:
+      case 6:
+        lignes.push_back(LigneArcGeneree(de, vers, 75, 2.5, 0, 0, 0));
+        break;
       case 7: {
         const int depart = (5 + k % 15) * 100 + k % 50;
         lignes.push_back(LigneArcGeneree(de, vers, 4, 2.5, 0, depart, depart + 5));
         break;
       }
-      default: lignes.push_back(LigneArcGeneree(de, vers, 811, 2.5, 0, 0, 0)); break;
+      default:
+        lignes.push_back(LigneArcGeneree(de, vers, 811, 2.5, 0, 0, 0));
+        break;
     }
   }
   EcritLignesFichier(r.FichierArcs, lignes);
