@@ -16,8 +16,10 @@
 #include "model/progression.h"
 #include "model/reglages.h"
 #include "model/services_chargement.h"
+#include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
+#include "thematic/valeurs.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
 
@@ -102,6 +104,9 @@ struct TModele {
   std::string RepertoireTravail;
   std::string FichierNoeuds, FichierArcs;
   std::string FichierNoeudsEcrit, FichierArcsEcrit;
+  std::string RepertoireNoeudVal, RepertoireArcVal, RepertoireImages;
+  std::string FichierNoeudVal1, FichierNoeudVal2;  // value files of slots 1 and 2
+  std::string FichierArcVal1, FichierArcVal2;
 
   // ---- Shared flags and texts ----
   std::string Valuation = "Temps";
@@ -169,22 +174,11 @@ struct TModele {
 
   // ---- Settings file, and the settings only it brings in ----
   TReglages Reglages;
-  // Name display and node look, read by the node drawing.
-  double SeuilAffichageSupPopu = 12000000;
-  int32_t SeuilAffichageInfPopu = 10000;
-  double NbLettres = 20;
-  double RayonNoeuds = 3;
-  double EpaisseurCercleNoeuds = 1;
-  double CouleurCercleNoeuds = 3;
-  // The view as last saved: world units per pixel and the screen origin.
-  float CoeffZoom = 3;
-  float AbscisseZoom = 0;
-  float OrdonnéeZoom = 100;
-  // (The path-mode codes of the section "Chemins minimaux" are with the
-  // transport modes above.)
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
+  TValeurs Valeurs;
+  TCommandes Commandes;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;

@@ -14,7 +14,7 @@ namespace {
 struct TEcriture : ::testing::Test {
   TModeleTest t;
   TModele& m = t.m;
-  TDossierEssai dossier;
+  TDossierTemporaire dossier;
   int32_t nombre = 0;
 
   TEcriture() { FixeVitessesParDefaut(m); }

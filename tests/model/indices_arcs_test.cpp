@@ -99,7 +99,7 @@ TEST(ImplementeIndicesArcsLus, SansNoeudsOuApresInstallation) {
 // A network of the size of the default limits reads in well under the
 // time a user waits for a load.
 TEST(LectureGraphe, GrandReseauAuxLimitesParDefaut) {
-  TDossierEssai dossier;
+  TDossierTemporaire dossier;
   std::string noeuds, arcs;
   char ligne[160];
   for (int j = 1; j <= 15000; ++j) {

@@ -12,7 +12,7 @@ namespace {
 struct TLecture : ::testing::Test {
   TModeleTest t;
   TModele& m = t.m;
-  TDossierEssai dossier;
+  TDossierTemporaire dossier;
   int32_t nombre = -1;
   TLecture() { FixeVitessesParDefaut(m); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/modele.h"
+#include "support/dossier_temporaire.h"
 
 inline void FixeVitessesParDefaut(TModele& m) {
   m.ModeAvion().Vitesse = 600;
@@ -38,33 +39,6 @@ inline void FixeVitessesParDefaut(TModele& m) {
 }
 
 inline std::string FichierGrapheTest(const std::string& nom) { return std::string(VYR_TEST_DATA) + "/graphe/" + nom; }
-
-// A scratch folder of its own for one test, removed afterwards.
-class TDossierEssai {
- public:
-  TDossierEssai() {
-    static int compteur = 0;
-    chemin_ = std::filesystem::temp_directory_path() /
-              ("vyr_test_" + std::to_string(::getpid()) + "_" + std::to_string(++compteur));
-    std::filesystem::remove_all(chemin_);
-    std::filesystem::create_directories(chemin_);
-  }
-  ~TDossierEssai() {
-    std::error_code ec;
-    std::filesystem::remove_all(chemin_, ec);
-  }
-  std::string Fichier(const std::string& nom) const { return (chemin_ / nom).string(); }
-  // Writes raw bytes, as another program would have left them.
-  std::string Ecrit(const std::string& nom, const std::string& octets) const {
-    std::ofstream f(Fichier(nom), std::ios::binary);
-    f << octets;
-    return Fichier(nom);
-  }
-  const std::filesystem::path& Chemin() const { return chemin_; }
-
- private:
-  std::filesystem::path chemin_;
-};
 
 inline std::string LitOctets(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);

@@ -26,10 +26,12 @@ class TDossierTemporaire {
   const std::string& Chemin() const { return chemin_; }
   std::string operator/(const std::string& nom) const { return chemin_ + "/" + nom; }
 
-  // Writes the bytes as they are.
-  void Ecrit(const std::string& nom, const std::string& octets) const {
+  std::string Fichier(const std::string& nom) const { return chemin_ + "/" + nom; }
+  // Writes the bytes as they are, as another program would have left them.
+  std::string Ecrit(const std::string& nom, const std::string& octets) const {
     std::ofstream f(*this / nom, std::ios::binary);
     f << octets;
+    return Fichier(nom);
   }
   std::string Lit(const std::string& nom) const {
     std::ifstream f(*this / nom, std::ios::binary);
