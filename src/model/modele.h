@@ -13,10 +13,12 @@
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
+#include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
 
@@ -176,4 +178,6 @@ struct TModele {
   TAffichage Affichage;
   TValeurs Valeurs;
   TCommandes Commandes;
+  TMatricesChemins Chemins;
+  TTablesHoraires TablesHoraires;
 };
