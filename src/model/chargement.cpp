@@ -17,6 +17,11 @@ const char* const kMenusIndicateurs[] = {
     "menIndicateursN", "menIndicateursG", "menConnexionsNodales", "menChangerValuation", "menEditNoeuds",
     "menEditArcs",     "menLiens",        "menPrintConfig"};
 
+void VideCopieLue(TModele& m) {
+  m.NoeudsLus.assign(1, TNoeud{});
+  m.ArcsLus.assign(1, TArc{});
+}
+
 // Reads the node file and the arc file into the copy as read. When either
 // cannot be read (the reader has said why), the copy is emptied and what the
 // readers changed of the model is put back, so the graph in use stays as it
@@ -32,8 +37,7 @@ bool LitGraphe(TModele& m, const std::string& fichierNoeuds, const std::string& 
   m.HorairesPresents = horairesPresents;
   m.NbNoeudsLus = nbNoeudsLus;
   m.NbArcsLus = nbArcsLus;
-  m.NoeudsLus.assign(1, TNoeud{});
-  m.ArcsLus.assign(1, TArc{});
+  VideCopieLue(m);
   return false;
 }
 
@@ -57,9 +61,9 @@ bool ChargeGraphe(TModele& m) {
   m.Affichage.Fenetre.Rafraichit();
 
   int32_t nbNoeuds = 0, nbArcs = 0;
-  bool installe =
-      LitGraphe(m, m.FichierNoeuds, m.FichierArcs, nbNoeuds, nbArcs) && IntegreReseauLu(m, 0, nbNoeuds, nbArcs);
-  if (!installe) {
+  const bool lu = LitGraphe(m, m.FichierNoeuds, m.FichierArcs, nbNoeuds, nbArcs);
+  if (!lu || !IntegreReseauLu(m, 0, nbNoeuds, nbArcs)) {
+    VideCopieLue(m);
     m.Plateforme.BarreProgression(false, -1);
     return false;
   }
@@ -114,7 +118,10 @@ bool RechargeGraphe(TModele& m) {
   if (!LitGraphe(m, m.FichierNoeuds, m.FichierArcs, nbNoeuds, nbArcs)) return false;
   m.FichierNoeudsEcrit = "noeud000.dat";
   m.FichierArcsEcrit = "arc000.dat";
-  if (!IntegreReseauLu(m, 0, nbNoeuds, nbArcs)) return false;
+  if (!IntegreReseauLu(m, 0, nbNoeuds, nbArcs)) {
+    VideCopieLue(m);
+    return false;
+  }
   Appelle(m.ServicesChargement.RemplitListesNoeuds);
   if (m.Congestion) {
     Appelle(m.ServicesChargement.CalculeVitessesCongestionnees);
