@@ -52,6 +52,13 @@ struct TPointEcran {
   bool operator==(const TPointEcran&) const = default;
 };
 
+// The two check boxes of the node look dialog that the node drawing reads
+// (1 ticked, 0 not); both ticked at design.
+struct TAspectVisuelNoeuds {
+  int CouleursModes = 1;
+  int Minuscules = 1;
+};
+
 struct TVecteur {
   double X = 0;
   double Y = 0;
@@ -69,13 +76,6 @@ struct TListesCouts {
 struct TCasesStatistiques {
   std::array<TCouleur, kNbClassesMax + 1> PicClasse{};  // 1..10
   std::string Ech;                                      // the graphic scale as text
-};
-
-// The two check boxes of the node look dialog that the node drawing reads
-// (1 ticked, 0 not); both ticked at design.
-struct TAspectVisuelNoeuds {
-  int CouleursModes = 1;
-  int Minuscules = 1;
 };
 
 struct TAffichage {
@@ -105,8 +105,8 @@ struct TAffichage {
   // ---- Node look ----
   double RayonNoeuds = 3;
   double EpaisseurCercleNoeuds = 1;
-  double CouleurCercleNoeuds = 3;
-  TCouleur CouleurInterieurNoeuds = 0;
+  TCouleur CouleurCercleNoeuds = 3;
+  TCouleur CouleurInterieurNoeuds = RGB(128, 0, 0);
   TCouleur CouleurNomsNoeuds = 0;
   int32_t SeuilAffichageInfPopu = 10000;
   double SeuilAffichageSupPopu = 12000000;

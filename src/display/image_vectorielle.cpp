@@ -81,6 +81,8 @@ void Dessine(TModele& m, TTraitVectoriel&& t) {
 
 }  // namespace
 
+bool ImageVectorielleCourante(TModele& m) { return m.Menus.EstCoche("menImageVectorielle"); }
+
 void OuvreMetafichier(TModele& m) {
   TImageVectorielle& iv = Image(m);
   // An opening inside an open bracket would abandon the strokes recorded so

@@ -62,6 +62,10 @@ struct TImageVectorielle {
   }
 };
 
+// True while "Image &vectorielle" is ticked: drawing routines then mirror
+// their strokes into the vector image.
+bool ImageVectorielleCourante(TModele& m);
+
 void OuvreMetafichier(TModele& m);
 void FermeMetafichier(TModele& m);
 // Deletes the recorded image (the clearing of the drawing): back to empty.

@@ -6,7 +6,6 @@
 
 #include "display/disposition.h"
 #include "display/image_vectorielle.h"
-#include "display/vue.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -57,11 +56,8 @@ void EcritCaractere(std::string& s, char32_t c) {
   }
 }
 
-// The look settings are numbers as read from the settings file.
+// The outline width is a number as read from the settings file.
 int EnEpaisseur(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(ArrondiPair(v), 0.0, 1000.0)) : 1; }
-TCouleur EnCouleur(double v) {
-  return std::isfinite(v) && v >= 0 && v <= 0xFFFFFF ? static_cast<TCouleur>(ArrondiPair(v)) : 0;
-}
 
 }  // namespace
 
@@ -132,7 +128,7 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
           ima->FixeRemplissage(kGrisClair, TStyleRemplissage::Plein);
         }
       } else {
-        ima->FixeCouleur(EnCouleur(a.CouleurCercleNoeuds));
+        ima->FixeCouleur(a.CouleurCercleNoeuds);
         ima->FixeRemplissage(a.CouleurInterieurNoeuds, TStyleRemplissage::Plein);
       }
     }
@@ -159,10 +155,4 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
 
   if (ima) ima->Rafraichit();
   if (vectorielle) FermeMetafichier(m);
-}
-
-void AfficheGrapheCharge(TModele& m) {
-  ProjetteNoeuds(m);
-  EffaceImages(m);
-  AfficheNoeuds(m, true, true);
 }

@@ -12,10 +12,6 @@ struct TModele;
 // |x| < 32000, |y| < 32000.
 void AfficheNoeuds(TModele& m, bool noeuds, bool noms);
 
-// The drawing of a graph just loaded: the whole projection chain, both
-// surfaces cleared, then nodes and names (not the full redraw).
-void AfficheGrapheCharge(TModele& m);
-
 // Circle of radius r about (x, y) on Ima in its current pen and fill; the
 // box corners are taken to whole pixels downwards. Nothing for r = 0.
 void TraceCercle(TModele& m, double x, double y, double r);

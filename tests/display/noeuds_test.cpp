@@ -252,24 +252,4 @@ TEST(AfficheNoeuds, ImageVectorielle) {
   EXPECT_EQ(t.imaVec.traits.size(), 4u) << "shown on ImaVec at the closing";
 }
 
-TEST(AfficheGrapheCharge, ProjetteEffaceEtDessineNoeudsEtNoms) {
-  TNoeudsTest t;
-  t.m.Menus.Coche("menImageVectorielle", true);
-  t.ima.Texte(0, 0, "ancien dessin");
-  OuvreMetafichier(t.m);
-  TraceLigneVectorielle(t.m, 0, 0, 1, 1, 0, 1);
-  FermeMetafichier(t.m);
-  TNoeud& n = t.Noeud("BREST", 0, 0);
-  n.X = 40, n.Y = 60;
-  t.m.Affichage.CoeffZoom = 2;
-  t.m.Affichage.AbscisseZoom = 10;
-  t.m.Affichage.OrdonnéeZoom = 100;
-  AfficheGrapheCharge(t.m);
-  ASSERT_EQ(t.ima.traits.size(), 3u);
-  EXPECT_EQ(t.ima.traits[0].genre, "Efface");
-  EXPECT_EQ(t.ima.traits[1].points[0].x, 30 - 3) << "drawn where the view puts it";
-  EXPECT_EQ(t.ima.traits[2].points[0].y, 70 - 13);
-  EXPECT_EQ(t.m.ImageVectorielle.MetaFichier->size(), 2u) << "the old vector image is gone";
-}
-
 }  // namespace
