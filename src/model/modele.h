@@ -13,6 +13,7 @@
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "paths/deux_valeurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -180,4 +181,5 @@ struct TModele {
   TCommandes Commandes;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+  TMatricesDeuxValeurs DeuxValeurs;
 };
