@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/arcs.h"
+#include "display/image_vectorielle.h"
+#include "model/dialogues_graphe.h"
 #include "model/modes.h"
+#include "model/modes_noeuds.h"
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "model/services_chargement.h"
 #include "paths/deux_valeurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
@@ -178,8 +183,15 @@ struct TModele {
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TImageVectorielle ImageVectorielle;
   TCommandes Commandes;
+  TDessinArcs DessinArcs;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
   TMatricesDeuxValeurs DeuxValeurs;
+
+  // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
+  TRecensementModes Recensement;
+  TDialoguesGraphe Dialogues;
+  TServicesChargement ServicesChargement;
 };

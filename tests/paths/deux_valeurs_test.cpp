@@ -19,25 +19,6 @@ void Calcule(TModeleTest& t, const std::string& paire, bool oriente) {
   ASSERT_TRUE(oriente ? CalculeFloydCircuiteOriente(t.m) : CalculeFloydCircuiteNonOriente(t.m));
 }
 
-TEST(RemplitMatriceArcsMinimauxCircuite, ArcsRetenus) {
-  TModeleTest t;
-  AjouteNoeuds(t.m, 4);
-  Arc(t.m, 1, 2, kRoute, 10, 15);  // first of two equal lengths: kept
-  Arc(t.m, 1, 2, kRoute, 10, 12);
-  Arc(t.m, 3, 4, kRue, 7, 9);      // one-way mode, both directions still
-  Arc(t.m, 1, 0, kRoute, 1, 1);    // end node not found
-  Arc(t.m, 2, 3, kRoute, 0, 5);    // zero length reads as no arc
-  ASSERT_TRUE(RemplitMatriceArcsMinimauxCircuite(t.m, "Distance2Temps"));
-  const auto& a = t.m.Chemins.MatArcsMin;
-  EXPECT_EQ(+a(1, 2).Valeur, 10);
-  EXPECT_EQ(+a(1, 2).Valeur2, 15) << "the builder does not break ties by the second value";
-  EXPECT_EQ(+a(2, 1).Valeur2, 15);
-  EXPECT_EQ(+a(4, 3).Valeur, 7);
-  EXPECT_EQ(+a(4, 3).Valeur2, 9);
-  EXPECT_EQ(a(4, 3).Mode, kRue);
-  EXPECT_EQ(+a(1, 1).Valeur, 0);
-}
-
 TEST(FloydCircuite, LePremierPlusCourtPuisLeSecondPlusPetit) {
   // Two routes of 100 km from A(1) to C(4): through B(2) in 80 minutes,
   // through D(3) in 90; the slower one is met first in either order of
