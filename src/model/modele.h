@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "model/analyse_reseau.h"
+#include "model/demarrage.h"
+#include "model/environnement.h"
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
@@ -185,4 +188,10 @@ struct TModele {
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+
+  // ---- Start-up: the machine's folders and locale, the start-up form and
+  // folders, the analysis half it resets ----
+  TEnvironnement Environnement;
+  TDemarrage Demarrage;
+  TAnalyseReseau AnalyseReseau;
 };
