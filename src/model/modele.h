@@ -11,11 +11,15 @@
 #include "display/affichage.h"
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
+#include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
+#include "model/modes_noeuds.h"
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "model/services_chargement.h"
+#include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
@@ -173,21 +177,16 @@ struct TModele {
 
   // ---- Settings file, and the settings only it brings in ----
   TReglages Reglages;
-  // Name display and node look, read by the node drawing.
-  double SeuilAffichageSupPopu = 12000000;
-  int32_t SeuilAffichageInfPopu = 10000;
-  double NbLettres = 20;
-  double RayonNoeuds = 3;
-  double EpaisseurCercleNoeuds = 1;
-  double CouleurCercleNoeuds = 3;
-  // The view as last saved: world units per pixel and the screen origin.
-  float CoeffZoom = 3;
-  float AbscisseZoom = 0;
-  float OrdonnéeZoom = 100;
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TCommandes Commandes;
+
+  // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
+  TRecensementModes Recensement;
+  TDialoguesGraphe Dialogues;
+  TServicesChargement ServicesChargement;
 
   // ---- Start-up: the machine's folders and locale, the start-up form and
   // folders, the analysis half it resets ----
