@@ -27,6 +27,10 @@ bool RechargeGraphe(TModele& m);
 // records or the graph would pass the 16-bit node indices.
 bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArcsLus);
 
+// Registers ChargeGraphe as the command the main window's handlers run
+// once the graph files are chosen.
+void InstalleCommandesChargement(TModele& m);
+
 // The options dialog's valuation button and the path menus made to follow
 // Valuation.
 void AppliqueValuation(TModele& m);

@@ -19,10 +19,12 @@
 #include "model/progression.h"
 #include "model/reglages.h"
 #include "model/services_chargement.h"
+#include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
+#include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
 
@@ -182,6 +184,8 @@ struct TModele {
   TAffichage Affichage;
   TValeurs Valeurs;
   TCommandes Commandes;
+  TMatricesChemins Chemins;
+  TTablesHoraires TablesHoraires;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;

@@ -16,12 +16,10 @@ struct TServicesChargement {
   std::function<void()> AppliqueRotationHorizontale;
   std::function<void()> AppliqueRotationVerticale;
   std::function<void()> TrieNoeudsParProfondeur;
-  std::function<void()> EffaceImages;
   std::function<void(bool cercles, bool noms)> AfficheNoeuds;
   std::function<void()> RafraichitImages;  // both pictures, Ima and ImaVec
 
   // ---- Main window ----
-  std::function<void()> RafraichitFenetre;  // repaint of VyrZek
   std::function<void()> AfficheConfigurationGraphe;
 
   // ---- Editing ----
