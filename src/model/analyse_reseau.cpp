@@ -53,7 +53,10 @@ void InitialiseAnalyseReseau(TModele& m) {
   m.Congestion = false;
   m.ArcUrbainRencontre = false;
   m.AdaptationPL = false;
+  DesactiveMenusAnalyse(m);
+}
 
+void DesactiveMenusAnalyse(TModele& m) {
   for (const char* nom : kMenusSansGraphe) m.Menus.Active(nom, false);
   m.Menus.Active("menCalculCircuite", true);
   for (const char* nom : kMenusSansChemins) m.Menus.Active(nom, false);

@@ -32,7 +32,11 @@ struct TAnalyseReseau {
 // Zoom folders of levels n-1 and n-2 under a data directory.
 void FixeRepertoiresNiveaux(TAnalyseReseau& a, const std::string& repertoireDonnees);
 
-// Resets the analysis half: the table above, the shared flags it owns, the
-// analysis menus (all disabled but "&Calcul" of "&Circuité") and the result
-// frames of the minimal-path results dialog.
+// Resets the analysis half: the table above, the shared flags it owns, and
+// the menus and result frames of DesactiveMenusAnalyse.
 void InitialiseAnalyseReseau(TModele& m);
+
+// The analysis menus of a program without graph (all disabled but "&Calcul"
+// of "&Circuité") and the result frames of the minimal-path results dialog
+// hidden.
+void DesactiveMenusAnalyse(TModele& m);
