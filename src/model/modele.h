@@ -18,6 +18,7 @@
 #include "model/progression.h"
 #include "model/reglages.h"
 #include "model/services_chargement.h"
+#include "paths/deux_valeurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -187,6 +188,7 @@ struct TModele {
   TDessinArcs DessinArcs;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+  TMatricesDeuxValeurs DeuxValeurs;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;
