@@ -72,11 +72,19 @@ bool PermetFloydRapide(const TMatriceDense<float>& d) {
 
 bool EstSymetriqueSansDepassement(const TMatriceDense<float>& d) {
   const std::size_t n = d.N();
-  for (std::size_t i = 1; i <= n; ++i) {
-    for (std::size_t j = i; j <= n; ++j) {
-      const float v = d(i, j);
-      if (std::signbit(v) || !(v <= kSansChemin)) return false;
-      if (std::bit_cast<uint32_t>(v) != std::bit_cast<uint32_t>(d(j, i))) return false;
+  // Tile by tile, so that the cells (j, i) of a tile are read from cache.
+  constexpr std::size_t kTuile = 64;
+  for (std::size_t i0 = 1; i0 <= n; i0 += kTuile) {
+    const std::size_t i1 = std::min(n + 1, i0 + kTuile);
+    for (std::size_t j0 = i0; j0 <= n; j0 += kTuile) {
+      const std::size_t j1 = std::min(n + 1, j0 + kTuile);
+      for (std::size_t i = i0; i < i1; ++i) {
+        for (std::size_t j = std::max(i, j0); j < j1; ++j) {
+          const float v = d(i, j);
+          if (std::signbit(v) || !(v <= kSansChemin)) return false;
+          if (std::bit_cast<uint32_t>(v) != std::bit_cast<uint32_t>(d(j, i))) return false;
+        }
+      }
     }
   }
   return true;
