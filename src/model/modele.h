@@ -13,6 +13,7 @@
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
@@ -170,19 +171,9 @@ struct TModele {
 
   // ---- Settings file, and the settings only it brings in ----
   TReglages Reglages;
-  // Name display and node look, read by the node drawing.
-  double SeuilAffichageSupPopu = 12000000;
-  int32_t SeuilAffichageInfPopu = 10000;
-  double NbLettres = 20;
-  double RayonNoeuds = 3;
-  double EpaisseurCercleNoeuds = 1;
-  double CouleurCercleNoeuds = 3;
-  // The view as last saved: world units per pixel and the screen origin.
-  float CoeffZoom = 3;
-  float AbscisseZoom = 0;
-  float OrdonnéeZoom = 100;
 
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TCommandes Commandes;
 };

@@ -55,4 +55,16 @@ struct TOptions {
   bool AlgoDijkstra = true;
   bool AlgoDijkstraMulticritère = false;
   bool AlgoFloyd = false;
+
+  // ---- "Relief" ----
+  int chkRModesMinimaux = 0;
+  int chkRTGV = 0;
+  int chkRAutoroute = 0;
+  int chkRTrain = 0;
+  int chkRRoute = 0;
+  int chkRMétro = 0;
+  int chkRGainVirtuel = 0;
+  int chkRAnamorphose = 0;
+  int chkRReliefThématique = 0;
+  int chkRDual = 0;
 };

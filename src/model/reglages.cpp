@@ -145,21 +145,21 @@ void ChargeParametres(TModele& m) {
   }
 
   // 4. Name display; the boxes show the values in number form.
-  m.SeuilAffichageSupPopu = LitNombre(m, kAffichage, "SeuilAffichageSupPopu", "12000000");
-  AffecteTexte(m, o.SeuilSupAffNoms, StrDouble(m.SeuilAffichageSupPopu), SeuilSupAffNoms_Change);
-  m.SeuilAffichageInfPopu =
+  m.Affichage.SeuilAffichageSupPopu = LitNombre(m, kAffichage, "SeuilAffichageSupPopu", "12000000");
+  AffecteTexte(m, o.SeuilSupAffNoms, StrDouble(m.Affichage.SeuilAffichageSupPopu), SeuilSupAffNoms_Change);
+  m.Affichage.SeuilAffichageInfPopu =
       static_cast<int32_t>(LitEntier(m, kAffichage, "SeuilAffichageInfPopu", "10000", kMin32, kMax32));
-  AffecteTexte(m, o.SeuilInfAffNoms, StrDouble(m.SeuilAffichageInfPopu), SeuilInfAffNoms_Change);
-  m.NbLettres = LitNombre(m, kAffichage, "NbLettres", "20");
-  AffecteTexte(m, o.texteNbLettres, StrDouble(m.NbLettres), texteNbLettres_Change);
+  AffecteTexte(m, o.SeuilInfAffNoms, StrDouble(m.Affichage.SeuilAffichageInfPopu), SeuilInfAffNoms_Change);
+  m.Affichage.NbLettres = LitNombre(m, kAffichage, "NbLettres", "20");
+  AffecteTexte(m, o.texteNbLettres, StrDouble(m.Affichage.NbLettres), texteNbLettres_Change);
 
   // 5. View and node look.
-  m.CoeffZoom = static_cast<float>(LitNombre(m, kAffichage, "CoeffZoom", "3"));
-  m.AbscisseZoom = static_cast<float>(LitNombre(m, kAffichage, "AbscisseZoom", "0"));
-  m.OrdonnéeZoom = static_cast<float>(LitNombre(m, kAffichage, "OrdonnéeZoom", "100"));
-  m.RayonNoeuds = LitNombre(m, kAffichage, "RayonNoeuds", "3");
-  m.EpaisseurCercleNoeuds = LitNombre(m, kAffichage, "EpaisseurCercleNoeuds", "1");
-  m.CouleurCercleNoeuds = LitNombre(m, kAffichage, "CouleurCercleNoeuds", "3");
+  m.Affichage.CoeffZoom = static_cast<float>(LitNombre(m, kAffichage, "CoeffZoom", "3"));
+  m.Affichage.AbscisseZoom = static_cast<float>(LitNombre(m, kAffichage, "AbscisseZoom", "0"));
+  m.Affichage.OrdonnéeZoom = static_cast<float>(LitNombre(m, kAffichage, "OrdonnéeZoom", "100"));
+  m.Affichage.RayonNoeuds = LitNombre(m, kAffichage, "RayonNoeuds", "3");
+  m.Affichage.EpaisseurCercleNoeuds = LitNombre(m, kAffichage, "EpaisseurCercleNoeuds", "1");
+  m.Affichage.CouleurCercleNoeuds = LitNombre(m, kAffichage, "CouleurCercleNoeuds", "3");
 
   // 6. Check boxes. "Modes présents" is only touched when it changes, so
   // its handler (which greys the six families) runs on a real change only.

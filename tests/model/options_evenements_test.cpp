@@ -54,8 +54,8 @@ struct TInstantane {
 };
 
 TInstantane Prend(TModele& m) {
-  return {m.NbNoeudsMax, m.NbArcsMax, m.NbArcsValMax, m.NbPIndMax, m.SeuilAffichageSupPopu, m.NbLettres,
-          m.SeuilAffichageInfPopu, m.Options, m.Valuation, m.TableModes[kModeTGV220].Vitesse,
+  return {m.NbNoeudsMax, m.NbArcsMax, m.NbArcsValMax, m.NbPIndMax, m.Affichage.SeuilAffichageSupPopu, m.Affichage.NbLettres,
+          m.Affichage.SeuilAffichageInfPopu, m.Options, m.Valuation, m.TableModes[kModeTGV220].Vitesse,
           m.TableModes[kModeBus8].Couleur};
 }
 
@@ -172,11 +172,11 @@ TEST(AffichageDesNoms, LeTexteTapeVaTelQuelALaCle) {
   EXPECT_EQ(r.Brut("Affichage", "SeuilAffichageInfPopu"), "500");
   EXPECT_EQ(r.Brut("Affichage", "NbLettres"), "6");
   // The drawing takes them at the next load.
-  EXPECT_EQ(r.m.SeuilAffichageSupPopu, 12000000);
+  EXPECT_EQ(r.m.Affichage.SeuilAffichageSupPopu, 12000000);
   ChargeParametres(r.m);
-  EXPECT_EQ(r.m.SeuilAffichageSupPopu, 12000);
-  EXPECT_EQ(r.m.SeuilAffichageInfPopu, 500);
-  EXPECT_EQ(r.m.NbLettres, 6);
+  EXPECT_EQ(r.m.Affichage.SeuilAffichageSupPopu, 12000);
+  EXPECT_EQ(r.m.Affichage.SeuilAffichageInfPopu, 500);
+  EXPECT_EQ(r.m.Affichage.NbLettres, 6);
 }
 
 TEST(CasesDesOptions, UnClicEcritLaValeurSousFormeDeNombre) {

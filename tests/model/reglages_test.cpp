@@ -177,8 +177,8 @@ TEST(ChargeParametres, ValeursDUnFichierNeuf) {
   EXPECT_EQ(m.NbArcsValMax, 100000);
   EXPECT_EQ(m.NbPIndMax, 150);
   EXPECT_EQ(m.Valuation, "Temps");
-  EXPECT_EQ(m.CoeffZoom, 3.0f);
-  EXPECT_EQ(m.OrdonnéeZoom, 100.0f);
+  EXPECT_EQ(m.Affichage.CoeffZoom, 3.0f);
+  EXPECT_EQ(m.Affichage.OrdonnéeZoom, 100.0f);
   EXPECT_EQ(m.CheminFer, 4141);
   EXPECT_EQ(m.CheminPermanent, 7777);
   // The limit boxes in plain decimal, the name boxes after a blank.
@@ -240,7 +240,7 @@ TEST(ChargeParametres, LectureDesNombres) {
     if (cle == "NbPIndMax") lu = m.NbPIndMax;
     else if (cle == "NbNoeudsMax") lu = m.NbNoeudsMax;
     else if (cle == "NbArcsMax") lu = m.NbArcsMax;
-    else if (cle == "CoeffZoom") lu = m.CoeffZoom;
+    else if (cle == "CoeffZoom") lu = m.Affichage.CoeffZoom;
     else if (cle == "Bus 8.Epaisseur") lu = r.t.m.TableModes[kModeBus8].Epaisseur;
     else if (cle == "IdTrains") lu = m.Options.chkHorairesIdTrains;
     else if (cle == "CheminFer") lu = m.CheminFer;
@@ -302,7 +302,7 @@ TEST(ChargeParametres, RechargerReappliqueLeFichier) {
   ASSERT_TRUE(EcritChaineProfil(r.fichier, "Affichage", "NbLettres", "8"));
   ChargeParametres(r.m);
   EXPECT_EQ(r.t.m.TableModes[kModeTGV220].Vitesse, 220.0f);
-  EXPECT_EQ(r.m.NbLettres, 8);
+  EXPECT_EQ(r.m.Affichage.NbLettres, 8);
   EXPECT_EQ(r.m.Options.texteNbLettres, " 8");
 }
 
@@ -363,7 +363,7 @@ TEST(FichierNonInscriptible, DefautsGardesEnMemoireEtUnSeulAvertissement) {
   EXPECT_EQ(t.m.NbArcsMax, 100000);
   EXPECT_EQ(t.m.NbPIndMax, 150);
   EXPECT_EQ(t.m.Valuation, "Temps");
-  EXPECT_EQ(t.m.CoeffZoom, 3.0f);
+  EXPECT_EQ(t.m.Affichage.CoeffZoom, 3.0f);
   EXPECT_EQ(t.m.TableModes[kModeTGV220].Vitesse, 220.0f);
   EXPECT_EQ(t.m.Options.EditeurTexteExterne, "xdg-open");
   ASSERT_EQ(t.plateforme.messages.size(), 1u);

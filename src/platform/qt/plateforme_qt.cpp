@@ -1,19 +1,26 @@
 #include "platform/qt/plateforme_qt.h"
 
+#include "platform/qt/TempsDeCalcul.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Message and prompt texts break their lines with a single carriage return.
+QString TexteDialogue(const std::string& s) {
+  QString t = Q(s);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
 
 QString Filtres(const TChoixFichier& c) {
   QStringList l;
@@ -36,10 +43,8 @@ QString DossierDepart(const TChoixFichier& c) {
 TReponse TPlateformeQt::MsgBox(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre) {
   QMessageBox b(parent_);
   b.setWindowTitle(titre.empty() ? QStringLiteral("VYRZEK") : Q(titre));
-  // Messages join their lines with carriage returns, as the original did.
-  QString t = Q(texte);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-  b.setText(t);
+  b.setTextFormat(Qt::PlainText);
+  b.setText(TexteDialogue(texte));
   switch (icone) {
     case TIcone::Information: b.setIcon(QMessageBox::Information); break;
     case TIcone::Question: b.setIcon(QMessageBox::Question); break;
@@ -80,7 +85,7 @@ std::optional<std::string> TPlateformeQt::InputBox(const std::string& invite, co
                                                    const std::string& defaut) {
   QInputDialog d(parent_);
   d.setWindowTitle(titre.empty() ? QStringLiteral("VYRZEK") : Q(titre));
-  d.setLabelText(Q(invite));
+  d.setLabelText(TexteDialogue(invite));
   d.setTextValue(Q(defaut));
   d.setOkButtonText(QStringLiteral("OK"));
   d.setCancelButtonText(QStringLiteral("Annuler"));
@@ -89,13 +94,32 @@ std::optional<std::string> TPlateformeQt::InputBox(const std::string& invite, co
 }
 
 std::optional<std::string> TPlateformeQt::ChoisitFichierOuvrir(const TChoixFichier& choix) {
-  const QString f = QFileDialog::getOpenFileName(parent_, Q(choix.titre), DossierDepart(choix), Filtres(choix));
-  if (f.isEmpty()) return std::nullopt;
-  return f.toStdString();
+  return ChoisitFichier(choix, false);
 }
 
 std::optional<std::string> TPlateformeQt::ChoisitFichierEnregistrer(const TChoixFichier& choix) {
-  const QString f = QFileDialog::getSaveFileName(parent_, Q(choix.titre), DossierDepart(choix), Filtres(choix));
+  return ChoisitFichier(choix, true);
+}
+
+// Qt's own file dialog, so that every caption can be given in French
+// whatever the desktop's language.
+std::optional<std::string> TPlateformeQt::ChoisitFichier(const TChoixFichier& choix, bool enregistrer) {
+  QFileDialog d(parent_, Q(choix.titre), DossierDepart(choix), Filtres(choix));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!choix.filtres.empty()) {
+    // Every chooser of the system opens on its second filter, the data files.
+    const QStringList f = Filtres(choix).split(QStringLiteral(";;"));
+    d.selectNameFilter(f.size() > 1 ? f[1] : f[0]);
+  }
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+  d.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
+  d.setLabelText(QFileDialog::Accept, enregistrer ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
+  d.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  const QString f = d.selectedFiles().first();
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }
@@ -109,9 +133,18 @@ std::optional<uint32_t> TPlateformeQt::ChoisitCouleur(uint32_t initiale) {
 }
 
 std::optional<std::string> TPlateformeQt::ChoisitDossier(const std::string& titre, const std::string& dossier) {
-  const QString d = QFileDialog::getExistingDirectory(parent_, Q(titre), Q(dossier));
-  if (d.isEmpty()) return std::nullopt;
-  return d.toStdString();
+  QFileDialog d(parent_, Q(titre), Q(dossier));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setFileMode(QFileDialog::Directory);
+  d.setOption(QFileDialog::ShowDirsOnly);
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
+  d.setLabelText(QFileDialog::Accept, QStringLiteral("Choisir"));
+  d.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  const QString r = d.selectedFiles().first();
+  if (r.isEmpty()) return std::nullopt;
+  return r.toStdString();
 }
 
 void TPlateformeQt::BarreProgression(bool visible, int valeur) {
@@ -123,37 +156,8 @@ void TPlateformeQt::TextePanneau(int panneau, const std::string& texte) {
 }
 
 void TPlateformeQt::AfficheFenetreCalcul(const TFenetreCalcul& etat) {
-  if (!fenetreCalcul_) {
-    fenetreCalcul_ = new QWidget(parent_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    fenetreCalcul_->setWindowTitle(QStringLiteral("Calcul en cours"));
-    auto* l = new QVBoxLayout(fenetreCalcul_);
-    auto* etiquette = new QLabel(fenetreCalcul_);
-    etiquette->setObjectName("Etiquette1");
-    etiquette->setAlignment(Qt::AlignCenter);
-    auto* barre = new QProgressBar(fenetreCalcul_);
-    barre->setObjectName("Image1");
-    barre->setRange(0, 100);
-    auto* texte1 = new QLabel(fenetreCalcul_);
-    texte1->setObjectName("Texte1");
-    texte1->setAlignment(Qt::AlignCenter);
-    texte1->setStyleSheet("color: blue");
-    auto* texte2 = new QLabel(fenetreCalcul_);
-    texte2->setObjectName("Texte2");
-    auto* texte3 = new QLabel(fenetreCalcul_);
-    texte3->setObjectName("Texte3");
-    l->addWidget(etiquette);
-    l->addWidget(barre);
-    l->addWidget(texte1);
-    l->addWidget(texte2);
-    l->addWidget(texte3);
-  }
-  fenetreCalcul_->findChild<QLabel*>("Etiquette1")->setText(Q(etat.etiquette));
-  fenetreCalcul_->findChild<QProgressBar*>("Image1")->setValue(static_cast<int>(etat.pourcentage));
-  fenetreCalcul_->findChild<QLabel*>("Texte1")->setText(Q(etat.texte1));
-  fenetreCalcul_->findChild<QLabel*>("Texte2")->setText(QStringLiteral("Durée totale estimée : ") + Q(etat.dureeEstimee));
-  fenetreCalcul_->findChild<QLabel*>("Texte3")->setText(QStringLiteral("Temps écoulé : ") + Q(etat.tempsEcoule));
-  fenetreCalcul_->show();
-  fenetreCalcul_->repaint();
+  if (!fenetreCalcul_) fenetreCalcul_ = new TempsDeCalcul(parent_);
+  fenetreCalcul_->Affiche(etat);
 }
 
 void TPlateformeQt::MasqueFenetreCalcul() {

@@ -6,6 +6,8 @@
 
 #include "platform/plateforme.h"
 
+class TempsDeCalcul;
+
 class TPlateformeQt : public TPlateforme {
  public:
   explicit TPlateformeQt(QWidget* parent = nullptr) : parent_(parent) {}
@@ -31,7 +33,8 @@ class TPlateformeQt : public TPlateforme {
   bool EnvoieTableur(const std::string& fichier) override;
 
  private:
+  std::optional<std::string> ChoisitFichier(const TChoixFichier& choix, bool enregistrer);
   QWidget* parent_ = nullptr;
-  QWidget* fenetreCalcul_ = nullptr;
+  TempsDeCalcul* fenetreCalcul_ = nullptr;
   int profondeurSablier_ = 0;
 };

@@ -20,6 +20,7 @@ void TSurfaceQt::Redimensionne(int largeur, int hauteur) {
   p.drawImage(0, 0, image_);
   p.end();
   image_ = nouvelle;
+  Modifiee();
 }
 
 #define PEINTRE                                                               \
@@ -37,6 +38,8 @@ void TSurfaceQt::Redimensionne(int largeur, int hauteur) {
 void TSurfaceQt::Ligne(double x1, double y1, double x2, double y2) {
   PEINTRE
   p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  p.end();
+  Modifiee();
 }
 
 void TSurfaceQt::Polyligne(const std::vector<TPoint>& points) {
@@ -44,11 +47,15 @@ void TSurfaceQt::Polyligne(const std::vector<TPoint>& points) {
   QPolygonF poly;
   for (const auto& pt : points) poly << QPointF(pt.x, pt.y);
   p.drawPolyline(poly);
+  p.end();
+  Modifiee();
 }
 
 void TSurfaceQt::Ellipse(double gauche, double haut, double droite, double bas) {
   PEINTRE
   p.drawEllipse(QRectF(QPointF(gauche, haut), QPointF(droite, bas)));
+  p.end();
+  Modifiee();
 }
 
 void TSurfaceQt::Polygone(const std::vector<TPoint>& points) {
@@ -56,6 +63,8 @@ void TSurfaceQt::Polygone(const std::vector<TPoint>& points) {
   QPolygonF poly;
   for (const auto& pt : points) poly << QPointF(pt.x, pt.y);
   p.drawPolygon(poly);
+  p.end();
+  Modifiee();
 }
 
 void TSurfaceQt::Texte(double x, double y, const std::string& texte) {
@@ -67,6 +76,11 @@ void TSurfaceQt::Texte(double x, double y, const std::string& texte) {
   p.setFont(f);
   const QFontMetricsF fm(f);
   p.drawText(QPointF(x, y + fm.ascent()), QString::fromStdString(texte));
+  p.end();
+  Modifiee();
 }
 
-void TSurfaceQt::Efface(TCouleur fond) { image_.fill(Qc(fond)); }
+void TSurfaceQt::Efface(TCouleur fond) {
+  image_.fill(Qc(fond));
+  Modifiee();
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "platform/surface.h"
 
@@ -11,6 +12,8 @@ class TSurfaceQt : public TSurface {
   TSurfaceQt(int largeur, int hauteur);
   void Redimensionne(int largeur, int hauteur);
   const QImage& Image() const { return image_; }
+  // Called after every change of the image, so the widget showing it repaints.
+  std::function<void()> surModification;
 
   void FixeCouleur(TCouleur c) override { couleur_ = c; }
   TCouleur Couleur() const override { return couleur_; }
@@ -35,6 +38,9 @@ class TSurfaceQt : public TSurface {
   double Hauteur() const override { return image_.height(); }
 
  private:
+  void Modifiee() {
+    if (surModification) surModification();
+  }
   QImage image_;
   TCouleur couleur_ = 0;
   int epaisseur_ = 1;
