@@ -59,7 +59,7 @@ bool LitEnregistrement(TModele& m, TLecteurItems& items, bool avecTexte, double&
     // The sign is taken from the text: a whole part "-0" reads as 0.
     const bool negatif = SansBlancs(item).starts_with("-");
     const std::string entier = StrDouble(std::fabs(valeur));
-    const std::string reconstitue = (negatif ? "-" + entier.substr(1) : entier) + m.Valeurs.SeparateurDecimal + decimales;
+    const std::string reconstitue = (negatif ? "-" + entier.substr(1) : entier) + m.Affichage.SeparateurDecimal + decimales;
     if (!EstNombre(reconstitue, valeur)) throw ErreurLectureValeurs("valeur illisible : " + reconstitue);
   }
   return true;

@@ -61,25 +61,21 @@ struct TValeurs {
   int32_t NbNoeudsValLus = 0;
   int32_t NbNoeudsVal2 = 0;
   bool FusionValeurs = false;      // file 1 keeps the smaller value ("Fusion..")
-  std::string SeparateurDecimal = ".";  // rejoins a value split at a decimal comma
 
   // ---- Per-node values of the value mode shown, by decreasing |value| ----
   std::vector<TNoeudValeur> ValeursNoeuds = std::vector<TNoeudValeur>(1);
   std::vector<float> FacteursCercles = std::vector<float>(1);
   std::string ModeValeur;          // "Valeur1", "Valeur2", "Multiplication", ...
 
-  // ---- Reference maxima of the circle sizes (kept until the program ends) ----
+  // ---- Reference maxima of the circle sizes (kept until the program ends;
+  // MaximumValeurs, the graphic scale, the decimal separator and the other
+  // start values of the value drawings are in Affichage) ----
   float MaximumReference = 0;
-  float MaximumValeurs = 1;
   float MaximumDiffAbsolues = 0;
   float MaximumDiffRelatives = 0;
 
-  // ---- Settings of the value drawings ----
-  double EchelleGraphique = 1;     // multiplies radii and line widths
-  double SeuilAffichageArcs = 0;
+  // ---- Flow drawings: the flow that stands for 100 % of the widths ----
   float MaximumFlux = 0;
-  TCouleur CouleurFluxEntrants = RGB(0, 128, 0);
-  TCouleur CouleurFluxSortants = RGB(255, 0, 0);
 
   // ---- Controls of the statistics dialog that the computing code reads ----
   TEtatStatistiques Statistiques;

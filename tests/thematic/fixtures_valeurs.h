@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "display/initialisation.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 #include "support/dossier_temporaire.h"
+#include "support/modele_test.h"
+
+// A fresh model with the display in its start state, as after start-up.
+struct TModeleValeurs : TModeleTest {
+  TModeleValeurs() { InitialiseAffichage(m); }
+};
 
 // A folder of its own for each test; value files are written as the data
 // files are: Windows-1252, CR LF.
