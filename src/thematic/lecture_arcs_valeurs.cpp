@@ -124,7 +124,8 @@ void IndexeArcVal(TModele& m, std::vector<TArcValeur>& arcs, int32_t nb) {
     }
     if (trouves < 2) ++nonTrouves;
   }
-  AfficheProgression(m, nb, nb, kMessage);
+  // An empty slot shows no progress: a bar started at 0 would never end.
+  if (nb > 0) AfficheProgression(m, nb, nb, kMessage);
   m.Plateforme.TextePanneau(5, "ArcVal : " + std::to_string(nonTrouves) + " non trouvés sur un total de " +
                                    std::to_string(nb));
 }
