@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/disposition.h"
+#include "display/redessin.h"
 #include "model/modele.h"
 
 void menZoomBarreOutils_Click(TModele& m) {
@@ -54,4 +55,5 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.Definit("menZoomSouris", [&m] { menZoomSouris_Click(m); });
   c.Definit("menImageVectorielle", [&m] { menImageVectorielle_Click(m); });
   c.Definit("menEffaceImage", [&m] { menEffaceImage_Click(m); });
+  c.Definit("menRedessine", [&m] { menRedessine_Click(m); });
 }

@@ -77,7 +77,10 @@ void InitialiseAffichage(TModele& m) {
 
   a.CouleurInterieurNoeuds = CouleurPalette(4);
   a.EchelleGraphique = 1;
-  a.AfficheFleches = 1;
+  // The arrows follow the saved "Flèches", read just before: the flag, the
+  // options box and the arc look box agree from the start.
+  a.AfficheFleches = m.Options.Flèches != 0 ? 1 : 0;
+  m.DessinArcs.AspectVisuelArcsFlèches = a.AfficheFleches;
   a.CouleurFluxEntrants = CouleurPalette(2);
   a.CouleurFluxSortants = CouleurPalette(12);
 

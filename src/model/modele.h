@@ -9,14 +9,21 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/arcs.h"
+#include "display/image_vectorielle.h"
+#include "model/dialogues_graphe.h"
 #include "model/modes.h"
+#include "model/modes_noeuds.h"
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "model/services_chargement.h"
+#include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
+#include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
 
@@ -175,5 +182,14 @@ struct TModele {
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TImageVectorielle ImageVectorielle;
   TCommandes Commandes;
+  TDessinArcs DessinArcs;
+  TMatricesChemins Chemins;
+  TTablesHoraires TablesHoraires;
+
+  // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
+  TRecensementModes Recensement;
+  TDialoguesGraphe Dialogues;
+  TServicesChargement ServicesChargement;
 };

@@ -18,6 +18,7 @@
 #include "display/commandes_vyrzek.h"
 #include "display/disposition.h"
 #include "display/menus_vyrzek.h"
+#include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
 
@@ -235,6 +236,9 @@ void VyrZek::BrancheNoyau() {
   };
 
   InstalleCommandesVyrZek(m);
+  // One options dialog for the whole run: hidden, it keeps its values.
+  frmOptions_ = new TfrmOptions(m, this);
+  InstalleCommandesOptions(m, *frmOptions_);
   m.Commandes.Definit("menSortie", [this] {
     modele_->Affichage.ImaAutoRedraw = false;
     plateforme_.Sablier(true);

@@ -22,6 +22,7 @@ class QProgressBar;
 class QScrollBar;
 class QToolBar;
 class TImageSurface;
+class TfrmOptions;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -58,6 +59,7 @@ class VyrZek : public QMainWindow {
   QScrollBar* BarreDefilement(const std::string& nom) const;
   QFrame* Cadre(const std::string& nom) const;
   QWidget* Zone() const { return zone_; }
+  TfrmOptions* frmOptions() const { return frmOptions_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -97,4 +99,5 @@ class VyrZek : public QMainWindow {
   std::array<QAction*, kNbBoutonsBarreDOutils + 1> boutons_{};
   std::array<TPanneauEtat*, 6> panneaux_{};
   std::map<std::string, QAction*> actions_;
+  TfrmOptions* frmOptions_ = nullptr;
 };

@@ -1,0 +1,21 @@
+// The inner loops of the fast Floyd, compiled once per instruction set.
+// Each keeps the plain loop's arithmetic: one single-precision addition,
+// then the sum is kept only when strictly smaller than the cell.
+#pragma once
+
+#include <cstdint>
+
+struct TNoyauFloyd {
+  // d[j] := a + r[j] when strictly smaller, for j in [debut, fin).
+  void (*RelaxeSegment)(float* d, const float* r, float a, int32_t debut, int32_t fin);
+  // The same for the n steps (a[t], r[t]) in the order given, each cell
+  // kept in a register across the steps.
+  void (*RelaxeSegmentEtapes)(float* d, const float* const* r, const float* a, int32_t n, int32_t debut,
+                              int32_t fin);
+  int Largeur;       // floats per vector
+  const char* Nom;
+};
+
+TNoyauFloyd NoyauFloydSSE2();
+TNoyauFloyd NoyauFloydAVX2();
+TNoyauFloyd NoyauFloydAVX512();

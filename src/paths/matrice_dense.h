@@ -1,0 +1,58 @@
+// A dense node x node matrix of the minimal paths, in one zeroed block
+// indexed (origin, destination) from 0 to N; row and column 0 are unused.
+// Same use as TMatrice, with the block taken in huge pages (bloc_memoire.h).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "paths/bloc_memoire.h"
+
+template <class T>
+class TMatriceDense {
+  static_assert(std::is_trivially_copyable_v<T>, "cells are copied as bytes");
+
+ public:
+  TMatriceDense() = default;
+  explicit TMatriceDense(std::size_t n, const T& valeur = T{}) { Dimensionne(n, valeur); }
+
+  // Dimensions anew 0..n x 0..n; earlier contents are lost, and their block
+  // is given back before the new one is taken.
+  void Dimensionne(std::size_t n, const T& valeur = T{}) {
+    Vide();
+    bloc_ = TBlocMemoire((n + 1) * (n + 1) * sizeof(T));
+    cote_ = n + 1;
+    // The block comes zeroed: only another starting value is written.
+    if (!EstNul(valeur)) std::fill_n(Cellules(), cote_ * cote_, valeur);
+  }
+  void Vide() {
+    bloc_.Libere();
+    cote_ = 0;
+  }
+
+  T& operator()(std::size_t i, std::size_t j) { return Cellules()[i * cote_ + j]; }
+  const T& operator()(std::size_t i, std::size_t j) const { return Cellules()[i * cote_ + j]; }
+  T* Ligne(std::size_t i) { return Cellules() + i * cote_; }
+  const T* Ligne(std::size_t i) const { return Cellules() + i * cote_; }
+
+  std::size_t N() const { return cote_ == 0 ? 0 : cote_ - 1; }  // highest index
+  std::size_t Cote() const { return cote_; }
+  bool EstVide() const { return cote_ == 0; }
+  std::uint64_t OctetsOccupes() const { return bloc_.Octets(); }
+
+  // Bytes the matrix would need for n nodes, to check before dimensioning.
+  static std::uint64_t Octets(std::size_t n) { return static_cast<std::uint64_t>(n + 1) * (n + 1) * sizeof(T); }
+
+ private:
+  static bool EstNul(const T& v) {
+    const unsigned char* o = reinterpret_cast<const unsigned char*>(&v);
+    return std::all_of(o, o + sizeof(T), [](unsigned char c) { return c == 0; });
+  }
+  T* Cellules() { return static_cast<T*>(bloc_.Donnees()); }
+  const T* Cellules() const { return static_cast<const T*>(bloc_.Donnees()); }
+
+  TBlocMemoire bloc_;
+  std::size_t cote_ = 0;
+};

@@ -1,0 +1,75 @@
+#include "paths/pool_calcul.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+
+TPoolCalcul::TPoolCalcul(int nbFils) {
+  if (nbFils <= 0) nbFils = static_cast<int>(std::thread::hardware_concurrency());
+  if (nbFils <= 0) nbFils = 1;
+  fils_.reserve(static_cast<std::size_t>(nbFils - 1));
+  for (int n = 1; n < nbFils; ++n) {
+    try {
+      fils_.emplace_back([this, n] { Boucle(n); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+}
+
+TPoolCalcul::~TPoolCalcul() {
+  {
+    std::lock_guard<std::mutex> g(verrou_);
+    arret_ = true;
+  }
+  depart_.notify_all();
+  for (auto& f : fils_) f.join();
+}
+
+void TPoolCalcul::Execute(const std::function<void(int)>& tache) {
+  {
+    std::lock_guard<std::mutex> g(verrou_);
+    tache_ = &tache;
+    enCours_ = static_cast<int>(fils_.size());
+    ++generation_;
+  }
+  depart_.notify_all();
+  tache(0);
+  std::unique_lock<std::mutex> g(verrou_);
+  fin_.wait(g, [this] { return enCours_ == 0; });
+  tache_ = nullptr;
+}
+
+void TPoolCalcul::Boucle(int numero) {
+  std::uint64_t vue = 0;
+  for (;;) {
+    const std::function<void(int)>* tache;
+    {
+      std::unique_lock<std::mutex> g(verrou_);
+      depart_.wait(g, [&] { return arret_ || generation_ != vue; });
+      if (arret_) return;
+      vue = generation_;
+      tache = tache_;
+    }
+    (*tache)(numero);
+    {
+      std::lock_guard<std::mutex> g(verrou_);
+      if (--enCours_ == 0) fin_.notify_one();
+    }
+  }
+}
+
+void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<void(int32_t, int32_t)>& f,
+                         int32_t lignesParTranche) {
+  if (dernier < premier) return;
+  if (dernier - premier < lignesParTranche) {
+    f(premier, dernier + 1);
+    return;
+  }
+  TPoolCalcul pool;
+  std::atomic<int32_t> suivante{premier};
+  pool.Execute([&](int) {
+    for (int32_t debut; (debut = suivante.fetch_add(lignesParTranche)) <= dernier;)
+      f(debut, std::min(debut + lignesParTranche, dernier + 1));
+  });
+}

@@ -1,0 +1,47 @@
+// A few worker threads that share one task at a time with the calling
+// thread: the Floyd steps of a block are cut among them, and the caller
+// stays the only thread that talks to the user.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TPoolCalcul {
+ public:
+  // nbFils counts the calling thread; 0 takes one per processor. A thread
+  // the system refuses only makes the pool smaller.
+  explicit TPoolCalcul(int nbFils = 0);
+  ~TPoolCalcul();
+  TPoolCalcul(const TPoolCalcul&) = delete;
+  TPoolCalcul& operator=(const TPoolCalcul&) = delete;
+
+  int NbFils() const { return static_cast<int>(fils_.size()) + 1; }
+
+  // Runs tache(numero) on every thread, the caller being number 0, and
+  // returns once all have finished. The task must not throw.
+  void Execute(const std::function<void(int)>& tache);
+
+ private:
+  void Boucle(int numero);
+
+  std::vector<std::thread> fils_;
+  std::mutex verrou_;
+  std::condition_variable depart_, fin_;
+  const std::function<void(int)>* tache_ = nullptr;
+  std::uint64_t generation_ = 0;
+  int enCours_ = 0;
+  bool arret_ = false;
+};
+
+// Runs f(debut, fin) over consecutive slices of the rows premier..dernier,
+// the slices shared among one thread per processor. Used for the passes
+// over whole matrices, whose first writes are what costs: the system gives
+// the pages as they are first touched, several threads at once go faster.
+// f must not throw nor talk to the user. Fewer rows than one slice run on
+// the calling thread alone.
+void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<void(int32_t, int32_t)>& f,
+                         int32_t lignesParTranche = 32);
