@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "display/noeuds.h"
+#include "display/vue.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
 #include "platform/texte.h"
@@ -37,8 +39,13 @@ void CouleurDuGenreDeValeurs(TModele& m, const std::string& nom) {
     m.Affichage.CouleurInterieurNoeuds = CouleurPalette(1);
 }
 
-// Heights changed: the view is computed again and the nodes drawn anew.
-void RedessineNoeudsEnRelief(TModele& m) { (void)m; }
+// Heights changed: the bitmap is cleared, the view computed again and the
+// nodes drawn anew with their names.
+void RedessineNoeudsEnRelief(TModele& m) {
+  if (m.Affichage.Ima) m.Affichage.Ima->Efface(RGB(255, 255, 255));
+  ProjetteNoeuds(m);
+  AfficheNoeuds(m, true, true);
+}
 
 void Ouvre(TModele& m, int numero, const std::string* chemin) {
   TValeurs& v = m.Valeurs;

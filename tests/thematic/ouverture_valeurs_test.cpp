@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "model/graphe.h"
 #include "support/modele_test.h"
+#include "support/surface_test.h"
 #include "thematic/fixtures_valeurs.h"
 #include "thematic/ouverture_valeurs.h"
+#include "thematic/ronds.h"
 
 namespace {
 
@@ -116,7 +119,16 @@ TEST(OuvertureNoeudsValeurs, HauteursDesNoeudsSurDemande) {
   AjouteNoeud(o.t.m, "BIS", 1, 0, 0, 0, 5);  // node 4 shares code 1
   o.t.m.FichierNoeudVal2 = o.f2;
   o.t.m.Menus.Coche("menCodeValEnZ", true);
+  TSurfaceTest ima;
+  ima.Ligne(0, 0, 5, 5);
+  o.t.m.Affichage.Ima = &ima;
+  o.t.m.Noeuds[2].X = 30;
   OuvreFichierNoeudValeur(o.t.m, o.f1);
+  // The bitmap cleared, the view computed again, the nodes drawn anew.
+  ASSERT_FALSE(ima.traits.empty());
+  EXPECT_EQ(ima.traits[0].genre, "Efface");
+  EXPECT_FLOAT_EQ(o.t.m.Noeuds[2].XEcran, 30 / o.t.m.Affichage.CoeffZoom);
+  EXPECT_GT(std::count_if(ima.traits.begin(), ima.traits.end(), [](const TTrait& t) { return t.genre == "Ellipse"; }), 0);
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[1].Z, 11.00001f / 25000);
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[4].Z, 11.00001f / 25000);
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[2].Z, 28.99999f / 25000);
@@ -251,6 +263,42 @@ TEST(ArcValAuRelief, SansValeurNiArc) {
   AffecteArcValAuRelief(r.t.m);
   EXPECT_EQ(r.t.m.VitesseReference, 70);
   EXPECT_TRUE(r.t.plateforme.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The road of a result drawn as a map: a node-value file written in the
+// system's layout (under either decimal separator) is opened by its path
+// and value 1 drawn as circles, largest first.
+TEST(CarteDesResultats, FichierEcritPuisRondsDeLaValeur1) {
+  for (const char sep : {'.', ','}) {
+    TOuverture o;
+    TSurfaceTest ima;
+    o.t.m.Affichage.Ima = &ima;
+    o.t.m.Menus.Coche("menImageVectorielle", false);
+    o.t.m.FichierNoeudVal2 = o.f2;
+    const auto v = [sep](const char* entier, const char* negatif = "") {
+      return std::string(negatif) + entier + sep + "00000000000000000000";
+    };
+    const std::string chemin = o.d.Ecrit(
+        "NoeudVal.dat", {LigneNoeudVal(1, v("00000000000000000100"), "PARIS"),
+                         LigneNoeudVal(2, v("0000000000000000400", "-"), "LYON"),
+                         LigneNoeudVal(3, v("00000000000000000000"), "3 VALLEES")});
+    OuvreFichierNoeudValeur(o.t.m, chemin);
+    AfficheValeur1(o.t.m);
+    std::vector<TTrait> ronds;
+    for (const auto& t : ima.traits)
+      if (t.genre == "Ellipse") ronds.push_back(t);
+    ASSERT_EQ(ronds.size(), 2u) << sep;  // the value 0 draws none
+    // Maximum 400 lies in the unscaled band: factors 400 and 100.
+    EXPECT_EQ(ronds[0].points[0].x, -20) << sep;  // radius 20 about x = 0
+    EXPECT_EQ(ronds[1].points[0].x, -10) << sep;
+    EXPECT_EQ(o.t.m.Valeurs.ValeursNoeuds[1].Indice, 2) << sep;
+    EXPECT_EQ(o.t.m.Valeurs.ValeursNoeuds[2].Valeur, 100) << sep;
+    EXPECT_TRUE(o.t.plateforme.messages.empty()) << sep;
+  }
 }
 
 }  // namespace
