@@ -74,8 +74,8 @@ void Ouvre(TModele& m, int numero, const std::string* chemin) {
   }
 
   TSablier sablier(m.Plateforme);
-  for (const char* item : {"menAfficheRonds", "menAfficheValeur1", "menAfficheDiffAbsolues",
-                           "menAfficheDiffRelatives", "menStatistiques"})
+  for (const char* item :
+       {"menAfficheRonds", "menAfficheValeur1", "menAfficheDiffAbsolues", "menAfficheDiffRelatives", "menStatistiques"})
     m.Menus.Active(item, true);
   try {
     if (!ExisteFichier(m, m.FichierNoeudVal1)) return;

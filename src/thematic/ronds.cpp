@@ -93,8 +93,8 @@ void AfficheRonds(TModele& m, const std::string& cle) {
   AfficheProgression(m, m.NbNoeuds, 0, kRonds);
 
   const TEtatStatistiques& s = v.Statistiques;
-  const bool parClasseDiff = s.CocheClassesDifférences != 0 &&
-                             (cle == "Valeur1" || cle == "Valeur2" || cle == "Différences absolues");
+  const bool parClasseDiff =
+      s.CocheClassesDifférences != 0 && (cle == "Valeur1" || cle == "Valeur2" || cle == "Différences absolues");
   const int32_t n = std::min<int32_t>(m.NbNoeuds, static_cast<int32_t>(v.ValeursNoeuds.size()) - 1);
   for (int32_t i = 1; i <= n; ++i) {
     try {

@@ -29,15 +29,14 @@ class TDossierTemp : public TDossierTemporaire {
 // A line of an arc-value file as the system's writer lays it out.
 inline std::string LigneArcVal(double de, const std::string& nomDe, double vers, const std::string& nomVers,
                                const std::string& valeur) {
-  return FormatNombre(de, "0000000000") + " " + TexteFixe(nomDe, 16) + " " + FormatNombre(vers, "0000000000") +
-         " " + TexteFixe(nomVers, 16) + std::string(7, ' ') + valeur;
+  return FormatNombre(de, "0000000000") + " " + TexteFixe(nomDe, 16) + " " + FormatNombre(vers, "0000000000") + " " +
+         TexteFixe(nomVers, 16) + std::string(7, ' ') + valeur;
 }
 
 // A line of a node-value file as the system's writer lays it out; the value
 // text is the 41-character field.
 inline std::string LigneNoeudVal(double code, const std::string& valeur, const std::string& nom) {
-  return FormatNombre(code, "0000000000") + std::string(7, ' ') + valeur + std::string(10, ' ') +
-         TexteFixe(nom, 16);
+  return FormatNombre(code, "0000000000") + std::string(7, ' ') + valeur + std::string(10, ' ') + TexteFixe(nom, 16);
 }
 
 // Nodes with the given codes, named N1, N2, ...

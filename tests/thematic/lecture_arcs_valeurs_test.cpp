@@ -19,15 +19,14 @@ struct CasPremiereLigne {
 TEST(LectureArcsValeurs, ColonnesTrouveesSurLaPremiereLigne) {
   const std::vector<CasPremiereLigne> cas = {
       {"disposition de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", kValeur), 12, 34, 12.5},
-      {"valeur négative de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", "-" + kValeur.substr(1)), 12, 34,
-       -12.5},
+      {"valeur négative de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", "-" + kValeur.substr(1)), 12, 34, -12.5},
       {"chiffre dans le nom d'origine", LigneArcVal(12, "PARIS 2E ARR", 34, "LYON", kValeur), 12, 34, 12.5},
       {"nom d'origine commençant par un chiffre", LigneArcVal(12, "3 VALLEES", 34, "LYON", kValeur), 12, 34, 12.5},
-      {"virgule décimale de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", "00000000000000000012,50000000000000000000"),
-       12, 34, 12.5},
+      {"virgule décimale de l'écrivain",
+       LigneArcVal(12, "PARIS", 34, "LYON", "00000000000000000012,50000000000000000000"), 12, 34, 12.5},
       {"codes de 5 chiffres", "00012 00034" + std::string(18, ' ') + "25.5", 12, 34, 25.5},
-      {"code destination de 10 chiffres sans zéro", "0000000001 1234567890" + std::string(18, ' ') + "7", 1,
-       1234567890, 7},
+      {"code destination de 10 chiffres sans zéro", "0000000001 1234567890" + std::string(18, ' ') + "7", 1, 1234567890,
+       7},
       {"texte avant le premier code", "  A 0000000012 B 0000000034" + std::string(18, ' ') + "3", 12, 34, 3},
   };
   for (const auto& c : cas) {
@@ -62,7 +61,7 @@ TEST(LectureArcsValeurs, ValeursNullesEtLignesVidesAbandonnees) {
   TDossierTemp d;
   const std::string zero = "00000000000000000000.00000000000000000000";
   const std::vector<std::string> lignes = {
-      LigneArcVal(1, "A", 2, "B", zero),                                      // first line, dropped
+      LigneArcVal(1, "A", 2, "B", zero),  // first line, dropped
       LigneArcVal(1, "A", 3, "C", "00000000000000000003.00000000000000000000"),
       "",
       LigneArcVal(2, "B", 3, "C", zero),
@@ -96,7 +95,8 @@ TEST(LectureArcsValeurs, PlafondNbArcsValMaxSansMessage) {
 TEST(LectureArcsValeurs, UneRelectureRecreeLeTableau) {
   TModeleValeurs t;
   TDossierTemp d;
-  LitFichierArcValeur1(t.m, d.Ecrit("a.dat", {LigneArcVal(1, "A", 2, "B", kValeur), LigneArcVal(2, "B", 3, "C", kValeur)}));
+  LitFichierArcValeur1(t.m,
+                       d.Ecrit("a.dat", {LigneArcVal(1, "A", 2, "B", kValeur), LigneArcVal(2, "B", 3, "C", kValeur)}));
   t.m.Valeurs.ArcsVal1[2].Apparie = true;
   LitFichierArcValeur1(t.m, d.Ecrit("b.dat", {LigneArcVal(5, "A", 6, "B", kValeur)}));
   EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 1);

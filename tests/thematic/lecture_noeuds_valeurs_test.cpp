@@ -96,8 +96,8 @@ TEST(LectureNoeudsValeurs, DispositionCodeValeurNomEtReparationDeLaVirgule) {
        -0.5f},
       {"virgule puis décimales et nom", "0000000007 123,45 PARIS", 7, 123.45f},
       {"valeur entière suivie d'un nom commençant par un chiffre", "0000000007 12 2 RUE DE LA PAIX", 7, 12},
-      {"valeur entière suivie de 3 VALLEES, écrivain", LigneNoeudVal(7, "00000000000000000012.00000000000000000000", "3 VALLEES"),
-       7, 12},
+      {"valeur entière suivie de 3 VALLEES, écrivain",
+       LigneNoeudVal(7, "00000000000000000012.00000000000000000000", "3 VALLEES"), 7, 12},
       {"décimales jusqu'à la barre comprise", "0000000007 5,5/ X", 7, 0},
   };
   for (const auto& c : cas) {
@@ -174,9 +174,9 @@ TEST(LectureNoeudsValeurs, FusionGardeLaPlusPetiteValeurEtPrendLeCode) {
   const TValeurs& v = t.m.Valeurs;
   EXPECT_EQ(v.NbNoeudsVal1, 2);
   EXPECT_EQ(v.NoeudsVal[1].Valeur1, 5);
-  EXPECT_EQ(v.NoeudsVal[2].Code, 9);       // the code is taken even when the value is not
+  EXPECT_EQ(v.NoeudsVal[2].Code, 9);  // the code is taken even when the value is not
   EXPECT_EQ(v.NoeudsVal[2].Valeur1, 20);
-  EXPECT_EQ(v.NoeudsVal[3].Valeur1, 30);   // beyond the merged file: untouched
+  EXPECT_EQ(v.NoeudsVal[3].Valeur1, 30);  // beyond the merged file: untouched
 
   TModeleValeurs t2;
   PrepareNoeudsVal(t2.m);
@@ -203,8 +203,8 @@ TEST(LectureNoeudsValeurs2, DispositionBAppaireeParCode) {
 }
 
 TEST(LectureNoeudsValeurs2, DispositionsAetCAppaireesParLigne) {
-  for (const auto& lignes2 : std::vector<std::vector<std::string>>{{"0000000007 01:00", "0000000008 02:00"},
-                                                                   {"7 60", "8 120"}}) {
+  for (const auto& lignes2 :
+       std::vector<std::vector<std::string>>{{"0000000007 01:00", "0000000008 02:00"}, {"7 60", "8 120"}}) {
     TModeleValeurs t;
     TDossierTemp d;
     PrepareNoeudsVal(t.m);

@@ -1,3 +1,5 @@
+#include "thematic/ouverture_valeurs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "support/modele_test.h"
 #include "support/surface_test.h"
 #include "thematic/fixtures_valeurs.h"
-#include "thematic/ouverture_valeurs.h"
 #include "thematic/ronds.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(OuvertureNoeudsValeurs, Fichier1SeulPuisFichier2) {
   EXPECT_EQ(o.t.m.Valeurs.ModeValeur, "Valeur1");
   EXPECT_EQ(o.t.m.Valeurs.NbNoeudsVal1, 3);
   EXPECT_EQ(o.t.m.Valeurs.NoeudsVal[1].Valeur2, 0);  // the default file 2 is not read
-  EXPECT_EQ(o.Premier().Valeur, -30);                 // sorted by |value|
+  EXPECT_EQ(o.Premier().Valeur, -30);                // sorted by |value|
   EXPECT_EQ(o.statistiques, 0);
   EXPECT_TRUE(o.t.m.Menus.EstActif("menStatistiques"));
   EXPECT_TRUE(o.t.m.Menus.EstActif("menAfficheDiffRelatives"));
@@ -128,7 +129,8 @@ TEST(OuvertureNoeudsValeurs, HauteursDesNoeudsSurDemande) {
   ASSERT_FALSE(ima.traits.empty());
   EXPECT_EQ(ima.traits[0].genre, "Efface");
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[2].XEcran, 30 / o.t.m.Affichage.CoeffZoom);
-  EXPECT_GT(std::count_if(ima.traits.begin(), ima.traits.end(), [](const TTrait& t) { return t.genre == "Ellipse"; }), 0);
+  EXPECT_GT(std::count_if(ima.traits.begin(), ima.traits.end(), [](const TTrait& t) { return t.genre == "Ellipse"; }),
+            0);
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[1].Z, 11.00001f / 25000);
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[4].Z, 11.00001f / 25000);
   EXPECT_FLOAT_EQ(o.t.m.Noeuds[2].Z, 28.99999f / 25000);
@@ -136,11 +138,9 @@ TEST(OuvertureNoeudsValeurs, HauteursDesNoeudsSurDemande) {
 
 TEST(OuvertureNoeudsValeurs, CouleurDesNoeudsSelonLeGenreDeValeurs) {
   const std::vector<std::pair<std::string, TCouleur>> cas = {
-      {"stmP01.dat", RGB(0, 0, 128)},
-      {"STMp01.dat", RGB(0, 0, 128)},
+      {"stmP01.dat", RGB(0, 0, 128)},  {"STMp01.dat", RGB(0, 0, 128)},
       {"stm312b.dat", RGB(128, 0, 0)},  // sums of minimal times: fill kept
-      {"saa01.dat", RGB(128, 0, 0)},
-      {"tmo01.dat", RGB(128, 0, 0)},
+      {"saa01.dat", RGB(128, 0, 0)},   {"tmo01.dat", RGB(128, 0, 0)},
   };
   for (const auto& [nom, couleur] : cas) {
     TOuverture o;
@@ -167,11 +167,8 @@ TEST(HauteursValeurs, ValeurEnZ) {
 
 TEST(FichierNoeudVal2, ParDefautSelonSesDixDerniersCaracteres) {
   const std::vector<std::pair<std::string, bool>> cas = {
-      {"/home/u/vyr/data/noeudval/stm313.dat", true},
-      {"stm313.dat", true},
-      {"/data/noeudval/stm312.dat", false},
-      {"/data/noeudval/STM313.DAT", false},
-      {"", false},
+      {"/home/u/vyr/data/noeudval/stm313.dat", true}, {"stm313.dat", true}, {"/data/noeudval/stm312.dat", false},
+      {"/data/noeudval/STM313.DAT", false},           {"", false},
   };
   for (const auto& [chemin, defaut] : cas) {
     TModeleValeurs t;
@@ -282,10 +279,9 @@ TEST(CarteDesResultats, FichierEcritPuisRondsDeLaValeur1) {
     const auto v = [sep](const char* entier, const char* negatif = "") {
       return std::string(negatif) + entier + sep + "00000000000000000000";
     };
-    const std::string chemin = o.d.Ecrit(
-        "NoeudVal.dat", {LigneNoeudVal(1, v("00000000000000000100"), "PARIS"),
-                         LigneNoeudVal(2, v("0000000000000000400", "-"), "LYON"),
-                         LigneNoeudVal(3, v("00000000000000000000"), "3 VALLEES")});
+    const std::string chemin = o.d.Ecrit("NoeudVal.dat", {LigneNoeudVal(1, v("00000000000000000100"), "PARIS"),
+                                                          LigneNoeudVal(2, v("0000000000000000400", "-"), "LYON"),
+                                                          LigneNoeudVal(3, v("00000000000000000000"), "3 VALLEES")});
     OuvreFichierNoeudValeur(o.t.m, chemin);
     AfficheValeur1(o.t.m);
     std::vector<TTrait> ronds;

@@ -1,3 +1,5 @@
+#include "thematic/ronds.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "display/image_vectorielle.h"
 #include "support/surface_test.h"
 #include "thematic/fixtures_valeurs.h"
-#include "thematic/ronds.h"
 #include "thematic/valeurs_noeuds.h"
 
 namespace {
@@ -17,10 +18,9 @@ TEST(TexteValeur, FormeCourteEtHeures) {
     const char* texte;
   };
   const std::vector<Cas> cas = {
-      {1234.5, false, " 1234.5"}, {-3, false, "-3"},        {0.25, false, " .25"},
-      {12500000, false, " 1.25E+07"}, {0, false, " 0"},     {125, true, " 2:05"},
-      {130, true, " 2:10"},       {30, true, " 0:30"},      {120, true, " 2"},
-      {-90, true, "-1:30"},       {605, true, " 10:05"},    {125.5, true, " 2:055"},
+      {1234.5, false, " 1234.5"}, {-3, false, "-3"},    {0.25, false, " .25"}, {12500000, false, " 1.25E+07"},
+      {0, false, " 0"},           {125, true, " 2:05"}, {130, true, " 2:10"},  {30, true, " 0:30"},
+      {120, true, " 2"},          {-90, true, "-1:30"}, {605, true, " 10:05"}, {125.5, true, " 2:055"},
   };
   for (const auto& c : cas) EXPECT_EQ(TexteValeur(c.valeur, c.horaire), c.texte) << c.valeur;
 }
@@ -95,12 +95,12 @@ TEST(AfficheRonds, TailleUniqueSansCerclesProportionnels) {
   const auto e = r.Ellipses();
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].points[1].x - e[0].points[0].x, 48);  // radius 12 x scale 2
-  EXPECT_EQ(e[1].points[0].x, 302 - 24);                 // node 3: 301.5 to the even 302
+  EXPECT_EQ(e[1].points[0].x, 302 - 24);               // node 3: 301.5 to the even 302
 }
 
 TEST(AfficheRonds, RayonAuDelaDe2500ArreteLeDessin) {
-  for (const auto& [facteur, ronds] : std::vector<std::pair<float, std::size_t>>{{2500.0f * 2500.0f, 3},
-                                                                                  {2500.01f * 2500.01f, 1}}) {
+  for (const auto& [facteur, ronds] :
+       std::vector<std::pair<float, std::size_t>>{{2500.0f * 2500.0f, 3}, {2500.01f * 2500.01f, 1}}) {
     TRonds r;
     r.Valeurs({10, 5, 1}, {1, facteur, 1});
     AfficheRonds(r.t.m, "Valeur1");
@@ -128,9 +128,11 @@ TEST(AfficheRonds, CouleurDeLaClasse) {
 }
 
 TEST(AfficheRonds, ClassesDesDifferencesSelonLaCle) {
-  for (const auto& [cle, couleur] : std::vector<std::pair<std::string, TCouleur>>{
-           {"Valeur1", RGB(2, 2, 2)}, {"Différences absolues", RGB(2, 2, 2)}, {"Comme d'hab", RGB(1, 1, 1)},
-           {"Multiplication", RGB(1, 1, 1)}}) {
+  for (const auto& [cle, couleur] :
+       std::vector<std::pair<std::string, TCouleur>>{{"Valeur1", RGB(2, 2, 2)},
+                                                     {"Différences absolues", RGB(2, 2, 2)},
+                                                     {"Comme d'hab", RGB(1, 1, 1)},
+                                                     {"Multiplication", RGB(1, 1, 1)}}) {
     TRonds r;
     r.t.m.Valeurs.Statistiques.CocheClassesDifférences = 1;
     r.Classes({{0, 10, RGB(1, 1, 1), 1}, {-10, 0, RGB(2, 2, 2), 2}});

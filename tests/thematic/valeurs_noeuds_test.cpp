@@ -1,8 +1,9 @@
+#include "thematic/valeurs_noeuds.h"
+
 #include <gtest/gtest.h>
 
 #include "support/modele_test.h"
 #include "thematic/fixtures_valeurs.h"
-#include "thematic/valeurs_noeuds.h"
 
 namespace {
 
