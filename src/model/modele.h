@@ -10,7 +10,9 @@
 
 #include "display/affichage.h"
 #include "display/arcs.h"
+#include "display/configuration_graphe.h"
 #include "display/image_vectorielle.h"
+#include "display/outils_souris.h"
 #include "model/dialogues_graphe.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
@@ -20,6 +22,7 @@
 #include "model/services_chargement.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
+#include "platform/locale_nombres.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
@@ -192,4 +195,9 @@ struct TModele {
   TRecensementModes Recensement;
   TDialoguesGraphe Dialogues;
   TServicesChargement ServicesChargement;
+
+  // ---- Mouse tools, configuration panels, numbers shown to the user ----
+  TOutilsSouris Souris;
+  TConfigurationGraphe ConfigurationGraphe;
+  TLocaleNombres Locale;
 };
