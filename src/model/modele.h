@@ -10,9 +10,11 @@
 
 #include "display/affichage.h"
 #include "display/arcs.h"
+#include "display/configuration_graphe.h"
 #include "display/image_vectorielle.h"
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
+#include "display/outils_souris.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
@@ -24,6 +26,7 @@
 #include "paths/deux_valeurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
+#include "platform/locale_nombres.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
@@ -203,4 +206,8 @@ struct TModele {
   TEnvironnement Environnement;
   TDemarrage Demarrage;
   TAnalyseReseau AnalyseReseau;
+  // ---- Mouse tools, configuration panels, numbers shown to the user ----
+  TOutilsSouris Souris;
+  TConfigurationGraphe ConfigurationGraphe;
+  TLocaleNombres Locale;
 };
