@@ -145,17 +145,17 @@ TEST_F(TMachine, AucunRepertoireDeDonnees) {
 
 TEST_F(TMachine, AnalyseReseauRemiseAZero) {
   TModele& m = Nouveau();
-  m.AnalyseReseau.NiveauGraphe = 3;
+  m.ConfigurationGraphe.NiveauGraphe = 3;
   m.AnalyseReseau.ContrainteDepart = true;
   m.AdaptationPL = true;
   m.Menus.Active("menReseaux", true);
   InitialiseAnalyseReseau(m);
-  EXPECT_EQ(m.AnalyseReseau.NiveauGraphe, 1);
+  EXPECT_EQ(m.ConfigurationGraphe.NiveauGraphe, 1);
   EXPECT_FALSE(m.AnalyseReseau.ContrainteDepart);
   EXPECT_FALSE(m.AdaptationPL);
   EXPECT_EQ(m.AnalyseReseau.LargeurChamp, 20);
   EXPECT_EQ(m.AnalyseReseau.TypeHoraires, "Base");
-  EXPECT_EQ(m.AnalyseReseau.AvecMissions, "NON");
+  EXPECT_EQ(m.ConfigurationGraphe.AvecMissions, "NON");
   EXPECT_EQ(m.RepertoireNoeuds, utilisateur);
   EXPECT_EQ(m.AnalyseReseau.RepertoireArcsNivN2, utilisateur + "/data/arcs/niv.n-2");
   std::vector<std::string> actifs;
