@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "model/analyse_reseau.h"
+#include "model/demarrage.h"
+#include "model/environnement.h"
 #include "model/modes.h"
 #include "model/options.h"
 #include "model/progression.h"
@@ -180,4 +183,10 @@ struct TModele {
   TCommandes Commandes;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+
+  // ---- Start-up: the machine's folders and locale, the start-up form and
+  // folders, the analysis half it resets ----
+  TEnvironnement Environnement;
+  TDemarrage Demarrage;
+  TAnalyseReseau AnalyseReseau;
 };
