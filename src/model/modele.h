@@ -11,11 +11,14 @@
 #include "display/affichage.h"
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
+#include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
+#include "model/modes_noeuds.h"
 #include "model/options.h"
 #include "model/progression.h"
 #include "model/reglages.h"
+#include "model/services_chargement.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -189,4 +192,9 @@ struct TModele {
   TEnvironnement Environnement;
   TDemarrage Demarrage;
   TAnalyseReseau AnalyseReseau;
+
+  // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
+  TRecensementModes Recensement;
+  TDialoguesGraphe Dialogues;
+  TServicesChargement ServicesChargement;
 };

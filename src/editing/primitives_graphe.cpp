@@ -1,0 +1,96 @@
+#include "editing/primitives_graphe.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "model/modele.h"
+#include "model/progression.h"
+#include "platform/texte.h"
+
+namespace {
+
+const char* const kMessageIndices = "Implémente les indices des arcs...";
+
+// Codes are compared exactly; +0.0 stands for both zeros so that the map
+// agrees with ==.
+double CleCode(double code) { return code + 0.0; }
+
+}  // namespace
+
+void SupprimeArc(TModele& m, int32_t i) {
+  const TArc& d = m.Arcs[m.NbArcs];
+  TArc& a = m.Arcs[i];
+  if (&a != &d) {
+    a.dblCodeDe = d.dblCodeDe;
+    a.dblCodeVers = d.dblCodeVers;
+    a.Mode = d.Mode;
+    a.Longueur = d.Longueur;
+    a.Temps = d.Temps;
+    a.HeureDepart = d.HeureDepart;
+    a.HeureArrivee = d.HeureArrivee;
+    a.IndiceDe = d.IndiceDe;
+    a.IndiceVers = d.IndiceVers;
+    a.Jours = d.Jours;
+    a.NumeroLigne = d.NumeroLigne;
+    a.Capacite = d.Capacite;
+    a.NumeroMission = d.NumeroMission;
+    a.Retenu = d.Retenu;
+    a.ErreurHoraire = d.ErreurHoraire;
+  }
+  --m.NbArcs;
+  m.Arcs.resize(m.NbArcs + 1);
+}
+
+void SupprimeNoeud(TModele& m, int32_t k) {
+  for (int32_t p = k; p <= m.NbNoeuds - 1; ++p) {
+    TNoeud& n = m.Noeuds[p];
+    const TNoeud& s = m.Noeuds[p + 1];
+    n.Nom = s.Nom;
+    n.Code = s.Code;
+    n.Population = s.Population;
+    n.X = s.X;
+    n.Y = s.Y;
+    n.Z = s.Z;
+  }
+  --m.NbNoeuds;
+  m.Noeuds.resize(m.NbNoeuds + 1);
+  DecaleIndicesArcs(m, k);
+}
+
+void DecaleIndicesArcs(TModele& m, int32_t k) {
+  for (int32_t i = 1; i <= m.NbArcs; ++i) {
+    TArc& a = m.Arcs[i];
+    if (a.IndiceDe > k) --a.IndiceDe;
+    if (a.IndiceVers > k) --a.IndiceVers;
+  }
+}
+
+void ImplementeIndicesArcs(TModele& m) {
+  AfficheProgression(m, m.NbArcs, 0, kMessageIndices);
+  // Of two nodes sharing a code, arcs name the first; the cleaning of double
+  // nodes removes such pairs.
+  std::unordered_map<double, int32_t> indiceParCode;
+  indiceParCode.reserve(static_cast<std::size_t>(m.NbNoeuds));
+  for (int32_t n = 1; n <= m.NbNoeuds; ++n) {
+    const double code = m.Noeuds[n].Code;
+    if (!std::isnan(code)) indiceParCode.emplace(CleCode(code), n);
+  }
+  int32_t connectes = 0;
+  for (int32_t i = 1; i <= m.NbArcs; ++i) {
+    if (i % 10 == 0) AfficheProgression(m, m.NbArcs, i, kMessageIndices);
+    TArc& a = m.Arcs[i];
+    const auto de = indiceParCode.find(CleCode(a.dblCodeDe));
+    const auto vers = indiceParCode.find(CleCode(a.dblCodeVers));
+    if (de != indiceParCode.end() && vers != indiceParCode.end()) {
+      a.IndiceDe = static_cast<int16_t>(de->second);
+      a.IndiceVers = static_cast<int16_t>(vers->second);
+      ++connectes;
+    } else {
+      a.IndiceDe = 0;
+      a.IndiceVers = 0;
+    }
+  }
+  AfficheProgression(m, m.NbArcs, m.NbArcs, kMessageIndices);
+  m.Plateforme.TextePanneau(5, connectes == m.NbArcs ? std::string("Aucun arc déconnecté")
+                                                     : StrDouble(m.NbArcs - connectes) + " arcs déconnectés");
+}

@@ -1,0 +1,131 @@
+// The load sequence and the reload of the graph in use.
+#include "model/chargement.h"
+
+#include <string>
+
+#include "display/disposition.h"
+#include "model/fichiers_graphe.h"
+#include "model/modele.h"
+#include "model/modes_noeuds.h"
+#include "model/reglages.h"
+#include "paths/arcs_minimaux.h"
+
+namespace {
+
+const char* const kMenusGraphe[] = {"menReseaux", "menTestValiditéFichiers", "menNodalité", "menZooms"};
+const char* const kMenusIndicateurs[] = {
+    "menIndicateursN", "menIndicateursG", "menConnexionsNodales", "menChangerValuation", "menEditNoeuds",
+    "menEditArcs",     "menLiens",        "menPrintConfig"};
+
+void VideCopieLue(TModele& m) {
+  m.NoeudsLus.assign(1, TNoeud{});
+  m.ArcsLus.assign(1, TArc{});
+}
+
+// Reads the node file and the arc file into the copy as read. When either
+// cannot be read (the reader has said why), the copy is emptied and what the
+// readers changed of the model is put back, so the graph in use stays as it
+// was in every respect.
+bool LitGraphe(TModele& m, const std::string& fichierNoeuds, const std::string& fichierArcs, int32_t& nbNoeuds,
+               int32_t& nbArcs) {
+  const bool horairesPresents = m.HorairesPresents;
+  const int32_t nbNoeudsLus = m.NbNoeudsLus;
+  const int32_t nbArcsLus = m.NbArcsLus;
+  if (LitFichierNoeuds(m, fichierNoeuds, m.NbNoeudsMax, nbNoeuds) &&
+      LitFichierArcs(m, fichierArcs, m.NbArcsMax, nbArcs))
+    return true;
+  m.HorairesPresents = horairesPresents;
+  m.NbNoeudsLus = nbNoeudsLus;
+  m.NbArcsLus = nbArcsLus;
+  VideCopieLue(m);
+  return false;
+}
+
+void ReinitialiseVue(TModele& m) {
+  const TServicesChargement& s = m.ServicesChargement;
+  Appelle(s.CalculeCoordonneesEcran);
+  Appelle(s.AppliqueRotationHorizontale);
+  Appelle(s.AppliqueRotationVerticale);
+  Appelle(s.TrieNoeudsParProfondeur);
+  EffaceImages(m);
+  // Only the nodes: the command that loaded the graph redraws the arcs.
+  Appelle(s.AfficheNoeuds, true, true);
+  Appelle(s.RafraichitImages);
+}
+
+}  // namespace
+
+bool ChargeGraphe(TModele& m) {
+  TSablier sablier(m.Plateforme);
+  const TServicesChargement& s = m.ServicesChargement;
+  m.Affichage.Fenetre.Rafraichit();
+
+  int32_t nbNoeuds = 0, nbArcs = 0;
+  const bool lu = LitGraphe(m, m.FichierNoeuds, m.FichierArcs, nbNoeuds, nbArcs);
+  if (!lu || !IntegreReseauLu(m, 0, nbNoeuds, nbArcs)) {
+    VideCopieLue(m);
+    m.Plateforme.BarreProgression(false, -1);
+    return false;
+  }
+  // The settings name the graph only once it is the one in use.
+  EcritIni(m, "Général", "CheminNoeuds", m.RepertoireNoeuds);
+  EcritIni(m, "Général", "FichierNoeuds", m.FichierNoeuds);
+  EcritIni(m, "Général", "CheminArcs", m.RepertoireArcs);
+  EcritIni(m, "Général", "FichierArcs", m.FichierArcs);
+
+  EtablitListeModesGraphe(m);
+  Appelle(s.AfficheConfigurationGraphe);
+
+  // Without timetables the timetable valuation has nothing to work on; the
+  // settings keep "Horaires" for the next graph.
+  if (m.Valuation == "Horaires" && !m.HorairesPresents) {
+    m.Valuation = "Temps";
+    AppliqueValuation(m);
+  }
+
+  PrepareMatriceArcsMinimaux(m);
+
+  RecenseModesPresents(m);
+  AffecteModesNoeuds(m);
+  DefinitOrientationArcs(m);
+
+  int64_t heures = 0;
+  for (int32_t i = 1; i <= m.NbArcs; ++i) heures += m.Arcs[i].HeureDepart + m.Arcs[i].HeureArrivee;
+  m.Menus.Active("menDéveloppmentHoraire", heures != 0);
+  m.Menus.Active("menOptimisationHoraire", heures != 0);
+
+  Appelle(s.ChangeEtatEdition, std::string("Rien"));
+  Appelle(s.RemplitListesNoeuds);
+
+  ReinitialiseVue(m);
+
+  for (const char* item : kMenusGraphe) m.Menus.Active(item, true);
+  m.Dialogues.Reseaux.ResOkVisible = false;
+  for (const char* item : kMenusIndicateurs) m.Menus.Active(item, true);
+
+  m.Plateforme.BarreProgression(false, -1);
+  return true;
+}
+
+void InstalleCommandesChargement(TModele& m) {
+  m.Commandes.Definit("ChargeGraphe", [&m] { ChargeGraphe(m); });
+}
+
+bool RechargeGraphe(TModele& m) {
+  // The hierarchies remove one arc or node at a time and reload to get the
+  // graph in use back, arcs in their file order: read its own files.
+  int32_t nbNoeuds = 0, nbArcs = 0;
+  if (!LitGraphe(m, m.FichierNoeuds, m.FichierArcs, nbNoeuds, nbArcs)) return false;
+  m.FichierNoeudsEcrit = "noeud000.dat";
+  m.FichierArcsEcrit = "arc000.dat";
+  if (!IntegreReseauLu(m, 0, nbNoeuds, nbArcs)) {
+    VideCopieLue(m);
+    return false;
+  }
+  Appelle(m.ServicesChargement.RemplitListesNoeuds);
+  if (m.Congestion) {
+    Appelle(m.ServicesChargement.CalculeVitessesCongestionnees);
+    PrepareMatriceArcsMinimaux(m);
+  }
+  return true;
+}
