@@ -19,6 +19,7 @@
 #include "model/progression.h"
 #include "model/reglages.h"
 #include "model/services_chargement.h"
+#include "paths/deux_valeurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -197,4 +198,6 @@ struct TModele {
   TRecensementModes Recensement;
   TDialoguesGraphe Dialogues;
   TServicesChargement ServicesChargement;
+
+  TMatricesDeuxValeurs DeuxValeurs;
 };
