@@ -20,6 +20,7 @@
 #include "model/reglages.h"
 #include "model/services_chargement.h"
 #include "paths/deux_valeurs.h"
+#include "paths/etat_calcul_chemins.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -125,6 +126,10 @@ struct TModele {
   bool ArcsDeveloppesSepares = false;
   std::string Message;
   bool Annulation = false;
+  // The removal of disconnected arcs deletes without asking.
+  bool SupprimeArcsSansDemander = false;
+  // Reference time of the timetable runs, in hhmm as typed.
+  int16_t HeureReference = 0;
 
   // ---- Transport modes ----
   std::array<TMode, kNbModes + 1> TableModes{};  // slot = list position
@@ -187,6 +192,7 @@ struct TModele {
   TCommandes Commandes;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+  TCalculChemins CalculChemins;
 
   // ---- Start-up: the machine's folders and locale, the start-up form and
   // folders, the analysis half it resets ----
