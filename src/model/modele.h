@@ -21,6 +21,8 @@
 #include "model/progression.h"
 #include "model/reglages.h"
 #include "model/services_chargement.h"
+#include "paths/deux_valeurs.h"
+#include "paths/etat_calcul_chemins.h"
 #include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
@@ -127,6 +129,10 @@ struct TModele {
   bool ArcsDeveloppesSepares = false;
   std::string Message;
   bool Annulation = false;
+  // The removal of disconnected arcs deletes without asking.
+  bool SupprimeArcsSansDemander = false;
+  // Reference time of the timetable runs, in hhmm as typed.
+  int16_t HeureReference = 0;
 
   // ---- Transport modes ----
   std::array<TMode, kNbModes + 1> TableModes{};  // slot = list position
@@ -191,6 +197,7 @@ struct TModele {
   TDessinArcs DessinArcs;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+  TCalculChemins CalculChemins;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;
@@ -202,6 +209,8 @@ struct TModele {
   TEnvironnement Environnement;
   TDemarrage Demarrage;
   TAnalyseReseau AnalyseReseau;
+
+  TMatricesDeuxValeurs DeuxValeurs;
 
   // ---- Indicators drawn from the path matrices ----
   TIndicateursChemins IndicateursChemins;

@@ -5,13 +5,17 @@
 
 #include "model/progression.h"
 #include "paths/indicateurs_communs.h"
+#include "paths/recuperation.h"
 
 namespace {
 
 constexpr const char* kMessageConnexions = "Calcul du nombre de connexions des arc minimaux...";
 constexpr const char* kMessageCheminsParArc = "Calcul du nombre de chemins par arc...";
 
-bool MatricesCouvrentLeGraphe(const TModele& m) {
+// The walks need MatPrec completed for the last path run: the recovery runs
+// first when it has not been done, and says why when it cannot be.
+bool PredecesseursComplets(TModele& m) {
+  if (!AssureTracesCheminsMinimaux(m)) return false;
   return CheMinCouvreLeGraphe(m) &&
          (m.NbNoeuds <= 0 || static_cast<int32_t>(m.Chemins.MatPrec.N()) >= m.NbNoeuds);
 }
@@ -79,7 +83,7 @@ class TCompteurLiens {
 }  // namespace
 
 bool CalculeNombreConnexions(TModele& m) {
-  if (!MatricesCouvrentLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!PredecesseursComplets(m)) return RetireValeursIndicateur(m), false;
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   std::vector<int32_t> noeuds;
@@ -96,7 +100,7 @@ bool CalculeNombreConnexions(TModele& m) {
 
 bool CompteCheminsParArc(TModele& m) {
   TCompteurLiens compteur(m.Valeurs);
-  if (!MatricesCouvrentLeGraphe(m)) return false;
+  if (!PredecesseursComplets(m)) return false;
   const int32_t n = m.NbNoeuds;
   std::vector<int32_t> noeuds;
   noeuds.reserve(n + 1);
@@ -111,7 +115,7 @@ bool CompteCheminsParArc(TModele& m) {
 bool CompteCheminsParArcDepuisNoeud(TModele& m, int32_t s) {
   TCompteurLiens compteur(m.Valeurs);
   const int32_t n = m.NbNoeuds;
-  if (s < 1 || s > n || !MatricesCouvrentLeGraphe(m)) return false;
+  if (s < 1 || s > n || !PredecesseursComplets(m)) return false;
   AfficheProgression(m, n, 0, kMessageCheminsParArc);
   std::vector<int32_t> noeuds;
   noeuds.reserve(n + 1);

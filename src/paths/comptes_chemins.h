@@ -1,6 +1,7 @@
 // Counts of minimal paths per node and per link, walking each minimal path
 // back from its destination to its origin through the predecessor matrix
-// completed by path recovery.
+// completed by path recovery, which they run first when it has not been
+// done since the last path run.
 //
 // Pairs whose two nodes carry the same code are skipped (a node with
 // itself, and two nodes sharing a code), and so are pairs without a path
@@ -14,19 +15,19 @@
 struct TModele;
 
 // ValeursIndicateur(n): the number of walked paths on which n lies, as
-// origin, destination or in between. False, leaving no values, when the
-// matrices do not cover the graph in use.
+// origin, destination or in between. False, leaving no values, when no
+// path run of the graph in use allows the recovery (its message shown).
 bool CalculeNombreConnexions(TModele& m);
 
 // ListeFlux: one record per link (predecessor, node) met, either direction
 // sharing the record that the first path to use it created (the
 // predecessor as origin); its value is the number of minimal paths, over
-// all ordered pairs, that use the link. False, with an empty list, when the
-// matrices do not cover the graph in use.
+// all ordered pairs, that use the link. False, with an empty list, when no
+// path run of the graph in use allows the recovery (its message shown).
 bool CompteCheminsParArc(TModele& m);
 
 // The same for the paths from the single origin s: the tree of minimal
 // paths from s weighted by the destinations it serves. False, with an
-// empty list, when s is not a node (no node chosen) or the matrices do not
-// cover the graph in use.
+// empty list, when s is not a node (no node chosen) or no path run of the
+// graph in use allows the recovery.
 bool CompteCheminsParArcDepuisNoeud(TModele& m, int32_t s);

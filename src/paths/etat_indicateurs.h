@@ -1,13 +1,14 @@
-// State of the indicators drawn from the path matrices: the per-node result
-// vector every node indicator fills, the settings the results dialog hands
-// them, the dialog controls they read at the moment of the computation, and
-// what the values from or to one node need of the timetable runs.
+// State of the indicators drawn from the path matrices: the settings the
+// results dialog hands them, the dialog controls they read at the moment of
+// the computation, and what the values from or to one node need of the
+// timetable runs. Their per-node result is CalculChemins.ValeursIndicateur;
+// an indicator that computes nothing leaves it with element 0 alone, so the
+// node-value writer refuses it instead of repeating older values.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 // The fields of the first kept timetable path of an ordered pair that the
 // values from or to one node read. The defaults are those of the no-path
@@ -18,13 +19,11 @@ struct TCheminHoraireRetenu {
   int32_t TempsCorrespondances = 32000;  // minutes in connections, first and last waits left out
 };
 
-// What the timetable runs leave for the values from or to one node. The
-// timetable subsystem sets the hook to read its path records; while it is
-// empty every pair answers the no-path record, so the timetable options
-// give zeros.
+// What the timetable runs leave for the values from or to one node, beside
+// the reference time HeureReference of the model. The timetable subsystem
+// sets the hook to read its path records; while it is empty every pair
+// answers the no-path record, so the timetable options give zeros.
 struct TResultatsHoraires {
-  // Reference time of the timetable runs in minutes; 0 when none entered.
-  int16_t HeureReference = 0;
   // The text box HRéférence of frmCheminsHoraires, hhmm as typed.
   std::string HRéférence;
   // First kept path of the pair (a, b) by the last timetable run.
@@ -54,11 +53,6 @@ struct TEtatZekForCM {
 };
 
 struct TIndicateursChemins {
-  // Per-node result of the last node indicator, 0..NbNoeuds, used from 1.
-  // An indicator that computes nothing leaves it with element 0 alone, so
-  // the node-value writer refuses it instead of repeating older values.
-  std::vector<double> ValeursIndicateur = std::vector<double>(1);
-
   // Answer to the weighting question of the location by efficiency; it
   // stays as last answered for every later arrival sum.
   bool PonderationParPopulation = false;

@@ -17,13 +17,13 @@ inline bool CheMinCouvreLeGraphe(const TModele& m) {
 
 // ValeursIndicateur dimensioned anew for the nodes, all 0.
 inline std::vector<double>& RedimensionneValeursIndicateur(TModele& m) {
-  std::vector<double>& v = m.IndicateursChemins.ValeursIndicateur;
+  std::vector<double>& v = m.CalculChemins.ValeursIndicateur;
   v.assign(static_cast<std::size_t>(m.NbNoeuds > 0 ? m.NbNoeuds : 0) + 1, 0.0);
   return v;
 }
 
 // No result: element 0 alone, which the node-value writer refuses.
-inline void RetireValeursIndicateur(TModele& m) { m.IndicateursChemins.ValeursIndicateur.assign(1, 0.0); }
+inline void RetireValeursIndicateur(TModele& m) { m.CalculChemins.ValeursIndicateur.assign(1, 0.0); }
 
 // The differences of coordinates in single precision, squares, sum and root
 // in double precision, kept in single precision as the straight-line

@@ -217,7 +217,7 @@ std::optional<std::string> EcritLocalisationEquipements(TModele& m, TCritereLoca
   bool ecrit = false;
   if (nbEquipements == 1) {
     const bool calcule = efficacite ? CalculeSommeCheminsArrivee(m) : CalculeEquiteArrivee(m);
-    ecrit = calcule && EcritFichierNoeudVal(m, m.IndicateursChemins.ValeursIndicateur, chemin);
+    ecrit = calcule && EcritFichierNoeudVal(m, m.CalculChemins.ValeursIndicateur, chemin);
   } else if (nbEquipements == 2) {
     const bool calcule =
         efficacite ? CalculeLocalisation2EquipementsEfficacite(m) : CalculeLocalisation2EquipementsEquite(m);

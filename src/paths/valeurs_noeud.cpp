@@ -32,7 +32,7 @@ class TValeursUnipolaires {
   // zeros under neither.
   void TempsTotal(TSens sens) {
     const TAnalyseReseau& a = m_.AnalyseReseau;
-    const int32_t reference = m_.IndicateursChemins.Horaires.HeureReference;
+    const int32_t reference = m_.HeureReference;
     for (int32_t j = 1; j <= m_.NbNoeuds; ++j) {
       const TCheminHoraireRetenu r = Chemin(sens, j);
       int32_t t = 0;
@@ -87,12 +87,12 @@ class TValeursUnipolaires {
 // The reference time typed in HRéférence, in minutes, stored for the later
 // runs. False, with a message, when it does not fit a clock time field.
 bool FixeHeureReference(TModele& m) {
-  TResultatsHoraires& h = m.IndicateursChemins.Horaires;
-  const double minutes = ConvertitHhmmEnMinutes(Val(h.HRéférence));
+  const std::string& texte = m.IndicateursChemins.Horaires.HRéférence;
+  const double minutes = ConvertitHhmmEnMinutes(Val(texte));
   try {
-    h.HeureReference = CInt(minutes);
+    m.HeureReference = CInt(minutes);
   } catch (const ErreurDepassement&) {
-    m.Message = "L'heure de référence " + h.HRéférence + " n'est pas une heure valide (HHMM)";
+    m.Message = "L'heure de référence " + texte + " n'est pas une heure valide (HHMM)";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur de saisie");
     return false;
   }
@@ -109,7 +109,7 @@ bool CalculeValeursNoeudsUnipolaires(TModele& m, int32_t s) {
   if (o.ValTMDépartNoeudSélec) {
     TValeursUnipolaires(m, s).TempsMinimal(TSens::DepuisNoeud);
   } else if (o.ValTTotalDépartNoeudSélec) {
-    if (m.IndicateursChemins.Horaires.HeureReference == 0 && !FixeHeureReference(m))
+    if (m.HeureReference == 0 && !FixeHeureReference(m))
       return RetireValeursIndicateur(m), false;
     TValeursUnipolaires(m, s).TempsTotal(TSens::DepuisNoeud);
   } else if (o.ValTMVersNoeudSélec) {

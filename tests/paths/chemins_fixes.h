@@ -27,15 +27,22 @@ inline void FixeCheMin(TModele& m, const std::vector<std::vector<double>>& ligne
     for (std::size_t j = 0; j < n; ++j) m.Chemins.CheMin(i + 1, j + 1).Valeur = lignes[i][j];
 }
 
-// MatPrec from its rows of predecessors, origin 1 first.
+// MatPrec from its rows of predecessors, origin 1 first, as path recovery
+// left it after a run under "Temps".
 inline void FixeMatPrec(TModele& m, const std::vector<std::vector<int16_t>>& lignes) {
   const auto n = lignes.size();
   m.Chemins.MatPrec.Dimensionne(n);
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) m.Chemins.MatPrec(i + 1, j + 1).Precedent = lignes[i][j];
+  m.Chemins.MatArcsMin.Dimensionne(n);
+  TCalculEffectue& e = m.CalculChemins.Calcul;
+  e.Valuation = "Temps";
+  e.NbNoeuds = static_cast<int32_t>(n);
+  e.GenerationArcsMin = m.Chemins.MatArcsMin.Generation();
+  e.TracesRecuperes = true;
 }
 
 inline std::vector<double> Valeurs(const TModele& m) {
-  const auto& v = m.IndicateursChemins.ValeursIndicateur;
+  const auto& v = m.CalculChemins.ValeursIndicateur;
   return std::vector<double>(v.begin() + (v.empty() ? 0 : 1), v.end());
 }

@@ -4,7 +4,10 @@
 
 #include <tuple>
 
+#include "paths/arcs_minimaux.h"
 #include "paths/chemins_fixes.h"
+#include "paths/lancement.h"
+#include "paths/reseau_chemins.h"
 #include "support/modele_test.h"
 
 namespace {
@@ -109,16 +112,39 @@ TEST(CompteCheminsParArcDepuisNoeud, SansNoeudChoisiListeVide) {
   }
 }
 
-TEST(ComptesChemins, SansMatricePredecesseursRefuses) {
-  // A two-value run leaves no predecessor matrix.
+TEST(ComptesChemins, SansCalculDuGrapheActuelRefuses) {
+  // A path matrix no run of this graph made: the recovery refuses it.
   TModeleTest t;
   FixeNoeuds(t.m, {0, 0});
   FixeCheMin(t.m, {{1, 5}, {5, 1}});
   EXPECT_FALSE(CalculeNombreConnexions(t.m));
-  EXPECT_EQ(t.m.IndicateursChemins.ValeursIndicateur.size(), 1u);
+  EXPECT_EQ(t.m.CalculChemins.ValeursIndicateur.size(), 1u);
   EXPECT_FALSE(CompteCheminsParArc(t.m));
   EXPECT_FALSE(CompteCheminsParArcDepuisNoeud(t.m, 1));
   EXPECT_EQ(t.m.Valeurs.NbFlux, 0);
+  ASSERT_EQ(t.plateforme.messages.size(), 3u);
+  EXPECT_EQ(t.plateforme.messages[0].texte,
+            "Les chemins minimaux du graphe actuel n'ont pas été calculés.\n"
+            "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).");
+}
+
+TEST(ComptesChemins, ApresUnCalculLaRecuperationSeFaitDAbord) {
+  //  1 -> 2 -> 3 one-way, and 1 -> 3 direct but longer; "&Tracés" not run.
+  TModeleTest t;
+  AjouteNoeuds(t.m, 3);
+  Arc(t.m, 1, 2, kRue, 1, 10);
+  Arc(t.m, 2, 3, kRue, 1, 10);
+  Arc(t.m, 1, 3, kRue, 1, 25);
+  t.m.Valuation = "Temps";
+  t.m.GrapheOriente = true;
+  PrepareMatriceArcsMinimaux(t.m);
+  ASSERT_TRUE(LanceCalculCheminsMinimaux(t.m));
+  ASSERT_TRUE(CompteCheminsParArc(t.m));
+  EXPECT_EQ(Liens(t.m), (std::vector<TLien>{{1, 2, 2}, {2, 3, 2}}));
+  EXPECT_TRUE(t.m.CalculChemins.Calcul.TracesRecuperes);
+  ASSERT_TRUE(CalculeNombreConnexions(t.m));
+  EXPECT_EQ(Valeurs(t.m), (std::vector<double>{2, 3, 2}));
+  EXPECT_TRUE(t.plateforme.messages.empty());
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(IndicateursChemins, DivisionsParZeroDonnentZero) {
   // No node at all: nothing to compute, and no division either.
   TModeleTest t;
   ASSERT_TRUE(CalculeCentraliteArrivee(t.m));
-  EXPECT_EQ(t.m.IndicateursChemins.ValeursIndicateur.size(), 1u);
+  EXPECT_EQ(t.m.CalculChemins.ValeursIndicateur.size(), 1u);
 }
 
 TEST(IndicateursChemins, DistancesEuclidiennes) {
@@ -151,11 +151,11 @@ TEST(IndicateursChemins, MatriceQuiNeCouvrePasLeGrapheRefusee) {
   TModeleTest t;
   FixeNoeuds(t.m, {1, 1, 1});
   FixeCheMin(t.m, {{0, 1}, {1, 0}});
-  t.m.IndicateursChemins.ValeursIndicateur = {0, 5, 5, 5};
+  t.m.CalculChemins.ValeursIndicateur = {0, 5, 5, 5};
   for (auto calcule : {CalculeCentraliteArrivee, CalculeCentraliteDepart, CalculeSommeCheminsArrivee,
                        CalculeSommeCheminsDepart, CalculeEquiteArrivee, CalculeEquiteDepart}) {
     EXPECT_FALSE(calcule(t.m));
-    EXPECT_EQ(t.m.IndicateursChemins.ValeursIndicateur.size(), 1u) << "no stale values left to write";
+    EXPECT_EQ(t.m.CalculChemins.ValeursIndicateur.size(), 1u) << "no stale values left to write";
   }
 }
 

@@ -79,13 +79,13 @@ TEST(CalculeValeursNoeudsUnipolaires, ParOption) {
     c.choisit(o);
     t.m.AnalyseReseau.ContrainteDepart = c.depart;
     t.m.AnalyseReseau.ContrainteArrivee = c.arrivee;
-    t.m.IndicateursChemins.Horaires.HeureReference = c.heureReference;
+    t.m.HeureReference = c.heureReference;
     t.m.IndicateursChemins.Horaires.HRéférence = "0730";
     ASSERT_TRUE(CalculeValeursNoeudsUnipolaires(t.m, c.s)) << c.nom;
     const auto v = Valeurs(t.m);
     ASSERT_EQ(v.size(), 3u) << c.nom;
     for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(v[j], c.attendu[j]) << c.nom << ", node " << j + 1;
-    EXPECT_EQ(t.m.IndicateursChemins.Horaires.HeureReference, c.heureReferenceApres) << c.nom;
+    EXPECT_EQ(t.m.HeureReference, c.heureReferenceApres) << c.nom;
   }
 }
 
@@ -99,7 +99,7 @@ TEST(CalculeValeursNoeudsUnipolaires, TempsTotalCoupeAuDelaDe30000) {
   o.ValTMDépartNoeudSélec = false;
   o.ValTTotalDépartNoeudSélec = true;
   t.m.AnalyseReseau.ContrainteDepart = true;
-  t.m.IndicateursChemins.Horaires.HeureReference = 100;
+  t.m.HeureReference = 100;
   ASSERT_TRUE(CalculeValeursNoeudsUnipolaires(t.m, 1));
   EXPECT_EQ(Valeurs(t.m), (std::vector<double>{30000, 0, 0}));
 }
@@ -123,9 +123,9 @@ TEST(CalculeValeursNoeudsUnipolaires, SansNoeudChoisiAucuneValeur) {
   for (const int s : {0, -1, 4}) {
     TModeleTest t;
     Reseau(t);
-    t.m.IndicateursChemins.ValeursIndicateur = {0, 7, 7, 7};
+    t.m.CalculChemins.ValeursIndicateur = {0, 7, 7, 7};
     EXPECT_FALSE(CalculeValeursNoeudsUnipolaires(t.m, s)) << s;
-    EXPECT_EQ(t.m.IndicateursChemins.ValeursIndicateur.size(), 1u) << "the earlier values are not kept";
+    EXPECT_EQ(t.m.CalculChemins.ValeursIndicateur.size(), 1u) << "the earlier values are not kept";
   }
 }
 
@@ -138,7 +138,7 @@ TEST(CalculeValeursNoeudsUnipolaires, HeureDeReferenceImpossible) {
   t.m.AnalyseReseau.ContrainteDepart = true;
   t.m.IndicateursChemins.Horaires.HRéférence = "99999";
   EXPECT_FALSE(CalculeValeursNoeudsUnipolaires(t.m, 1));
-  EXPECT_EQ(t.m.IndicateursChemins.Horaires.HeureReference, 0);
+  EXPECT_EQ(t.m.HeureReference, 0);
   ASSERT_EQ(t.plateforme.messages.size(), 1u);
   EXPECT_EQ(t.plateforme.messages[0].texte, "L'heure de référence 99999 n'est pas une heure valide (HHMM)");
   EXPECT_EQ(t.plateforme.messages[0].titre, "Erreur de saisie");
