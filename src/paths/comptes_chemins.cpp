@@ -16,8 +16,7 @@ constexpr const char* kMessageCheminsParArc = "Calcul du nombre de chemins par a
 // first when it has not been done, and says why when it cannot be.
 bool PredecesseursComplets(TModele& m) {
   if (!AssureTracesCheminsMinimaux(m)) return false;
-  return CheMinCouvreLeGraphe(m) &&
-         (m.NbNoeuds <= 0 || static_cast<int32_t>(m.Chemins.MatPrec.N()) >= m.NbNoeuds);
+  return CheMinCouvreLeGraphe(m) && (m.NbNoeuds <= 0 || static_cast<int32_t>(m.Chemins.MatPrec.N()) >= m.NbNoeuds);
 }
 
 // The nodes of the minimal path from i to j, from j back to i, into
@@ -83,7 +82,7 @@ class TCompteurLiens {
 }  // namespace
 
 bool CalculeNombreConnexions(TModele& m) {
-  if (!PredecesseursComplets(m)) return RetireValeursIndicateur(m), false;
+  if (!PredecesseursComplets(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   std::vector<int32_t> noeuds;

@@ -14,7 +14,7 @@
 // values from or to one node read. The defaults are those of the no-path
 // record.
 struct TCheminHoraireRetenu {
-  int16_t HeureDepart = 32000;          // minutes, 1440 added past midnight
+  int16_t HeureDepart = 32000;  // minutes, 1440 added past midnight
   int16_t HeureArrivee = 32000;
   int32_t TempsCorrespondances = 32000;  // minutes in connections, first and last waits left out
 };

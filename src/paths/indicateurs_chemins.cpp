@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int32_t kSeuilCentralite = 2000;    // inhabitants, strictly above
-constexpr int32_t kSeuilPondere = 50000;      // inhabitants, strictly above
+constexpr int32_t kSeuilCentralite = 2000;  // inhabitants, strictly above
+constexpr int32_t kSeuilPondere = 50000;    // inhabitants, strictly above
 constexpr const char* kMessageEuclidien = "Création de la matrice des distances euclidiennes...";
 
 double Ratio(double numerateur, double denominateur) { return denominateur == 0 ? 0.0 : numerateur / denominateur; }
@@ -40,7 +40,7 @@ int32_t CompteNoeudsAuDessus(const TModele& m, int32_t seuil) {
 }  // namespace
 
 bool CalculeCentraliteArrivee(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   if (n == 0) return true;
@@ -53,13 +53,16 @@ bool CalculeCentraliteArrivee(TModele& m) {
 }
 
 bool CalculeCentraliteDepart(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   std::vector<char> dansQ(n + 1, 0);
   int32_t tailleQ = 0;
-  for (int32_t i = 1; i <= n; ++i)
-    if (m.Noeuds[i].Population > kSeuilCentralite) dansQ[i] = 1, ++tailleQ;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (m.Noeuds[i].Population <= kSeuilCentralite) continue;
+    dansQ[i] = 1;
+    ++tailleQ;
+  }
   if (tailleQ == 0) return true;
   std::vector<double> e(n + 1, 0.0);
   double total = 0;
@@ -92,7 +95,7 @@ bool CalculeCentraliteEuclidienne(TModele& m) {
 }
 
 bool CalculeSommeCheminsArrivee(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   const TIndicateursChemins& ic = m.IndicateursChemins;
@@ -113,7 +116,7 @@ bool CalculeSommeCheminsArrivee(TModele& m) {
 }
 
 bool CalculeSommeCheminsDepart(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   const bool pondere = m.IndicateursChemins.ZekForCM.Pond;
@@ -146,8 +149,10 @@ bool CalculeSommeDistancesEuclidiennes(TModele& m) {
     float s = 0;
     for (int32_t j = 1; j <= n; ++j) {
       if (pondere && m.Noeuds[j].Population <= kSeuilPondere) continue;
-      if (j == i) s += pondere ? 0.0f : 1.0f;
-      else s += DistanceEuclidienneNoeuds(m.Noeuds[j], m.Noeuds[i]);
+      if (j == i)
+        s += pondere ? 0.0f : 1.0f;
+      else
+        s += DistanceEuclidienneNoeuds(m.Noeuds[j], m.Noeuds[i]);
     }
     v[i] = pondere ? Ratio(s, k - 1) : s;
   }
@@ -155,7 +160,7 @@ bool CalculeSommeDistancesEuclidiennes(TModele& m) {
 }
 
 bool CalculeEquiteArrivee(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   for (int32_t j = 1; j <= n; ++j) {
@@ -166,7 +171,7 @@ bool CalculeEquiteArrivee(TModele& m) {
 }
 
 bool CalculeEquiteDepart(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   for (int32_t i = 1; i <= n; ++i) {

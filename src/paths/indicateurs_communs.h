@@ -22,8 +22,12 @@ inline std::vector<double>& RedimensionneValeursIndicateur(TModele& m) {
   return v;
 }
 
-// No result: element 0 alone, which the node-value writer refuses.
-inline void RetireValeursIndicateur(TModele& m) { m.CalculChemins.ValeursIndicateur.assign(1, 0.0); }
+// No result: element 0 alone, which the node-value writer refuses. Answers
+// false for the indicator that gives up.
+inline bool RetireValeursIndicateur(TModele& m) {
+  m.CalculChemins.ValeursIndicateur.assign(1, 0.0);
+  return false;
+}
 
 // The differences of coordinates in single precision, squares, sum and root
 // in double precision, kept in single precision as the straight-line

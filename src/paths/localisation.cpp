@@ -105,9 +105,12 @@ bool PrepareLocalisation(TModele& m, TCritereLocalisation critere, std::uint64_t
 void Cumule(TCritereLocalisation critere, bool pondere, const std::vector<double>& distances,
             const std::vector<double>& poids, const std::vector<double>& base, int32_t n, int32_t c0,
             std::vector<double>& resultat) {
-  if (critere == TCritereLocalisation::Equite) CumuleMaxima(base, distances, n, c0, resultat);
-  else if (pondere) CumuleSommes<true>(base, distances, poids, n, c0, resultat);
-  else CumuleSommes<false>(base, distances, poids, n, c0, resultat);
+  if (critere == TCritereLocalisation::Equite)
+    CumuleMaxima(base, distances, n, c0, resultat);
+  else if (pondere)
+    CumuleSommes<true>(base, distances, poids, n, c0, resultat);
+  else
+    CumuleSommes<false>(base, distances, poids, n, c0, resultat);
 }
 
 bool CalculeLocalisation2(TModele& m, TCritereLocalisation critere) {
@@ -201,8 +204,7 @@ bool CalculeLocalisation3EquipementsEquite(TModele& m, const TVisiteurLocalisati
 }
 
 std::string NomFichierLocalisation(TCritereLocalisation critere, int32_t nbEquipements) {
-  return "Loc" + std::to_string(nbEquipements) + (critere == TCritereLocalisation::Efficacite ? "eff" : "eq") +
-         ".dat";
+  return "Loc" + std::to_string(nbEquipements) + (critere == TCritereLocalisation::Efficacite ? "eff" : "eq") + ".dat";
 }
 
 std::optional<std::string> EcritLocalisationEquipements(TModele& m, TCritereLocalisation critere,

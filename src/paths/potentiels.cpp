@@ -16,7 +16,7 @@ constexpr double kExposantPuissance = 0.8557;
 }  // namespace
 
 bool CalculeQuantiteAccessible(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   const double seuil = m.IndicateursChemins.SeuilQuantiteAccessible;
@@ -32,7 +32,7 @@ bool CalculeQuantiteAccessible(TModele& m) {
 }
 
 bool CalculePotentielExponentiel(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   const double alpha = m.IndicateursChemins.AlphaPotentiel;
@@ -49,7 +49,7 @@ bool CalculePotentielExponentiel(TModele& m) {
 }
 
 bool CalculePotentielPuissance(TModele& m) {
-  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (!CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   const double echelle = std::pow(kDistancePuissance, kExposantPuissance);

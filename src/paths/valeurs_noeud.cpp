@@ -102,15 +102,14 @@ bool FixeHeureReference(TModele& m) {
 }  // namespace
 
 bool CalculeValeursNoeudsUnipolaires(TModele& m, int32_t s) {
-  if (s < 1 || s > m.NbNoeuds) return RetireValeursIndicateur(m), false;
+  if (s < 1 || s > m.NbNoeuds) return RetireValeursIndicateur(m);
   const TEtatZekForCM& o = m.IndicateursChemins.ZekForCM;
   const bool matrice = o.ValTMDépartNoeudSélec || o.ValTMVersNoeudSélec;
-  if (matrice && !CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m), false;
+  if (matrice && !CheMinCouvreLeGraphe(m)) return RetireValeursIndicateur(m);
   if (o.ValTMDépartNoeudSélec) {
     TValeursUnipolaires(m, s).TempsMinimal(TSens::DepuisNoeud);
   } else if (o.ValTTotalDépartNoeudSélec) {
-    if (m.HeureReference == 0 && !FixeHeureReference(m))
-      return RetireValeursIndicateur(m), false;
+    if (m.HeureReference == 0 && !FixeHeureReference(m)) return RetireValeursIndicateur(m);
     TValeursUnipolaires(m, s).TempsTotal(TSens::DepuisNoeud);
   } else if (o.ValTMVersNoeudSélec) {
     TValeursUnipolaires(m, s).TempsMinimal(TSens::VersNoeud);

@@ -6,8 +6,11 @@
 
 #include "paths/arcs_minimaux.h"
 #include "paths/chemins_fixes.h"
+#include "paths/flux.h"
 #include "paths/lancement.h"
+#include "paths/recuperation.h"
 #include "paths/reseau_chemins.h"
+#include "paths/reseau_routier.h"
 #include "support/modele_test.h"
 
 namespace {
@@ -84,7 +87,9 @@ TEST(ComptesChemins, PairesSansCheminOuSansRetourALOrigineNeComptentPas) {
   } cas[] = {
       // 1 -> 2 -> 3 one-way: 2 and 3 reach nothing back (32000, no predecessor).
       {"completed by recovery", {{1, 1, 2}, {0, 2, 2}, {0, 0, 3}}, {2, 3, 2}, {{1, 2, 2}, {2, 3, 2}}},
-      {"before recovery: (1, 3) has no predecessor", {{1, 1, 0}, {0, 2, 2}, {0, 0, 3}}, {1, 2, 1},
+      {"before recovery: (1, 3) has no predecessor",
+       {{1, 1, 0}, {0, 2, 2}, {0, 0, 3}},
+       {1, 2, 1},
        {{1, 2, 1}, {2, 3, 1}}},
       {"a chain that loops never reaches its origin", {{1, 3, 2}, {0, 2, 2}, {0, 0, 3}}, {0, 1, 1}, {{2, 3, 1}}},
       {"a predecessor outside the graph", {{1, 1, 9}, {0, 2, 2}, {0, 0, 3}}, {1, 2, 1}, {{1, 2, 1}, {2, 3, 1}}},
@@ -145,6 +150,37 @@ TEST(ComptesChemins, ApresUnCalculLaRecuperationSeFaitDAbord) {
   ASSERT_TRUE(CalculeNombreConnexions(t.m));
   EXPECT_EQ(Valeurs(t.m), (std::vector<double>{2, 3, 2}));
   EXPECT_TRUE(t.plateforme.messages.empty());
+}
+
+TEST(CompteCheminsParArc, MemeListeQueLesAjoutsPasAPas) {
+  // A road grid with a one-way street and two nodes sharing a code, against
+  // the list that AjouteOuRemplaceFlux builds one step at a time.
+  TModeleTest t;
+  ConstruitReseauRoutier(t.m, 6);
+  Arc(t.m, 36, 1, kRue, 1, 2);
+  t.m.Noeuds[8].Code = t.m.Noeuds[9].Code;
+  t.m.Valuation = "Temps";
+  t.m.GrapheOriente = true;
+  PrepareMatriceArcsMinimaux(t.m);
+  ASSERT_TRUE(LanceCalculCheminsMinimaux(t.m));
+  ASSERT_TRUE(RecupereTracesCheminsMinimaux(t.m));
+
+  VideListeFlux(t.m);
+  const int n = t.m.NbNoeuds;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      if (t.m.Noeuds[i].Code == t.m.Noeuds[j].Code) continue;
+      for (int k = j; k != i;) {
+        const int suivant = t.m.Chemins.MatPrec(i, k).Precedent;
+        AjouteOuRemplaceFlux(t.m, suivant, k, 1, "Ajoute");
+        k = suivant;
+      }
+    }
+  const auto attendu = Liens(t.m);
+  ASSERT_GT(attendu.size(), 60u);
+
+  ASSERT_TRUE(CompteCheminsParArc(t.m));
+  EXPECT_EQ(Liens(t.m), attendu);
 }
 
 }  // namespace

@@ -26,18 +26,29 @@ struct TCasIndicateur {
 
 TEST(IndicateursChemins, ValeursSurTroisNoeuds) {
   const TCasIndicateur cas[] = {
-      {"arrival centrality: ×100, the mean column gets exactly 100", CalculeCentraliteArrivee, {0, 0, 0}, false,
+      {"arrival centrality: ×100, the mean column gets exactly 100",
+       CalculeCentraliteArrivee,
+       {0, 0, 0},
+       false,
        {200, 100, 200.0 / 3}},
-      {"departure centrality: 2000 inhabitants is not above the threshold, no factor 100", CalculeCentraliteDepart,
-       {3000, 2000, 5000}, false, {30.0 / 40, 0, 30.0 / 20}},
-      {"departure centrality with nobody above 2000: all 0", CalculeCentraliteDepart, {2000, 100, 0}, false,
-       {0, 0, 0}},
+      {"departure centrality: 2000 inhabitants is not above the threshold, no factor 100",
+       CalculeCentraliteDepart,
+       {3000, 2000, 5000},
+       false,
+       {30.0 / 40, 0, 30.0 / 20}},
+      {"departure centrality with nobody above 2000: all 0", CalculeCentraliteDepart, {2000, 100, 0}, false, {0, 0, 0}},
       {"arrival sum: column sums", CalculeSommeCheminsArrivee, {1, 1, 1}, false, {30, 60, 90}},
-      {"arrival sum ticked: diagonal at 1, divided by the node's population", CalculeSommeCheminsArrivee,
-       {3000, 2000, 5000}, true, {31.0 / 3000, 61.0 / 2000, 91.0 / 5000}},
+      {"arrival sum ticked: diagonal at 1, divided by the node's population",
+       CalculeSommeCheminsArrivee,
+       {3000, 2000, 5000},
+       true,
+       {31.0 / 3000, 61.0 / 2000, 91.0 / 5000}},
       {"departure sum: row sums", CalculeSommeCheminsDepart, {1, 1, 1}, false, {60, 60, 60}},
-      {"departure sum ticked: mean over the nodes above 50000, exactly 50000 left out", CalculeSommeCheminsDepart,
-       {60000, 50000, 70000}, true, {40, 0, 20}},
+      {"departure sum ticked: mean over the nodes above 50000, exactly 50000 left out",
+       CalculeSommeCheminsDepart,
+       {60000, 50000, 70000},
+       true,
+       {40, 0, 20}},
       {"arrival equity: column maxima", CalculeEquiteArrivee, {0, 0, 0}, false, {20, 40, 50}},
       {"departure equity: row maxima", CalculeEquiteDepart, {0, 0, 0}, false, {40, 50, 40}},
   };
@@ -75,8 +86,7 @@ TEST(IndicateursChemins, PonderationParPopulationDemeureEtLaisseLaDiagonaleAUn) 
   t.m.IndicateursChemins.PonderationParPopulation = true;
   t.m.IndicateursChemins.ZekForCM.Pond = false;
   ASSERT_TRUE(CalculeSommeCheminsArrivee(t.m));
-  EXPECT_EQ(Valeurs(t.m), (std::vector<double>{3000 + 20000 + 100000, 60000 + 2000 + 200000,
-                                               120000 + 100000 + 5000}));
+  EXPECT_EQ(Valeurs(t.m), (std::vector<double>{3000 + 20000 + 100000, 60000 + 2000 + 200000, 120000 + 100000 + 5000}));
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(t.m.Chemins.CheMin(i, i).Valeur, 1.0);
   // A later unweighted departure sum reads the 1 of the diagonal.
   t.m.IndicateursChemins.PonderationParPopulation = false;
@@ -121,13 +131,28 @@ TEST(IndicateursChemins, DistancesEuclidiennes) {
     std::vector<double> attendu;
   } cas[] = {
       {"eccentricity of two nodes 3 apart", CalculeCentraliteEuclidienne, {0, 0}, {0, 3}, {0, 0}, false, {3, 3}},
-      {"eccentricity never below the diagonal's 1", CalculeCentraliteEuclidienne, {0, 0}, {0, 0.5}, {0, 0}, false,
+      {"eccentricity never below the diagonal's 1",
+       CalculeCentraliteEuclidienne,
+       {0, 0},
+       {0, 0.5},
+       {0, 0},
+       false,
        {1, 1}},
       {"sum includes the diagonal's 1", CalculeSommeDistancesEuclidiennes, {0, 0}, {0, 3}, {0, 0}, false, {4, 4}},
-      {"sum on a 3-4-5 triangle", CalculeSommeDistancesEuclidiennes, {0, 0, 0}, {0, 3, 0}, {0, 0, 4}, false,
+      {"sum on a 3-4-5 triangle",
+       CalculeSommeDistancesEuclidiennes,
+       {0, 0, 0},
+       {0, 3, 0},
+       {0, 0, 4},
+       false,
        {1 + 3 + 4, 3 + 1 + 5, 4 + 5 + 1}},
-      {"ticked: mean over the nodes above 50000, own distance 0", CalculeSommeDistancesEuclidiennes,
-       {60000, 70000, 100, 50000}, {0, 3, 10, 20}, {0, 0, 0, 0}, true, {3, 3, 0, 0}},
+      {"ticked: mean over the nodes above 50000, own distance 0",
+       CalculeSommeDistancesEuclidiennes,
+       {60000, 70000, 100, 50000},
+       {0, 3, 10, 20},
+       {0, 0, 0, 0},
+       true,
+       {3, 3, 0, 0}},
   };
   for (const auto& c : cas) {
     TModeleTest t;

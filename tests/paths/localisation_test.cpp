@@ -33,9 +33,8 @@ double Loc2(const TModeleTest& t, int a, int b) { return t.m.Chemins.MatLocalisa
 std::map<std::array<int, 3>, double> Loc3(TModeleTest& t, TCritereLocalisation critere) {
   std::map<std::array<int, 3>, double> r;
   const auto visiteur = [&r](int32_t a, int32_t b, int32_t c, double v) { r[{a, b, c}] = v; };
-  const bool ok = critere == TCritereLocalisation::Efficacite
-                      ? CalculeLocalisation3EquipementsEfficacite(t.m, visiteur)
-                      : CalculeLocalisation3EquipementsEquite(t.m, visiteur);
+  const bool ok = critere == TCritereLocalisation::Efficacite ? CalculeLocalisation3EquipementsEfficacite(t.m, visiteur)
+                                                              : CalculeLocalisation3EquipementsEquite(t.m, visiteur);
   EXPECT_TRUE(ok);
   return r;
 }
@@ -130,9 +129,12 @@ std::vector<double> Localisation3Reference(TModele& m, TCritereLocalisation crit
           }
           const double da = ch(x, a).Valeur, db = ch(x, b).Valeur, dc = ch(x, c).Valeur;
           double v;
-          if (da < db && da < dc) v = da;
-          else if (da >= db && db < dc) v = db;
-          else v = dc;
+          if (da < db && da < dc)
+            v = da;
+          else if (da >= db && db < dc)
+            v = db;
+          else
+            v = dc;
           if (!efficacite) {
             if (v > r) r = v;
           } else {
