@@ -24,6 +24,8 @@
 #include "model/reglages.h"
 #include "model/services_chargement.h"
 #include "paths/deux_valeurs.h"
+#include "paths/etat_calcul_chemins.h"
+#include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/locale_nombres.h"
@@ -130,6 +132,10 @@ struct TModele {
   bool ArcsDeveloppesSepares = false;
   std::string Message;
   bool Annulation = false;
+  // The removal of disconnected arcs deletes without asking.
+  bool SupprimeArcsSansDemander = false;
+  // Reference time of the timetable runs, in hhmm as typed.
+  int16_t HeureReference = 0;
 
   // ---- Transport modes ----
   std::array<TMode, kNbModes + 1> TableModes{};  // slot = list position
@@ -195,6 +201,7 @@ struct TModele {
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
   TMatricesDeuxValeurs DeuxValeurs;
+  TCalculChemins CalculChemins;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;
@@ -210,4 +217,7 @@ struct TModele {
   TOutilsSouris Souris;
   TConfigurationGraphe ConfigurationGraphe;
   TLocaleNombres Locale;
+
+  // ---- Indicators drawn from the path matrices ----
+  TIndicateursChemins IndicateursChemins;
 };
