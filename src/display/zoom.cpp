@@ -161,3 +161,14 @@ void ZoomeSurTousLesNoeuds(TModele& m) {
   }
   AjusteBoite(m, xmin, ymin, Diagonale(static_cast<double>(xmax) - xmin, static_cast<double>(ymax) - ymin));
 }
+
+bool VueMontreLeGraphe(const TModele& m) {
+  if (m.NbNoeuds <= 0 || !m.Affichage.Ima) return true;
+  const double largeur = m.Affichage.Ima->Largeur(), hauteur = m.Affichage.Ima->Hauteur();
+  int32_t visibles = 0;
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+    const TNoeud& n = m.Noeuds[i];
+    if (n.XEcran >= 0 && n.XEcran <= largeur && n.YEcran >= 0 && n.YEcran <= hauteur) ++visibles;
+  }
+  return 2 * visibles >= m.NbNoeuds;
+}

@@ -31,5 +31,10 @@ void ZoomeSurRectangle(TModele& m, float x1, float y1, float x2, float y2);
 // the caller redraws.
 void ZoomeSurTousLesNoeuds(TModele& m);
 
+// True when at least half the nodes lie on the bitmap picture under the
+// current view. A first start on a graph the saved view misses shows the
+// whole graph instead of an empty picture.
+bool VueMontreLeGraphe(const TModele& m);
+
 // The three view keys of [Affichage], in the plain number notation.
 void EcritReglagesZoom(TModele& m);

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "display/redessin.h"
+#include "display/zoom.h"
 
 #include "ui/Presentation.h"
 #include "ui/VyrZek.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
   TFormePresentation presentation(fenetre.Modele(), &fenetre);
   presentation.Demarre();
   // The remembered graph is shown whole: arcs by mode, arrows, nodes, names.
-  if (fenetre.Modele().NbNoeuds > 0) RedessineCarte(fenetre.Modele());
+  TModele& m = fenetre.Modele();
+  if (m.NbNoeuds > 0) {
+    if (!VueMontreLeGraphe(m)) ZoomeSurTousLesNoeuds(m);
+    RedessineCarte(m);
+  }
   return app.exec();
 }

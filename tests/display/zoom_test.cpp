@@ -203,3 +203,20 @@ TEST(DeplaceVue, LePointDAppuiVientSousLePointDArrivee) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VueMontreLeGraphe, UneVueLoinDesDonneesNeMontreRien) {
+  TCarteTest t;
+  t.Noeud(100, 400);
+  t.Noeud(200, 300);
+  t.Noeud(300, 200);
+  t.Projette();
+  EXPECT_TRUE(VueMontreLeGraphe(t.m));
+  // A saved view far from the data: nothing shows until the fit.
+  t.m.Affichage.AbscisseZoom = 50000;
+  t.Projette();
+  EXPECT_FALSE(VueMontreLeGraphe(t.m));
+}
+
+}  // namespace
