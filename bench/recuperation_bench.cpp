@@ -127,9 +127,9 @@ void BM_RecupereTraces(benchmark::State& etat) {
   etat.counters["arcs"] = b.m.NbArcs;
 }
 
-// The recovery as first written: for each k from N down to 1 and every
+// The recovery by the texts alone: for each k from N down to 1 and every
 // pair (i, j) with an arc k -> j, both values written with the picture and
-// the texts compared. For comparison only.
+// compared. For comparison only.
 void BM_RecupereTracesParLeTexte(benchmark::State& etat) {
   TBanc b(static_cast<int>(etat.range(0)));
   const int n = b.m.NbNoeuds;

@@ -152,7 +152,7 @@ bool RecupereTracesCheminsMinimaux(TModele& m) {
     TSablier sablier(m.Plateforme);
     entrants = ListeArcsEntrants(c.MatArcsMin, n);
   }
-  AfficheTempsDeCalcul(m, n, 0, kLibelle);
+  if (n > 0) AfficheTempsDeCalcul(m, n, 0, kLibelle);
   {
     TPoolCalcul pool;
     std::atomic<int32_t> suivante{1};
@@ -166,7 +166,7 @@ bool RecupereTracesCheminsMinimaux(TModele& m) {
       }
     });
   }
-  AfficheTempsDeCalcul(m, n, n, kLibelle);
+  if (n > 0) AfficheTempsDeCalcul(m, n, n, kLibelle);
   m.CalculChemins.Calcul.TracesRecuperes = true;
   return true;
 }
