@@ -49,6 +49,14 @@ struct TEspace {
 struct TPointEcran {
   int32_t X = 0;
   int32_t Y = 0;
+  bool operator==(const TPointEcran&) const = default;
+};
+
+// The two check boxes of the node look dialog that the node drawing reads
+// (1 ticked, 0 not); both ticked at design.
+struct TAspectVisuelNoeuds {
+  int CouleursModes = 1;
+  int Minuscules = 1;
 };
 
 struct TVecteur {
@@ -97,12 +105,13 @@ struct TAffichage {
   // ---- Node look ----
   double RayonNoeuds = 3;
   double EpaisseurCercleNoeuds = 1;
-  double CouleurCercleNoeuds = 3;
-  TCouleur CouleurInterieurNoeuds = 0;
+  TCouleur CouleurCercleNoeuds = 3;
+  TCouleur CouleurInterieurNoeuds = RGB(128, 0, 0);
   TCouleur CouleurNomsNoeuds = 0;
   int32_t SeuilAffichageInfPopu = 10000;
   double SeuilAffichageSupPopu = 12000000;
   double NbLettres = 20;  // 0 is taken as 20 when drawing
+  TAspectVisuelNoeuds AspectVisuelNoeuds;
 
   // ---- Classes, display spaces, relief light ----
   std::array<TClasse, kNbClassesMax + 1> Classes{};  // 1..10

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "display/barre_outils.h"
+#include "display/configuration_graphe.h"
 #include "display/disposition.h"
+#include "display/redessin.h"
+#include "editing/etat_edition.h"
 #include "model/modele.h"
 
 void menZoomBarreOutils_Click(TModele& m) {
@@ -54,4 +58,10 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.Definit("menZoomSouris", [&m] { menZoomSouris_Click(m); });
   c.Definit("menImageVectorielle", [&m] { menImageVectorielle_Click(m); });
   c.Definit("menEffaceImage", [&m] { menEffaceImage_Click(m); });
+  c.Definit("menRedessine", [&m] { menRedessine_Click(m); });
+  c.Definit("menModifieNoeuds", [&m] { m.Commandes.ExecuteBouton(12); });
+  c.Definit("menModifieOD", [&m] { m.Commandes.ExecuteBouton(13); });
+  c.BoutonBarreDOutils = [&m](int cle) { ExecuteBoutonBarreDOutils(m, cle); };
+  m.ServicesChargement.ChangeEtatEdition = [&m](const std::string& etat) { ChangeEtatEdition(m, etat); };
+  InstalleConfigurationGraphe(m);
 }

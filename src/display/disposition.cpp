@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/image_vectorielle.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -30,8 +31,6 @@ void Masque(TModele& m) {
 }
 
 }  // namespace
-
-bool ImageVectorielleCourante(TModele& m) { return m.Menus.EstCoche("menImageVectorielle"); }
 
 void DisposeImages(TModele& m) {
   TFenetre& f = m.Affichage.Fenetre;
@@ -89,6 +88,7 @@ void EffaceImages(TModele& m) {
   TAffichage& a = m.Affichage;
   if (a.Ima) a.Ima->Efface(kFondImages);
   if (a.ImaVec) a.ImaVec->Efface(kFondImages);
+  EffaceMetafichier(m);
   if (a.SupprimeImageVectorielle) a.SupprimeImageVectorielle();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/services_affichage.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -50,6 +51,8 @@ void InitialiseEspaces(TModele& m) {
 void InitialiseAffichage(TModele& m) {
   TAffichage& a = m.Affichage;
   TFenetre& f = a.Fenetre;
+  // From here on a graph load projects and draws its nodes.
+  InstalleServicesAffichage(m);
 
   a.ImaAutoRedraw = true;
   PoliceArial(a.Ima);
@@ -77,7 +80,10 @@ void InitialiseAffichage(TModele& m) {
 
   a.CouleurInterieurNoeuds = CouleurPalette(4);
   a.EchelleGraphique = 1;
-  a.AfficheFleches = 1;
+  // The arrows follow the saved "Flèches", read just before: the flag, the
+  // options box and the arc look box agree from the start.
+  a.AfficheFleches = m.Options.Flèches != 0 ? 1 : 0;
+  m.DessinArcs.AspectVisuelArcsFlèches = a.AfficheFleches;
   a.CouleurFluxEntrants = CouleurPalette(2);
   a.CouleurFluxSortants = CouleurPalette(12);
 

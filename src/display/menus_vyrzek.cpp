@@ -249,7 +249,8 @@ const char* const kInfobulles[] = {
     "Déplacement vers le haut",
     "Déplacement vers la gauche",
     "Déplacement à droite",
-    "Déplacement à gauche",
+    // The view moves down, as button 4's moves it up.
+    "Déplacement vers le bas",
     "Zoom souris",
     "Affiche tout le graphe",
     "Déplacement",

@@ -39,10 +39,11 @@ void InitialiseAnalyseReseau(TModele& m) {
   a.RepertoireNoeuds93 = m.RepertoireNoeuds = a.RepertoireArcs93 = m.RepertoireArcs = disque;
   FixeRepertoiresNiveaux(a, disque + "/data");
   a.LargeurChamp = 20;
-  a.NiveauGraphe = 1;
-  a.NbZoomsMultinodaux = 0;
-  a.AvecMissions = "NON";
-  a.AvecJoursEtHeures = "NON";
+  TConfigurationGraphe& c = m.ConfigurationGraphe;
+  c.NiveauGraphe = 1;
+  c.NbZoomsMultinodaux = 0;
+  c.AvecMissions = "NON";
+  c.AvecJoursEtHeures = "NON";
   a.TypeHoraires = "Base";
   a.ChoixCheminsValide = false;
   a.AnnulationOptions = false;
@@ -53,7 +54,10 @@ void InitialiseAnalyseReseau(TModele& m) {
   m.Congestion = false;
   m.ArcUrbainRencontre = false;
   m.AdaptationPL = false;
+  DesactiveMenusAnalyse(m);
+}
 
+void DesactiveMenusAnalyse(TModele& m) {
   for (const char* nom : kMenusSansGraphe) m.Menus.Active(nom, false);
   m.Menus.Active("menCalculCircuite", true);
   for (const char* nom : kMenusSansChemins) m.Menus.Active(nom, false);

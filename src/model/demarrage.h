@@ -22,11 +22,9 @@ struct TServicesDemarrage {
   // ---- Main window ----
   std::function<void()> MontreFenetrePrincipale;  // maximised, not modal
   std::function<void()> RafraichitFenetrePrincipale;
-  std::function<void()> BasculeImageVectorielle;
   // ---- The form itself, mirroring TPresentation ----
   std::function<void()> ActualisePresentation;
-  // ---- Display, results dialog, gravity and distance models ----
-  std::function<void()> InitialiseAffichage;
+  // ---- Results dialog, gravity and distance models ----
   std::function<void()> MasqueCadresResultats;  // result-type frames and node lists of ZekForCM
   std::function<void()> InitialiseOptionsGravitaires;
   std::function<void()> InitialiseOptionsDistance;
@@ -55,5 +53,11 @@ void ChargePresentation(TModele& m);
 // is not tried again at the next start) and go on with the next step.
 void InitialiseApplication(TModele& m);
 
-// The about box again, from the main window's menu.
+// The about box again, from the main window's "&A propos de VYRZEK"
+// (registered as that item's command by start-up).
 void MontreAPropos(TModele& m);
+
+namespace Presentation {
+// OK of the about box: hides it.
+void btnOK_Click(TModele& m);
+}  // namespace Presentation

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/arcs.h"
+#include "display/configuration_graphe.h"
+#include "display/image_vectorielle.h"
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
+#include "display/outils_souris.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
@@ -21,8 +25,10 @@
 #include "model/services_chargement.h"
 #include "paths/deux_valeurs.h"
 #include "paths/etat_calcul_chemins.h"
+#include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
+#include "platform/locale_nombres.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
@@ -189,21 +195,29 @@ struct TModele {
   // ---- State of the other subsystems ----
   TAffichage Affichage;
   TValeurs Valeurs;
+  TImageVectorielle ImageVectorielle;
   TCommandes Commandes;
+  TDessinArcs DessinArcs;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+  TMatricesDeuxValeurs DeuxValeurs;
   TCalculChemins CalculChemins;
-
-  // ---- Start-up: the machine's folders and locale, the start-up form and
-  // folders, the analysis half it resets ----
-  TEnvironnement Environnement;
-  TDemarrage Demarrage;
-  TAnalyseReseau AnalyseReseau;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;
   TDialoguesGraphe Dialogues;
   TServicesChargement ServicesChargement;
 
-  TMatricesDeuxValeurs DeuxValeurs;
+  // ---- Start-up: the machine's folders and locale, the start-up form and
+  // folders, the analysis half it resets ----
+  TEnvironnement Environnement;
+  TDemarrage Demarrage;
+  TAnalyseReseau AnalyseReseau;
+  // ---- Mouse tools, configuration panels, numbers shown to the user ----
+  TOutilsSouris Souris;
+  TConfigurationGraphe ConfigurationGraphe;
+  TLocaleNombres Locale;
+
+  // ---- Indicators drawn from the path matrices ----
+  TIndicateursChemins IndicateursChemins;
 };

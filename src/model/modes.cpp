@@ -126,3 +126,12 @@ void ChercheModeParNom(TModele& m, const std::string& nom, TMode& destination) {
     }
   }
 }
+
+void ChercheReseauPartielParNom(TModele& m, const std::string& nom, TMode& destination) {
+  for (int k = 1; k <= kNbModes; ++k) {
+    if (m.TableModes[k].Nom == nom) {
+      if (&destination != &m.TableModes[k]) destination = m.TableModes[k];
+      return;
+    }
+  }
+}

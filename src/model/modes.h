@@ -52,3 +52,5 @@ void ConstruitListeModes(TModele& m);
 void ChercheModeParCode(TModele& m, double code, TMode& destination);
 // Same by exact name, among the 23 modes with settings keys only.
 void ChercheModeParNom(TModele& m, const std::string& nom, TMode& destination);
+// Same by exact name among all 31 modes, the "PL" ones included.
+void ChercheReseauPartielParNom(TModele& m, const std::string& nom, TMode& destination);

@@ -8,6 +8,12 @@
 #include <string>
 
 struct TOptions {
+  // The tab shown, 0 to 7 ("Générales" ... "Editeur"): callers set it before
+  // showing the dialog, which otherwise opens on the last tab the user
+  // chose. Visible while the dialog is on screen (the editors read it).
+  int Onglet = 0;
+  bool Visible = false;
+
   // ---- "Général": limits and editor ----
   std::string NbNoeudsMax = "15000";
   std::string NbArcsMax = "100000";
@@ -33,12 +39,13 @@ struct TOptions {
   int chkRedessAfficheNoeuds = 0;
   int chkRedessAfficheNomsNoeuds = 0;
   int chkRedessEffaceImage = 0;
-  int Flèches = 0;
+  int Flèches = 1;  // the key's default, until the settings are read
   int ListeModesPrésents = 1;  // ticked at design
 
   // ---- "Horaires" ----
   int chkHorairesIdTrains = 0;
   int IndiqueMarcheAPieds = 0;
+  int IndiqueChangementMission = 0;
   std::string TpsConnexionMinimumFER = "3";
   std::string TpsConnexionMinimumUrbain = "3";
   std::string TpsConnexionMinimumFERUrbain = "5";
@@ -50,6 +57,10 @@ struct TOptions {
   bool Dist2Tps = false;
   bool ChapHeur = false;
   bool ChapHeurJour = false;
+
+  // ---- Circuity measure (frame "ChoixValuCircuité"); never saved ----
+  bool Longueurs = true;
+  bool Attractions = false;
 
   // ---- "Algorithme des chemins minimaux" ----
   bool AlgoDijkstra = true;

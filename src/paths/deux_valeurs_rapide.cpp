@@ -10,6 +10,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -29,20 +30,43 @@ constexpr int32_t kLargeurPanneau = 1024;  // columns a row takes through all th
 constexpr int32_t kLignesParTache = 8;
 constexpr int32_t kSeuilFils = 384;        // below this node count threads cost more than they give
 
+typedef float THuitReels __attribute__((vector_size(32)));
+typedef int32_t THuitEntiers __attribute__((vector_size(32)));
+
 // One step on the cells [debut, fin) of a row (p primary, q secondary):
 // rp, rq are row k as it stood at the step, a and b the row's cells (i, k).
-// Written without branches so that the compiler can take several cells at
-// once; the arithmetic is the plain loop's.
-inline void RelaxeSegment(float* __restrict p, float* __restrict q, const float* __restrict rp,
-                          const float* __restrict rq, float a, float b, int32_t debut, int32_t fin) {
-  for (int32_t j = debut; j < fin; ++j) {
+// Eight cells at a time, each with the plain loop's arithmetic: the same
+// single-precision sums and the same strict comparisons, the secondary sum
+// kept only where the path is shorter, or as short and better on the
+// second value. Compiled for AVX2 as well, chosen when the processor has it.
+__attribute__((target_clones("avx2", "default"))) void RelaxeSegment(
+    float* __restrict p, float* __restrict q, const float* __restrict rp, const float* __restrict rq, float a,
+    float b, int32_t debut, int32_t fin) {
+  int32_t j = debut;
+  const THuitReels va = THuitReels{} + a, vb = THuitReels{} + b;
+  for (; j + 8 <= fin; j += 8) {
+    THuitReels lp, lq, kp, kq;
+    std::memcpy(&lp, p + j, sizeof lp);
+    std::memcpy(&lq, q + j, sizeof lq);
+    std::memcpy(&kp, rp + j, sizeof kp);
+    std::memcpy(&kq, rq + j, sizeof kq);
+    const THuitReels somme = va + kp, t = vb + kq;
+    const THuitEntiers plusCourt = somme < lp;
+    const THuitEntiers mieux = plusCourt | ((somme == lp) & (t < lq));
+    lp = plusCourt ? somme : lp;
+    lq = mieux ? t : lq;
+    std::memcpy(p + j, &lp, sizeof lp);
+    std::memcpy(q + j, &lq, sizeof lq);
+  }
+  for (; j < fin; ++j) {
     const float somme = a + rp[j];
-    const float t = b + rq[j];
-    const float pj = p[j], qj = q[j];
-    const bool plusCourt = somme < pj;
-    const bool mieux = plusCourt | ((somme == pj) & (t < qj));
-    p[j] = plusCourt ? somme : pj;
-    q[j] = mieux ? t : qj;
+    if (somme < p[j]) {
+      p[j] = somme;
+      q[j] = b + rq[j];
+    } else if (somme == p[j]) {
+      const float t = b + rq[j];
+      if (t < q[j]) q[j] = t;
+    }
   }
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr float kSansChemin = 32000.0f;
-constexpr int kTailleBlocDefaut = 64;
-constexpr int kTailleBlocMax = 256;
+constexpr int32_t kTailleBlocDefaut = 64;
+constexpr int32_t kTailleBlocMax = 256;
 constexpr int32_t kLargeurMorceau = 512;  // columns per piece of a block's own rows
 constexpr int32_t kLargeurPanneau = 128;  // columns per panel of the other rows: the copies of a panel stay in L1
 constexpr int32_t kLignesParGroupe = 16;  // rows that share a panel of the block's copies
@@ -72,11 +72,19 @@ bool PermetFloydRapide(const TMatriceDense<float>& d) {
 
 bool EstSymetriqueSansDepassement(const TMatriceDense<float>& d) {
   const std::size_t n = d.N();
-  for (std::size_t i = 1; i <= n; ++i) {
-    for (std::size_t j = i; j <= n; ++j) {
-      const float v = d(i, j);
-      if (std::signbit(v) || !(v <= kSansChemin)) return false;
-      if (std::bit_cast<uint32_t>(v) != std::bit_cast<uint32_t>(d(j, i))) return false;
+  // Tile by tile, so that the cells (j, i) of a tile are read from cache.
+  constexpr std::size_t kTuile = 64;
+  for (std::size_t i0 = 1; i0 <= n; i0 += kTuile) {
+    const std::size_t i1 = std::min(n + 1, i0 + kTuile);
+    for (std::size_t j0 = i0; j0 <= n; j0 += kTuile) {
+      const std::size_t j1 = std::min(n + 1, j0 + kTuile);
+      for (std::size_t i = i0; i < i1; ++i) {
+        for (std::size_t j = std::max(i, j0); j < j1; ++j) {
+          const float v = d(i, j);
+          if (std::signbit(v) || !(v <= kSansChemin)) return false;
+          if (std::bit_cast<uint32_t>(v) != std::bit_cast<uint32_t>(d(j, i))) return false;
+        }
+      }
     }
   }
   return true;
@@ -89,7 +97,8 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
   if (n == 0) return true;
 
   const TNoyauFloyd noyau = ChoisitNoyau(options.Jeu);
-  const int32_t b = std::min<int32_t>(std::min(options.TailleBloc > 0 ? options.TailleBloc : kTailleBlocDefaut, kTailleBlocMax), n);
+  const int32_t demande = options.TailleBloc > 0 ? options.TailleBloc : kTailleBlocDefaut;
+  const int32_t b = std::min({demande, kTailleBlocMax, n});
   const std::size_t cote = d.Cote();
   float* const base = d.Ligne(0);
   auto ligne = [&](int32_t i) { return base + static_cast<std::size_t>(i) * cote; };
@@ -101,7 +110,7 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
   try {
     copies.resize(static_cast<std::size_t>(b) * cote);
     valeursIK.resize(static_cast<std::size_t>(b) * b);
-    morceaux.reserve(static_cast<std::size_t>(n / kLargeurMorceau + 3));
+    morceaux.reserve(static_cast<std::size_t>(n / std::min(kLargeurMorceau, kLargeurPanneau) + 3));
     groupes.reserve(static_cast<std::size_t>(n / kLignesParGroupe + 3));
   } catch (const std::bad_alloc&) {
     return false;

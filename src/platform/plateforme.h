@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class TSurface;
 
 enum class TBoutons { OK, OKAnnuler, OuiNon, OuiNonAnnuler };
 enum class TIcone { Aucune, Information, Question, Exclamation, Critique };
@@ -64,6 +67,16 @@ class TPlateforme {
   virtual bool LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments) = 0;
   // Hands a result file to the spreadsheet program; false when none could take it.
   virtual bool EnvoieTableur(const std::string& fichier) = 0;
+
+  // ---- Clipboard ----
+  // Puts a picture on the clipboard: the placeable metafile bytes and, for
+  // programs that take bitmaps only, the drawing that `dessine` paints on a
+  // white surface of the given size. False when the clipboard did not take it.
+  virtual bool CopieImage(const std::vector<uint8_t>& metafichier, int largeur, int hauteur,
+                          const std::function<void(TSurface&)>& dessine) {
+    (void)metafichier, (void)largeur, (void)hauteur, (void)dessine;
+    return false;
+  }
 };
 
 // Shows the hourglass for its lifetime; balanced on every exit.

@@ -29,6 +29,7 @@ struct TPolice {
   double taille = 8;  // points
   bool gras = false;
   bool italique = false;
+  bool operator==(const TPolice&) const = default;
 };
 
 class TSurface {
@@ -56,4 +57,8 @@ class TSurface {
 
   virtual double Largeur() const = 0;
   virtual double Hauteur() const = 0;
+
+  // Shows on screen what was drawn since the last refresh; drawing routines
+  // call it once at their end, not per stroke.
+  virtual void Rafraichit() {}
 };

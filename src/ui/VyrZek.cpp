@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,6 +20,9 @@
 #include "display/commandes_vyrzek.h"
 #include "display/disposition.h"
 #include "display/menus_vyrzek.h"
+#include "display/outils_souris.h"
+#include "ui/Config.h"
+#include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
 
@@ -76,6 +81,9 @@ VyrZek::VyrZek(QWidget* parent)
 }
 
 VyrZek::~VyrZek() {
+  // Config holds the model, which goes before the window's children do.
+  delete config_;
+  config_ = nullptr;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
   m.Affichage.Fenetre.Observateur = nullptr;
@@ -235,6 +243,17 @@ void VyrZek::BrancheNoyau() {
   };
 
   InstalleCommandesVyrZek(m);
+  // One options dialog for the whole run: hidden, it keeps its values.
+  frmOptions_ = new TfrmOptions(m, this);
+  InstalleCommandesOptions(m, *frmOptions_);
+  BrancheSouris(ima_);
+  BrancheSouris(imaVec_);
+  ChoisitImprimante = [this](QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, this);
+    dialogue.setWindowTitle(QStringLiteral("Imprimer Configuration"));
+    return dialogue.exec() == QDialog::Accepted;
+  };
+  m.Commandes.Definit("menPrintConfig", [this] { Config()->Imprime(ChoisitImprimante); });
   m.Commandes.Definit("menSortie", [this] {
     modele_->Affichage.ImaAutoRedraw = false;
     plateforme_.Sablier(true);
@@ -263,6 +282,22 @@ void VyrZek::ExecuteCommande(const std::string& nom) {
 void VyrZek::ExecuteBouton(int index) {
   Protege([&] { BarreDOutils_ButtonClick(*modele_, index); });
   AppliqueFenetre();
+}
+
+void VyrZek::BrancheSouris(TImageSurface* image) {
+  // Both pictures take the mouse alike; the point is in the picture's pixels.
+  image->surSouris = [this](TGenreSouris genre, int bouton, int shift, float x, float y) {
+    Protege([&] { EvenementSouris(*modele_, genre, bouton, shift, x, y); });
+    if (genre == TGenreSouris::Relache) AppliqueFenetre();
+  };
+}
+
+TConfig* VyrZek::Config() {
+  if (!config_) {
+    config_ = new TConfig(*modele_, this);
+    config_->hide();
+  }
+  return config_;
 }
 
 QAction* VyrZek::Action(const std::string& nom) const {

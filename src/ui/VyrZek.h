@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,10 +19,13 @@
 
 class QAction;
 class QFrame;
+class QPrinter;
+class TConfig;
 class QProgressBar;
 class QScrollBar;
 class QToolBar;
 class TImageSurface;
+class TfrmOptions;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -58,6 +62,13 @@ class VyrZek : public QMainWindow {
   QScrollBar* BarreDefilement(const std::string& nom) const;
   QFrame* Cadre(const std::string& nom) const;
   QWidget* Zone() const { return zone_; }
+  TfrmOptions* frmOptions() const { return frmOptions_; }
+  // The hidden form Config, created the first time it is asked for.
+  TConfig* Config();
+
+  // Sets the printer up for "&Imprimer Configuration"; false when the user
+  // cancels. The system's print dialog by default; tests print to a file.
+  std::function<bool(QPrinter&)> ChoisitImprimante;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -71,6 +82,7 @@ class VyrZek : public QMainWindow {
   void BrancheNoyau();
   void ExecuteCommande(const std::string& nom);
   void ExecuteBouton(int index);
+  void BrancheSouris(TImageSurface* image);
   void AppliqueMenu(const std::string& nom, const TEtatMenu& etat);
   void AppliqueFenetre();
   void MesureZone();
@@ -97,4 +109,6 @@ class VyrZek : public QMainWindow {
   std::array<QAction*, kNbBoutonsBarreDOutils + 1> boutons_{};
   std::array<TPanneauEtat*, 6> panneaux_{};
   std::map<std::string, QAction*> actions_;
+  TfrmOptions* frmOptions_ = nullptr;
+  TConfig* config_ = nullptr;
 };

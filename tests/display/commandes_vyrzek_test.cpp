@@ -96,7 +96,7 @@ TEST_F(TFenetreCommandes, DeuxF5LaissentLaBarreDOutilsCommeElleEtait) {
 
 TEST_F(TFenetreCommandes, ZoomCurseurEtBoutonsPassentParLeRepartiteurDeLaBarre) {
   std::vector<int> touches;
-  EXPECT_FALSE(m.Commandes.ExecuteBouton(1)) << "nothing wired yet: nothing happens";
+  EXPECT_TRUE(m.Commandes.ExecuteBouton(9)) << "the window's installer wires the dispatcher";
   m.Commandes.BoutonBarreDOutils = [&](int k) { touches.push_back(k); };
   m.Commandes.Execute("menZoomSouris");
   BarreDOutils_ButtonClick(m, 13);

@@ -129,9 +129,9 @@ TEST(LectureGraphe, GrandReseauAuxLimitesParDefaut) {
     EXPECT_EQ(t.m.NoeudsLus[arc.IndiceDe].Code, arc.dblCodeDe);
     EXPECT_EQ(t.m.NoeudsLus[arc.IndiceVers].Code, arc.dblCodeVers);
   }
-  // Generous for unoptimised and sanitized builds; an optimised build
-  // takes a small fraction of it.
-  EXPECT_LT(secondes, 10.0);
+  // Generous for unoptimised, sanitized builds on a loaded two-core machine;
+  // a scan of every node for every arc end takes minutes there.
+  EXPECT_LT(secondes, 60.0);
   RecordProperty("secondes", std::to_string(secondes));
 }
 

@@ -4,10 +4,15 @@
 #include <set>
 #include <string>
 
+#include "model/chargement.h"
+#include "model/ecrivains.h"
 #include "model/fichiers_graphe.h"
 #include "model/matrice.h"
 #include "model/reglages.h"
 #include "platform/texte.h"
+#include "paths/arcs_minimaux.h"
+#include "paths/floyd.h"
+#include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
 
 namespace {
@@ -79,6 +84,36 @@ TEST(ReseauEurope, CheminsMinimauxEnTempsFinis) {
     }
   // Across the continent in less than two days by road, rail, air and sea.
   EXPECT_LT(pire, 2 * 1440);
+}
+
+TEST(ReseauEurope, CheminsDuProgrammeEtMatriceEcrite) {
+  // The program's own road: load, minimal arcs by time, Floyd, then the
+  // path matrix written from CheMin.
+  TModeleTest t;
+  TModele& m = t.m;
+  ChargeParametres(m);
+  m.FichierNoeuds = kNoeuds;
+  m.FichierArcs = kArcs;
+  ASSERT_TRUE(ChargeGraphe(m));
+  EXPECT_EQ(t.plateforme.Textes(), std::vector<std::string>{});
+  ASSERT_EQ(m.Valuation, "Temps");
+  ASSERT_FALSE(m.GrapheOriente);
+  ASSERT_TRUE(InitialiseMatricesFloyd(m));
+  ASSERT_TRUE(CalculeFloydNonOriente(m));
+  const auto& cheMin = m.Chemins.CheMin;
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i)
+    for (int32_t j = 1; j <= m.NbNoeuds; ++j)
+      ASSERT_LT(cheMin(i, j).Valeur, kPasDeChemin) << SansBlancs(m.Noeuds[i].Nom) << " -> " << SansBlancs(m.Noeuds[j].Nom);
+
+  TDossierTemporaire dossier;
+  TMatriceResultat mat;
+  mat.Genre = GenreMatrice(false, 0);
+  mat.Valeur2 = [&](int32_t i, int32_t j) { return cheMin(i, j).Valeur; };
+  ASSERT_TRUE(EcritFichierMatrice(m, mat, dossier / "MatChem0.dat"));
+  std::vector<std::string> lignes;
+  ASSERT_TRUE(LitLignesFichier(dossier / "MatChem0.dat", lignes));
+  EXPECT_EQ(lignes.size(), 157u * 157u);
+  EXPECT_EQ(lignes[0], "0001 0001 000000000000000.0000 " + m.Noeuds[1].Nom + " " + m.Noeuds[1].Nom);
 }
 
 }  // namespace

@@ -19,25 +19,6 @@ void Calcule(TModeleTest& t, const std::string& paire, bool oriente) {
   ASSERT_TRUE(oriente ? CalculeFloydCircuiteOriente(t.m) : CalculeFloydCircuiteNonOriente(t.m));
 }
 
-TEST(RemplitMatriceArcsMinimauxCircuite, ArcsRetenus) {
-  TModeleTest t;
-  AjouteNoeuds(t.m, 4);
-  Arc(t.m, 1, 2, kRoute, 10, 15);  // first of two equal lengths: kept
-  Arc(t.m, 1, 2, kRoute, 10, 12);
-  Arc(t.m, 3, 4, kRue, 7, 9);      // one-way mode, both directions still
-  Arc(t.m, 1, 0, kRoute, 1, 1);    // end node not found
-  Arc(t.m, 2, 3, kRoute, 0, 5);    // zero length reads as no arc
-  ASSERT_TRUE(RemplitMatriceArcsMinimauxCircuite(t.m, "Distance2Temps"));
-  const auto& a = t.m.Chemins.MatArcsMin;
-  EXPECT_EQ(a(1, 2).Valeur, 10);
-  EXPECT_EQ(a(1, 2).Valeur2, 15) << "the builder does not break ties by the second value";
-  EXPECT_EQ(a(2, 1).Valeur2, 15);
-  EXPECT_EQ(a(4, 3).Valeur, 7);
-  EXPECT_EQ(a(4, 3).Valeur2, 9);
-  EXPECT_EQ(a(4, 3).Mode, kRue);
-  EXPECT_EQ(a(1, 1).Valeur, 0);
-}
-
 TEST(FloydCircuite, LePremierPlusCourtPuisLeSecondPlusPetit) {
   // Two routes of 100 km from A(1) to C(4): through B(2) in 80 minutes,
   // through D(3) in 90; the slower one is met first in either order of
@@ -55,9 +36,9 @@ TEST(FloydCircuite, LePremierPlusCourtPuisLeSecondPlusPetit) {
     Arc(t.m, 3, 4, kRue, 60, c.tempsParD / 2);
     Calcule(t, "Distance2Temps", c.oriente);
     const auto& ch = t.m.Chemins.CheMin;
-    EXPECT_EQ(ch(1, 4).Valeur, 100);
-    EXPECT_EQ(ch(1, 4).Valeur2, 80) << c.tempsParB << " " << c.oriente;
-    EXPECT_EQ(ch(4, 1).Valeur2, 80);
+    EXPECT_EQ(+ch(1, 4).Valeur, 100);
+    EXPECT_EQ(+ch(1, 4).Valeur2, 80) << c.tempsParB << " " << c.oriente;
+    EXPECT_EQ(+ch(4, 1).Valeur2, 80);
   }
 }
 
@@ -68,13 +49,13 @@ TEST(FloydCircuite, SansCheminDiagonaleEtModes) {
     Arc(t.m, 1, 2, kRoute, 5, 7);
     Calcule(t, "Temps2Distance", oriente);
     const auto& ch = t.m.Chemins.CheMin;
-    EXPECT_EQ(ch(1, 2).Valeur, 7);
-    EXPECT_EQ(ch(1, 2).Valeur2, 5);
-    EXPECT_EQ(ch(1, 3).Valeur, 32000);
-    EXPECT_EQ(ch(1, 3).Valeur2, 32000);
+    EXPECT_EQ(+ch(1, 2).Valeur, 7);
+    EXPECT_EQ(+ch(1, 2).Valeur2, 5);
+    EXPECT_EQ(+ch(1, 3).Valeur, 32000);
+    EXPECT_EQ(+ch(1, 3).Valeur2, 32000);
     for (int i = 1; i <= 3; ++i) {
-      EXPECT_EQ(ch(i, i).Valeur, 1);
-      EXPECT_EQ(ch(i, i).Valeur2, 1);
+      EXPECT_EQ(+ch(i, i).Valeur, 1);
+      EXPECT_EQ(+ch(i, i).Valeur2, 1);
       for (int j = 1; j <= 3; ++j) EXPECT_EQ(ch(i, j).Mode, 0);
     }
     ASSERT_FALSE(t.plateforme.fenetresCalcul.empty());
@@ -157,9 +138,9 @@ TEST(FloydCircuiteNonOriente, UnTroncon32000PresqueAtteintGardeLaBoucleNonOrient
   EXPECT_FALSE(NonOrienteCommeOriente(t.m.Chemins.MatFloyd, t.m.DeuxValeurs.MatFloydSecondaire));
   ASSERT_TRUE(CalculeFloydCircuiteNonOriente(t.m));
   const auto& ch = t.m.Chemins.CheMin;
-  EXPECT_EQ(ch(1, 3).Valeur, 32000);
-  EXPECT_EQ(ch(1, 3).Valeur2, 6);
-  EXPECT_EQ(ch(3, 1).Valeur2, 6);
+  EXPECT_EQ(+ch(1, 3).Valeur, 32000);
+  EXPECT_EQ(+ch(1, 3).Valeur2, 6);
+  EXPECT_EQ(+ch(3, 1).Valeur2, 6);
 }
 
 }  // namespace

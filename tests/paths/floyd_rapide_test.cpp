@@ -8,6 +8,8 @@
 #include <string>
 
 #include "paths/floyd.h"
+#include "paths/reseau_chemins.h"
+#include "support/modele_test.h"
 
 namespace {
 
@@ -137,25 +139,49 @@ TEST(FloydOrienteRapide, ValeurNegativeLaissePlaceALaBoucleSimple) {
   }
 }
 
-TEST(CalculeFloyd, SymetrieEtDepassementChoisissentLaBoucle) {
-  TMatriceDense<float> s = Genere(kGraphes[11], 3);
-  EXPECT_TRUE(EstSymetriqueSansDepassement(s));
-  TMatriceDense<float> a = s;
-  a(3, 200) = 1.5f;  // one direction only
-  EXPECT_FALSE(EstSymetriqueSansDepassement(a));
-  TMatriceDense<float> grand = s;
+// Runs the model's Floyd on a working matrix of one's own.
+TMatriceDense<float> CalculeDansLeModele(const TMatriceDense<float>& depart, bool oriente) {
+  TModeleTest t;
+  AjouteNoeuds(t.m, static_cast<int>(depart.N()));
+  t.m.Chemins.MatFloyd = depart;
+  t.m.Chemins.CheMin.Dimensionne(depart.N());
+  EXPECT_TRUE(oriente ? CalculeFloydOriente(t.m) : CalculeFloydNonOriente(t.m));
+  for (std::size_t i = 1; i <= depart.N(); ++i)
+    for (std::size_t j = 1; j <= depart.N(); ++j)
+      if (oriente || i != j) {
+        EXPECT_EQ(t.m.Chemins.CheMin(i, j).Valeur, t.m.Chemins.MatFloyd(i, j));
+      }
+  return t.m.Chemins.MatFloyd;
+}
+
+TEST(CalculeFloyd, LeModeleDonneLeResultatDeLaBoucleSimple) {
+  const TMatriceDense<float> symetrique = Genere(kGraphes[11], 3);
+  TMatriceDense<float> dissymetrique = symetrique;
+  dissymetrique(3, 200) = 1.5f;  // one direction only
+  TMatriceDense<float> grand = symetrique;
   grand(4, 5) = grand(5, 4) = 40000.0f;
+  TMatriceDense<float> negatif = Genere(kGraphes[3], 4);
+  negatif(7, 8) = -2.5f;
+  EXPECT_TRUE(EstSymetriqueSansDepassement(symetrique));
+  EXPECT_FALSE(EstSymetriqueSansDepassement(dissymetrique));
   EXPECT_FALSE(EstSymetriqueSansDepassement(grand));
 
-  // Whatever the case, the model's non-oriented run ends as the plain
-  // non-oriented loop does.
-  for (const TMatriceDense<float>* depart : {&s, &a, &grand}) {
-    TMatriceDense<float> reference = *depart;
-    FloydNonOrienteReference(reference, kSansProgression);
-    TMatriceDense<float> rapide = *depart;
-    if (EstSymetriqueSansDepassement(rapide)) ASSERT_TRUE(FloydOrienteRapide(rapide, kSansProgression));
-    else FloydNonOrienteReference(rapide, kSansProgression);
-    EXPECT_TRUE(MemesBits(rapide, reference));
+  struct {
+    const TMatriceDense<float>* depart;
+    bool oriente;
+    const char* raison;
+  } cas[] = {
+      {&symetrique, false, "symmetric: the fast steps"},
+      {&dissymetrique, false, "one-way cell: the plain non-oriented loop"},
+      {&grand, false, "a cell above 32000: the plain non-oriented loop"},
+      {&negatif, true, "a negative value: the plain oriented loop"},
+      {&negatif, false, "a negative value: the plain non-oriented loop"},
+  };
+  for (const auto& k : cas) {
+    TMatriceDense<float> reference = *k.depart;
+    if (k.oriente) FloydOrienteReference(reference, kSansProgression);
+    else FloydNonOrienteReference(reference, kSansProgression);
+    EXPECT_TRUE(MemesBits(CalculeDansLeModele(*k.depart, k.oriente), reference)) << k.raison;
   }
 }
 

@@ -41,7 +41,7 @@ TEST(AppliqueTempsReposPL, ValeursDeCheMin) {
     t.m.Chemins.CheMin.Dimensionne(1);
     t.m.Chemins.CheMin(1, 1).Valeur = c.avant;
     AppliqueTempsReposPL(t.m);
-    EXPECT_EQ(t.m.Chemins.CheMin(1, 1).Valeur, c.apres) << c.raison;
+    EXPECT_EQ(+t.m.Chemins.CheMin(1, 1).Valeur, c.apres) << c.raison;
   }
 }
 
@@ -60,13 +60,13 @@ TEST(CalculeFloydPL, ReposSurLeCheminEntier) {
     Arc(t.m, 8, 7, mode, 1, 100);
     CalculePL(t, "Temps", oriente);
     const auto& c = t.m.Chemins.CheMin;
-    EXPECT_EQ(c(1, 3).Valeur, 345) << "the rule on the 300 minutes of the path, not leg by leg";
-    EXPECT_EQ(c(4, 5).Valeur, 345) << "a direct arc keeps its initialised value";
-    EXPECT_EQ(c(6, 7).Valeur, 200) << "a better path of 270 or less is the plain time";
-    EXPECT_EQ(c(1, 9).Valeur, 32000);
-    EXPECT_EQ(c(1, 1).Valeur, 0);
-    EXPECT_EQ(t.m.Chemins.CheMinPL(1, 3).Valeur, 345);
-    EXPECT_EQ(t.m.Chemins.CheMinPL(6, 7).Valeur, 200);
+    EXPECT_EQ(+c(1, 3).Valeur, 345) << "the rule on the 300 minutes of the path, not leg by leg";
+    EXPECT_EQ(+c(4, 5).Valeur, 345) << "a direct arc keeps its initialised value";
+    EXPECT_EQ(+c(6, 7).Valeur, 200) << "a better path of 270 or less is the plain time";
+    EXPECT_EQ(+c(1, 9).Valeur, 32000);
+    EXPECT_EQ(+c(1, 1).Valeur, 0);
+    EXPECT_EQ(+t.m.Chemins.CheMinPL(1, 3).Valeur, 345);
+    EXPECT_EQ(+t.m.Chemins.CheMinPL(6, 7).Valeur, 200);
     EXPECT_EQ(t.plateforme.profondeurSablier, 0);
   }
 }
@@ -82,10 +82,10 @@ TEST(CalculeFloydPL, EnDistanceLesLongueursSimples) {
     Arc(t.m, 3, 4, mode, 400, 1);
     CalculePL(t, "Distance", oriente);
     const auto& c = t.m.Chemins.CheMin;
-    EXPECT_EQ(c(1, 3).Valeur, 300) << oriente;
-    EXPECT_EQ(c(3, 4).Valeur, 400) << oriente;
-    EXPECT_EQ(c(1, 4).Valeur, 700) << oriente;
-    EXPECT_EQ(t.m.Chemins.CheMinPL(1, 4).Valeur, 700);
+    EXPECT_EQ(+c(1, 3).Valeur, 300) << oriente;
+    EXPECT_EQ(+c(3, 4).Valeur, 400) << oriente;
+    EXPECT_EQ(+c(1, 4).Valeur, 700) << oriente;
+    EXPECT_EQ(+t.m.Chemins.CheMinPL(1, 4).Valeur, 700);
   }
 }
 
@@ -147,7 +147,7 @@ TEST(CalculeFloydPLIteratif, UneTraversee) {
     EXPECT_FLOAT_EQ(r(1, 4), c.attendu) << c.raison;
     EXPECT_EQ(r(4, 1), 32000);
     EXPECT_EQ(r(1, 1), 0);
-    EXPECT_EQ(r.t.m.Chemins.CheMinPL(1, 4).Valeur, r(1, 4));
+    EXPECT_EQ(+r.t.m.Chemins.CheMinPL(1, 4).Valeur, r(1, 4));
   }
 }
 

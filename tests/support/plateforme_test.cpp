@@ -1,5 +1,7 @@
 #include "support/plateforme_test.h"
 
+#include "support/surface_test.h"
+
 TReponse TPlateformeTest::MsgBox(const std::string& texte, TBoutons boutons, TIcone icone,
                                  const std::string& titre) {
   messages.push_back({texte, boutons, icone, titre});
@@ -69,4 +71,12 @@ std::vector<std::string> TPlateformeTest::Textes() const {
   std::vector<std::string> t;
   for (const auto& m : messages) t.push_back(m.texte);
   return t;
+}
+
+bool TPlateformeTest::CopieImage(const std::vector<uint8_t>& metafichier, int largeur, int hauteur,
+                                 const std::function<void(TSurface&)>& dessine) {
+  TSurfaceTest bitmap(largeur, hauteur);
+  dessine(bitmap);
+  imagesCopiees.push_back({metafichier, largeur, hauteur, bitmap.traits.size()});
+  return true;
 }

@@ -16,6 +16,14 @@ struct TMessageMontre {
   std::string titre;
 };
 
+// A picture put on the clipboard: the metafile bytes and the strokes the
+// bitmap painter drew on a recording surface of the given size.
+struct TImageCopiee {
+  std::vector<uint8_t> metafichier;
+  int largeur = 0, hauteur = 0;
+  std::size_t nbTraitsBitmap = 0;
+};
+
 struct TLancement {
   std::string programme;
   std::vector<std::string> arguments;
@@ -37,6 +45,7 @@ class TPlateformeTest : public TPlateforme {
   std::vector<TChoixFichier> choixFichiers;
   std::vector<TLancement> lancements;
   std::vector<std::string> envoisTableur;
+  std::vector<TImageCopiee> imagesCopiees;
   std::vector<std::pair<bool, int>> barre;
   std::string panneaux[6];
   std::vector<std::string> historiquePanneau5;
@@ -65,6 +74,9 @@ class TPlateformeTest : public TPlateforme {
     envoisTableur.push_back(fichier);
     return lancementReussit;
   }
+
+  bool CopieImage(const std::vector<uint8_t>& metafichier, int largeur, int hauteur,
+                  const std::function<void(TSurface&)>& dessine) override;
 
   // Texts of the messages shown, in order.
   std::vector<std::string> Textes() const;

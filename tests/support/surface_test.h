@@ -45,6 +45,8 @@ class TSurfaceTest : public TSurface {
   }
   double Largeur() const override { return largeur_; }
   double Hauteur() const override { return hauteur_; }
+  void Rafraichit() override { ++rafraichissements; }
+  int rafraichissements = 0;
 
  private:
   void Ajoute(const char* genre, std::vector<TPoint> p, const std::string& t = "", TCouleur c = 0) {

@@ -332,7 +332,7 @@ TEST(VyrZek, UnElementCocheGardeLaMarqueQueLeNoyauDecide) {
 TEST(VyrZek, BarreDOutilsTreizeBoutons) {
   VyrZek f;
   const char* infobulles[] = {"", "Réduit le zoom", "Augmente le zoom", "", "Déplacement vers le haut",
-                              "Déplacement vers la gauche", "Déplacement à droite", "Déplacement à gauche",
+                              "Déplacement vers la gauche", "Déplacement à droite", "Déplacement vers le bas",
                               "Zoom souris", "Affiche tout le graphe", "Déplacement", "", "Modifie les noeuds",
                               "Modifie les arcs"};
   ASSERT_EQ(f.BarreDOutils()->actions().size(), 13);

@@ -1,0 +1,53 @@
+#include "display/redessin.h"
+
+#include <string>
+#include <vector>
+
+#include "display/arcs.h"
+#include "display/disposition.h"
+#include "display/image_vectorielle.h"
+#include "display/noeuds.h"
+#include "model/modele.h"
+
+void RedessineCarte(TModele& m) {
+  const TOptions& o = m.Options;
+  TDessinArcs& d = m.DessinArcs;
+  d.NbMorceauxArcs = 0;
+
+  if (o.chkRedessEffaceImage) EffaceImages(m);
+  // The family boxes count even while "Modes présents" greys them.
+  if (o.chkRedessTousModesRoute) AfficheModesRoute(m);
+  if (o.chkRedessTousModesUrbains) AfficheModesUrbains(m);
+  // Each family in its own vector bracket, like the road and urban ones,
+  // so that the saved and replayed image holds every family drawn.
+  if (o.chkRedessTousModesFerroviaires) AfficheModesEncadres(m, {kModeCorail110, kModeAutorail75, kModeTGV120});
+  if (o.chkRedessTGVSeulement) AfficheModesEncadres(m, {kModeTGV220});
+  if (o.chkRedessAutoroute) AfficheModesEncadres(m, {kModeAutoRoute110VI});
+  if (o.chkRedessModesCollectifsUrbains)
+    AfficheModesEncadres(m, {kModeBus8, kModeBus15, kModeBus25, kModeTram18, kModeTram45, kModeMetro24});
+
+  if (o.chkRedessModesPrésents) {
+    const std::vector<std::string> noms = d.NomsBoutonsModes ? d.NomsBoutonsModes(m) : std::vector<std::string>{};
+    for (const std::string& nom : noms) {
+      if (ImageVectorielleCourante(m)) OuvreMetafichier(m);
+      // Looked up among all the modes: the heavy-goods modes present in the
+      // graph are drawn too, and a name no mode has draws nothing rather
+      // than the previous mode a second time.
+      ChercheReseauPartielParNom(m, nom, m.ModeCourant);
+      if (m.ModeCourant.Nom == nom) AfficheArcsDuMode(m, m.ModeCourant.Nom);
+      if (d.btnDXFCouleurNoeuds && d.EcritArcsCouleursNoeudsDXF) d.EcritArcsCouleursNoeudsDXF(m);
+      if (ImageVectorielleCourante(m)) FermeMetafichier(m);
+    }
+  }
+
+  // Names in a second pass over all nodes, so that no circle covers a name.
+  if (o.chkRedessAfficheNoeuds) AfficheNoeuds(m, true, false);
+  if (o.chkRedessAfficheNomsNoeuds) AfficheNoeuds(m, false, true);
+}
+
+void menRedessine_Click(TModele& m) {
+  TSablier sablier(m.Plateforme);
+  RedessineCarte(m);
+  TDessinArcs& d = m.DessinArcs;
+  if (d.btnDXFCouleurNoeuds && d.EcritArcsCouleursNoeudsDXF) d.EcritArcsCouleursNoeudsDXF(m);
+}

@@ -1,0 +1,171 @@
+#include "display/redessin.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "display/image_vectorielle.h"
+#include "support/modele_test.h"
+#include "support/surface_test.h"
+
+namespace {
+
+// Two nodes joined by one arc of each mode of the redraw's families, each
+// mode in a colour of its own so that a stroke tells its mode.
+struct TRedessinTest : TModeleTest {
+  TSurfaceTest ima, imaVec;
+  std::vector<int> positions = {kModeRoute70VI, kModeVoieExpress90VI, kModeRue25VI,   kModeMarche5,
+                                kModeCorail110, kModeTGV120,          kModeTGV220,    kModeAutoRoute110VI,
+                                kModeBus8,      kModeMetro24,         kModeRoute55PL};
+  TRedessinTest() {
+    m.Affichage.Ima = &ima;
+    m.Affichage.ImaVec = &imaVec;
+    m.Affichage.EchelleGraphique = 1;
+    m.Affichage.AfficheFleches = 1;
+    m.Affichage.SeuilAffichageInfPopu = 0;
+    for (int k = 1; k <= kNbModes; ++k) m.TableModes[k].Couleur = RGB(k, 0, 0), m.TableModes[k].Oriente = false;
+    // The ten boxes all unticked: each test ticks what it needs.
+    TOptions& o = m.Options;
+    for (int TOptions::*c : Cases()) o.*c = 0;
+    for (int i = 0; i < 2; ++i) {
+      TNoeud n;
+      n.Nom = i == 0 ? "AMIENS" : "ROUEN";
+      n.XEcran = 100.0f + 200 * i, n.YEcran = 50;
+      n.Population = 100000;
+      n.Dessine = true;
+      m.Noeuds.push_back(n);
+      m.OrdreNoeuds.push_back(static_cast<int16_t>(i + 1));
+    }
+    m.NbNoeuds = 2;
+    for (int p : positions) {
+      TArc a;
+      a.IndiceDe = 1, a.IndiceVers = 2, a.Mode = m.TableModes[p].Code;
+      m.Arcs.push_back(a);
+    }
+    m.NbArcs = static_cast<int32_t>(m.Arcs.size()) - 1;
+  }
+  static std::vector<int TOptions::*> Cases() {
+    return {&TOptions::chkRedessEffaceImage,           &TOptions::chkRedessTousModesRoute,
+            &TOptions::chkRedessTousModesUrbains,      &TOptions::chkRedessTousModesFerroviaires,
+            &TOptions::chkRedessTGVSeulement,          &TOptions::chkRedessAutoroute,
+            &TOptions::chkRedessModesCollectifsUrbains, &TOptions::chkRedessModesPrésents,
+            &TOptions::chkRedessAfficheNoeuds,         &TOptions::chkRedessAfficheNomsNoeuds};
+  }
+  // The modes of the arcs in the order their first stroke was drawn, and
+  // the other layers by their kind.
+  std::vector<std::string> Couches(const std::vector<TTrait>& traits) const {
+    std::vector<std::string> r;
+    for (const auto& t : traits) {
+      std::string c = t.genre;
+      if (t.genre == "Ligne") c = m.TableModes[Rouge(t.couleur)].Nom;
+      if (r.empty() || r.back() != c) r.push_back(c);
+    }
+    return r;
+  }
+};
+
+TEST(RedessineCarte, OrdreDesCouchesAvecLesCasesParDefaut) {
+  TRedessinTest t;
+  TOptions& o = t.m.Options;
+  o.chkRedessEffaceImage = o.chkRedessTousModesRoute = o.chkRedessAfficheNoeuds = o.chkRedessAfficheNomsNoeuds = 1;
+  t.ima.Ligne(0, 0, 1, 1);  // something drawn before: cleared first
+  RedessineCarte(t.m);
+  EXPECT_EQ(t.Couches(t.ima.traits),
+            (std::vector<std::string>{"Efface", "Route 70 VI", "VoieExpress 90 VI", "Ellipse", "Texte"}));
+}
+
+TEST(RedessineCarte, ChaqueCaseSaSuiteDeModes) {
+  struct {
+    int TOptions::*cas;
+    std::vector<std::string> couches;
+  } cas[] = {
+      {&TOptions::chkRedessTousModesUrbains, {"Rue 25 VI", "Bus 8", "Marche 5"}},
+      {&TOptions::chkRedessTousModesFerroviaires, {"Corail 110", "TGV 120"}},
+      {&TOptions::chkRedessTGVSeulement, {"TGV 220"}},
+      {&TOptions::chkRedessAutoroute, {"AutoRoute 110 VI"}},
+      {&TOptions::chkRedessModesCollectifsUrbains, {"Bus 8", "Métro 24"}},
+      {&TOptions::chkRedessAfficheNoeuds, {"Ellipse"}},
+      {&TOptions::chkRedessAfficheNomsNoeuds, {"Texte"}},
+  };
+  for (const auto& c : cas) {
+    TRedessinTest t;
+    t.m.Options.*c.cas = 1;
+    RedessineCarte(t.m);
+    EXPECT_EQ(t.Couches(t.ima.traits), c.couches) << c.couches.front();
+  }
+}
+
+TEST(RedessineCarte, ToutesLesCasesDansLOrdreDesEtapes) {
+  TRedessinTest t;
+  for (int TOptions::*c : TRedessinTest::Cases()) t.m.Options.*c = 1;
+  t.m.DessinArcs.NomsBoutonsModes = [](TModele&) { return std::vector<std::string>{"TGV 220"}; };
+  RedessineCarte(t.m);
+  EXPECT_EQ(t.Couches(t.ima.traits),
+            (std::vector<std::string>{"Efface", "Route 70 VI", "VoieExpress 90 VI", "Rue 25 VI", "Bus 8", "Marche 5",
+                                      "Corail 110", "TGV 120", "TGV 220", "AutoRoute 110 VI", "Bus 8", "Métro 24",
+                                      "TGV 220", "Ellipse", "Texte"}));
+}
+
+TEST(RedessineCarte, RienCocheNeDessineRienMaisRemetLesMorceauxAZero) {
+  TRedessinTest t;
+  t.m.DessinArcs.NbMorceauxArcs = 12;
+  t.ima.Ligne(0, 0, 1, 1);
+  RedessineCarte(t.m);
+  EXPECT_EQ(t.ima.traits.size(), 1u);
+  EXPECT_EQ(t.m.DessinArcs.NbMorceauxArcs, 0);
+}
+
+// Every family drawn while the vector image is current ends in the saved
+// image, the rail, high-speed, motorway and urban ones included.
+TEST(RedessineCarte, LImageVectorielleContientToutesLesFamilles) {
+  TRedessinTest t;
+  t.m.Menus.Coche("menImageVectorielle", true);
+  for (int TOptions::*c : TRedessinTest::Cases()) t.m.Options.*c = 1;
+  t.m.Options.chkRedessModesPrésents = 0;
+  RedessineCarte(t.m);
+  ASSERT_EQ(t.m.ImageVectorielle.Etat(), TEtatImageVectorielle::Fermee);
+  std::set<std::string> modes;
+  for (const auto& trait : *t.m.ImageVectorielle.MetaFichier)
+    if (trait.genre == TTraitVectoriel::TGenre::Ligne) modes.insert(t.m.TableModes[Rouge(trait.couleurPlume)].Nom);
+  EXPECT_EQ(modes, (std::set<std::string>{"Route 70 VI", "VoieExpress 90 VI", "Rue 25 VI", "Marche 5", "Corail 110",
+                                          "TGV 120", "TGV 220", "AutoRoute 110 VI", "Bus 8", "Métro 24"}));
+}
+
+TEST(RedessineCarte, ModesPresentsUnEnregistrementParModeEtLeDXFDemande) {
+  TRedessinTest t;
+  t.m.Menus.Coche("menImageVectorielle", true);
+  t.m.Options.chkRedessModesPrésents = 1;
+  t.m.DessinArcs.btnDXFCouleurNoeuds = 1;
+  // A heavy-goods mode is drawn like any other; a name no mode has draws nothing.
+  t.m.DessinArcs.NomsBoutonsModes = [](TModele&) {
+    return std::vector<std::string>{"Bus 8", "Route 55 PL", "Trottinette"};
+  };
+  int fichiersDXF = 0;
+  std::vector<TEtatImageVectorielle> etats;
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele& m) {
+    ++fichiersDXF;
+    etats.push_back(m.ImageVectorielle.Etat());
+  };
+  RedessineCarte(t.m);
+  EXPECT_EQ(t.Couches(t.ima.traits), (std::vector<std::string>{"Bus 8", "Route 55 PL"}));
+  EXPECT_EQ(fichiersDXF, 3) << "one file asked per mode button";
+  EXPECT_EQ(etats.front(), TEtatImageVectorielle::Enregistrement);
+  EXPECT_EQ(t.m.ModeCourant.Nom, "Route 55 PL");
+  EXPECT_EQ(t.m.ImageVectorielle.MetaFichier->size(), 4u);
+}
+
+TEST(menRedessine, SablierEtDXFApresLeDessin) {
+  TRedessinTest t;
+  t.m.Options.chkRedessAfficheNoeuds = 1;
+  int fichiersDXF = 0;
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&) { ++fichiersDXF; };
+  menRedessine_Click(t.m);
+  EXPECT_EQ(fichiersDXF, 0);
+  t.m.DessinArcs.btnDXFCouleurNoeuds = 1;
+  menRedessine_Click(t.m);
+  EXPECT_EQ(fichiersDXF, 1);
+  EXPECT_EQ(t.plateforme.sabliersPoses, 2);
+  EXPECT_EQ(t.plateforme.profondeurSablier, 0);
+}
+
+}  // namespace
