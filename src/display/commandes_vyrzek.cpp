@@ -1,5 +1,9 @@
 #include "display/commandes_vyrzek.h"
 
+#include "model/chargement.h"
+#include "paths/commandes_calcul_chemins.h"
+#include "paths/commandes_chemins.h"
+
 #include <string>
 
 #include "display/barre_outils.h"
@@ -64,4 +68,7 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.BoutonBarreDOutils = [&m](int cle) { ExecuteBoutonBarreDOutils(m, cle); };
   m.ServicesChargement.ChangeEtatEdition = [&m](const std::string& etat) { ChangeEtatEdition(m, etat); };
   InstalleConfigurationGraphe(m);
+  InstalleCommandesChargement(m);
+  InstalleCommandesChemins(m);
+  InstalleCommandesCalculChemins(m);
 }

@@ -1,5 +1,8 @@
 #include "ui/VyrZek.h"
 
+#include "model/modes_noeuds.h"
+#include "paths/arcs_minimaux.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -246,6 +249,8 @@ void VyrZek::BrancheNoyau() {
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);
+  frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
+  frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
   BrancheSouris(ima_);
   BrancheSouris(imaVec_);
   ChoisitImprimante = [this](QPrinter& imprimante) {

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "display/redessin.h"
+
 #include "ui/Presentation.h"
 #include "ui/VyrZek.h"
 
@@ -24,5 +26,7 @@ int main(int argc, char** argv) {
   // The start-up form runs the whole start-up, then stays as the about box.
   TFormePresentation presentation(fenetre.Modele(), &fenetre);
   presentation.Demarre();
+  // The remembered graph is shown whole: arcs by mode, arrows, nodes, names.
+  if (fenetre.Modele().NbNoeuds > 0) RedessineCarte(fenetre.Modele());
   return app.exec();
 }

@@ -314,7 +314,7 @@ TEST(VyrZek, InitialisationDeLAffichageSurLaFenetre) {
 TEST(VyrZek, UnClicSurUnElementSansCommandeNeFaitRien) {
   VyrZek f;
   f.Action("menMultinodalInv")->trigger();
-  f.Action("menUneFois")->trigger();
+  f.Action("menNodal")->trigger();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
