@@ -131,21 +131,26 @@ bool HierarchiseArcs(TModele& m) {
   TCalculChemins& e = m.CalculChemins;
   const std::string valuation = m.Valuation;
   const TCopieGraphe copie(m);
-  if (!CalculeSomme(m, valuation)) {
+  if (!CreeMatriceArcsMinimaux(m, valuation)) {
     Termine(m, copie);
     return false;
   }
-  const double base = e.SommeCheminsMinimaux;
-
-  // A removal that leaves every best direct arc as it was leaves every path
-  // as it was: the base run stands for it. Without room for the copy every
-  // removal is computed.
+  // A removal that leaves every best direct arc as it was built leaves
+  // every path as it was: the base run stands for it. The copy is taken
+  // before the run, which may raise ferry cells for a lorry. Without room
+  // for it every removal is computed.
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
   TMatriceDense<TArcMinimal> reference;
   if (MemoireSuffisante(m, TMatriceDense<TArcMinimal>::Octets(n))) {
     reference.Dimensionne(n);
     std::memcpy(reference.Ligne(0), m.Chemins.MatArcsMin.Ligne(0), TMatriceDense<TArcMinimal>::Octets(n));
   }
+  if (!LanceCalculCheminsMinimaux(m)) {
+    Termine(m, copie);
+    return false;
+  }
+  CalculeSommeCheminsMinimaux(m);
+  const double base = e.SommeCheminsMinimaux;
 
   const int32_t nbArcs = m.NbArcs;
   std::vector<TArcValeur> liste(static_cast<std::size_t>(nbArcs) + 1);

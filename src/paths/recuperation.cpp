@@ -23,6 +23,10 @@ const char* const kMessageDeuxValeurs =
     "Lancez un calcul en valuation \"Temps\" ou \"Distance\".";
 
 constexpr int32_t kEtapesMax = 1000;  // longest path the extraction lists
+constexpr double kEcartCentieme = 0.011;  // a hundredth, and the texts' rounding
+
+// Where the numbers alone tell that two values differ by a hundredth.
+bool DansLeDomaineDesCles(double v) { return v >= 0 && v < 1e9; }
 
 // Whether MatPrec may be completed or walked: it must come from a plain or
 // timetable run on the graph in use, with MatArcsMin as that run had it.
@@ -86,7 +90,9 @@ void RecupereLigne(int32_t i, int32_t n, const TCheminMinimal* ci, TPredecesseur
       p = TPredecesseur{};
       continue;
     }
-    const int64_t cle = CentiemesAuMotif(v, false);
+    // The key of the path value, made once a candidate comes near it.
+    int64_t cle = 0;
+    bool cleFaite = false;
     const TArcEntrant* egal = nullptr;
     const TArcEntrant* proche = nullptr;
     double ecart = std::numeric_limits<double>::infinity();
@@ -95,14 +101,22 @@ void RecupereLigne(int32_t i, int32_t n, const TCheminMinimal* ci, TPredecesseur
       const double vk = a.Origine == i ? 0.0 : ci[a.Origine].Valeur;
       if (EstSansChemin(vk)) continue;
       const double s = vk + static_cast<double>(a.Valeur);
-      if (CentiemesAuMotif(s, false) == cle) {
-        egal = &a;
-        break;
+      const double d = std::fabs(s - v);
+      // Two values a hundredth or more apart never show the same hundredth,
+      // which spares the key of most candidates.
+      if (d < kEcartCentieme || !DansLeDomaineDesCles(s) || !DansLeDomaineDesCles(v)) {
+        if (!cleFaite) {
+          cle = CentiemesAuMotif(v, false);
+          cleFaite = true;
+        }
+        if (CentiemesAuMotif(s, false) == cle) {
+          egal = &a;
+          break;
+        }
       }
       // Floyd kept each path value rounded to single precision while the
       // sum here is exact: where a hundredth boundary falls between the
       // two, the arc whose sum lies nearest is the one the path ends with.
-      const double d = std::fabs(s - v);
       if (d < ecart) {
         ecart = d;
         proche = &a;
@@ -138,7 +152,7 @@ bool RecupereTracesCheminsMinimaux(TModele& m) {
     TSablier sablier(m.Plateforme);
     entrants = ListeArcsEntrants(c.MatArcsMin, n);
   }
-  AfficheTempsDeCalcul(m, n, 0, kLibelle);
+  if (n > 0) AfficheTempsDeCalcul(m, n, 0, kLibelle);
   {
     TPoolCalcul pool;
     std::atomic<int32_t> suivante{1};
@@ -152,7 +166,7 @@ bool RecupereTracesCheminsMinimaux(TModele& m) {
       }
     });
   }
-  AfficheTempsDeCalcul(m, n, n, kLibelle);
+  if (n > 0) AfficheTempsDeCalcul(m, n, n, kLibelle);
   m.CalculChemins.Calcul.TracesRecuperes = true;
   return true;
 }

@@ -100,6 +100,22 @@ TEST(HierarchiseArcs, LesMatricesDecriventLeGrapheEntierApres) {
   EXPECT_EQ(p.t.m.Chemins.CheMin(1, 5).Valeur, 25);
 }
 
+TEST(HierarchiseArcs, ReutiliseLaBaseAvecUnFerryPourPoidsLourds) {
+  // A ferry 5 -- 6 makes a lorry's run the iterated one, which ends with
+  // its message: one message per run but for the removal of the ferry
+  // itself. The second road 1 -- 2 still reuses the base, although the
+  // base run raised the ferry cell by 90 minutes.
+  TPont p;
+  AjouteNoeud(p.t.m, "Ile", 60, 0, 0, 0, 0);
+  Arc(p.t.m, 5, 6, kFerry, 1, 50);
+  p.t.m.AdaptationPL = true;
+  PrepareMatriceArcsMinimaux(p.t.m);
+  ASSERT_TRUE(HierarchiseArcs(p.t.m));
+  EXPECT_EQ(p.t.plateforme.messages.size(), 7u) << "the base and 6 of the 8 removals";
+  EXPECT_EQ(p.t.m.Valeurs.ListeFlux[6].Valeur, 0);
+  EXPECT_EQ(p.t.m.Chemins.MatArcsMin(5, 6).Valeur, 50) << "built again as the builder gives it";
+}
+
 TEST(HierarchiseArcs, SansCheminPourUnePaireLaBaseVautZero) {
   TPont p;
   AjouteNoeud(p.t.m, "Isolé", 60, 0, 0, 0, 0);

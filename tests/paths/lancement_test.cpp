@@ -69,6 +69,21 @@ TEST(LanceCalculCheminsMinimaux, RouteSelonValuationOrientationEtPoidsLourds) {
   }
 }
 
+TEST(LanceCalculCheminsMinimaux, FinitLEditionEtRemplitLesListesDeNoeuds) {
+  for (const char* valuation : {"Temps", "JoursEtHeures"}) {
+    TModeleTest t;
+    Reseau(t, false);
+    t.m.Valuation = valuation;
+    PrepareMatriceArcsMinimaux(t.m);
+    std::vector<std::string> appels;
+    t.m.ServicesChargement.ChangeEtatEdition = [&](const std::string& etat) { appels.push_back("Edition " + etat); };
+    t.m.ServicesChargement.RemplitListesNoeuds = [&] { appels.push_back("Listes"); };
+    LanceCalculCheminsMinimaux(t.m);
+    EXPECT_EQ(appels, (std::vector<std::string>{"Edition Rien", "Listes"})) << valuation;
+    EXPECT_TRUE(t.m.CalculChemins.SelectionNoeudsCM) << valuation;
+  }
+}
+
 TEST(LanceCalculCheminsMinimaux, PoidsLourdsNonOrienteAppliqueLaRegleDeRepos) {
   // One road of 300 minutes: over the 270 of a driving block, a break of 45.
   TModeleTest t;

@@ -171,6 +171,38 @@ TEST(RecupereTracesCheminsMinimaux, ChaqueCheminReconstruitRevientALOrigine) {
     }
 }
 
+TEST(RecupereTracesCheminsMinimaux, CommeLaComparaisonDesTextes) {
+  // The values compared as the texts of the picture, every node k in
+  // turn: the lowest k whose text matches, else the nearest sum.
+  TModeleTest t;
+  ConstruitReseauRoutier(t.m, 10, 3);
+  CalculeEtRecupere(t, "Distance", false);
+  const int n = t.m.NbNoeuds;
+  const auto& a = t.m.Chemins.MatArcsMin;
+  const auto& c = t.m.Chemins.CheMin;
+  int sansCorrespondance = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      if (i == j) continue;
+      const std::string texte = FormatNombre(c(i, j).Valeur, "000000000000.00");
+      int egal = 0, proche = 0;
+      double ecart = 1e300;
+      for (int k = 1; k <= n && egal == 0; ++k) {
+        if (a(k, j).Valeur == 0) continue;
+        const double somme = (k == i ? 0.0 : c(i, k).Valeur) + a(k, j).Valeur;
+        if (FormatNombre(somme, "000000000000.00") == texte)
+          egal = k;
+        else if (std::fabs(somme - c(i, j).Valeur) < ecart) {
+          ecart = std::fabs(somme - c(i, j).Valeur);
+          proche = k;
+        }
+      }
+      if (egal == 0) ++sansCorrespondance;
+      EXPECT_EQ(t.m.Chemins.MatPrec(i, j).Precedent, egal != 0 ? egal : proche) << i << " -> " << j;
+    }
+  EXPECT_GT(sansCorrespondance, 0) << "the network must hold pairs that no candidate matches";
+}
+
 TEST(ExtraitCheminMinimal, EtapesDeLaDestinationVersLOrigine) {
   //  1 -> 2 (rue, 10), 2 -- 3 (route, 20), 3 -> 4 (rue, 30).
   TModeleTest t;
