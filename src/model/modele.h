@@ -11,7 +11,10 @@
 #include "display/affichage.h"
 #include "display/arcs.h"
 #include "display/image_vectorielle.h"
+#include "model/analyse_reseau.h"
+#include "model/demarrage.h"
 #include "model/dialogues_graphe.h"
+#include "model/environnement.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "model/options.h"
@@ -192,4 +195,10 @@ struct TModele {
   TRecensementModes Recensement;
   TDialoguesGraphe Dialogues;
   TServicesChargement ServicesChargement;
+
+  // ---- Start-up: the machine's folders and locale, the start-up form and
+  // folders, the analysis half it resets ----
+  TEnvironnement Environnement;
+  TDemarrage Demarrage;
+  TAnalyseReseau AnalyseReseau;
 };

@@ -4,9 +4,7 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "display/disposition.h"
-#include "display/initialisation.h"
-#include "model/modes.h"
+#include "ui/Presentation.h"
 #include "ui/VyrZek.h"
 
 int main(int argc, char** argv) {
@@ -22,15 +20,9 @@ int main(int argc, char** argv) {
   // Without a window manager a maximised window keeps its own size: give it
   // the screen's working area first.
   if (const QScreen* ecran = fenetre.screen()) fenetre.setGeometry(ecran->availableGeometry());
-  fenetre.showMaximized();
-  QApplication::processEvents();
-  TModele& m = fenetre.Modele();
-  // The image mode toggled four times leaves the tick as it was and sets
-  // panel 4 and the layout.
-  for (int i = 0; i < 4; ++i) BasculeImageVectorielle(m);
-  InitialiseModes(m);
-  InitialiseAffichage(m);
-  // The vector surface the display starts with is the one shown.
-  DisposeImages(m);
+  PrepareEnvironnement(fenetre.Modele());
+  // The start-up form runs the whole start-up, then stays as the about box.
+  TFormePresentation presentation(fenetre.Modele(), &fenetre);
+  presentation.Demarre();
   return app.exec();
 }
