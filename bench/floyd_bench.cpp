@@ -157,7 +157,7 @@ void BM_CheminsMinimauxModele(benchmark::State& etat) {
     TPlateformeMuette plateforme;
     auto m = std::make_unique<TModele>(plateforme);
     InitialiseModes(*m);
-    for (int i = 1; i <= n; ++i) AjouteNoeud(*m, "N" + std::to_string(i), i, 0, 0, 0, 0);
+    for (int i = 1; i <= n; ++i) AjouteNoeud(*m, std::to_string(i), i, 0, 0, 0, 0);
     for (const auto& a : Reseau(n))
       AjouteArc(*m, "Arcs", a.de, a.vers, static_cast<int16_t>(a.de), static_cast<int16_t>(a.vers), 7, 1, a.minutes,
                 0, 0, "1111111", 0, 0, 70, 0);

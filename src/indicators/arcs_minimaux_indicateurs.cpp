@@ -54,12 +54,12 @@ bool CreeMatriceArcsMinimaux(TModele& m, const std::string& valuation) {
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     AfficheProgression(m, m.NbArcs, a, kProgression);
     const TArc& arc = m.Arcs[a];
-    float v = 0;
-    if (!ValeurArc(arc, valuation, v)) continue;
     const int32_t o = arc.IndiceDe, d = arc.IndiceVers;
     if (o == 0 || d == 0) continue;
     if (!NoeudValide(m, o) || !NoeudValide(m, d)) continue;
     ChercheModeParCode(m, arc.Mode, m.ModeTrouve);
+    float v = 0;
+    if (!ValeurArc(arc, valuation, v)) continue;
     TArcMinimal& cellule = mat(o, d);
     if (!(cellule.Valeur == 0 || cellule.Valeur > v)) continue;
     cellule.Valeur = v;

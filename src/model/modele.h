@@ -21,6 +21,7 @@
 #include "model/progression.h"
 #include "model/reglages.h"
 #include "model/services_chargement.h"
+#include "paths/deux_valeurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -201,4 +202,6 @@ struct TModele {
   TEnvironnement Environnement;
   TDemarrage Demarrage;
   TAnalyseReseau AnalyseReseau;
+
+  TMatricesDeuxValeurs DeuxValeurs;
 };

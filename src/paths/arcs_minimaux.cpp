@@ -50,6 +50,9 @@ bool PrepareTablesHorairesFloyd(TModele& m) {
   const std::uint64_t besoin = TMatriceDense<TArcMinimal>::Octets(n) + TTableau3<int32_t>::Octets(n, tranches);
   const std::uint64_t rendus = c.MatArcsMin.OctetsOccupes() + h.ArcsParPaire.OctetsOccupes();
   if (!MemoireSuffisante(m, besoin, rendus)) {
+    // Tables of an earlier build must not pass for this graph's.
+    c.MatArcsMin.Vide();
+    h.ArcsParPaire.Vide();
     SignaleEchecMatrice(m, kMessageMemoireArcsMinimauxHoraires);
     return false;
   }

@@ -74,6 +74,7 @@ bool CalculeFloydOriente(TModele& m) {
       for (int32_t j = 1; j <= n; ++j) ci[j].Valeur = di[j];
     }
   });
+  m.Affichage.Fenetre.Rafraichit();
   return true;
 }
 
@@ -99,5 +100,6 @@ bool CalculeFloydNonOriente(TModele& m) {
         if (j != i) ci[j].Valeur = di[j];
     }
   });
+  m.Affichage.Fenetre.Rafraichit();
   return true;
 }

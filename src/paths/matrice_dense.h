@@ -16,16 +16,21 @@ class TMatriceDense {
 
  public:
   TMatriceDense() = default;
-  explicit TMatriceDense(std::size_t n, const T& valeur = T{}) { Dimensionne(n, valeur); }
+  explicit TMatriceDense(std::size_t n) { Dimensionne(n); }
+  TMatriceDense(std::size_t n, const T& valeur) { Dimensionne(n, valeur); }
 
-  // Dimensions anew 0..n x 0..n; earlier contents are lost, and their block
-  // is given back before the new one is taken.
-  void Dimensionne(std::size_t n, const T& valeur = T{}) {
+  // Dimensions anew 0..n x 0..n, every field of every cell zero; earlier
+  // contents are lost, and their block is given back before the new one is
+  // taken. The block comes zeroed, so nothing is written.
+  void Dimensionne(std::size_t n) {
     Vide();
     bloc_ = TBlocMemoire((n + 1) * (n + 1) * sizeof(T));
     cote_ = n + 1;
-    // The block comes zeroed: only another starting value is written.
-    if (!EstNul(valeur)) std::fill_n(Cellules(), cote_ * cote_, valeur);
+  }
+  // The same with every cell set to `valeur`.
+  void Dimensionne(std::size_t n, const T& valeur) {
+    Dimensionne(n);
+    std::fill_n(Cellules(), cote_ * cote_, valeur);
   }
   void Vide() {
     bloc_.Libere();
@@ -46,10 +51,6 @@ class TMatriceDense {
   static std::uint64_t Octets(std::size_t n) { return static_cast<std::uint64_t>(n + 1) * (n + 1) * sizeof(T); }
 
  private:
-  static bool EstNul(const T& v) {
-    const unsigned char* o = reinterpret_cast<const unsigned char*>(&v);
-    return std::all_of(o, o + sizeof(T), [](unsigned char c) { return c == 0; });
-  }
   T* Cellules() { return static_cast<T*>(bloc_.Donnees()); }
   const T* Cellules() const { return static_cast<const T*>(bloc_.Donnees()); }
 

@@ -10,9 +10,11 @@
 
 #include "paths/matrice_dense.h"
 
-// At the default limit of 15000 nodes each matrix holds 2.25e8 cells, so the
-// cells are packed: padding would cost half a gigabyte per matrix.
-#pragma pack(push, 2)
+// At the default limit of 15000 nodes each matrix holds 2.25e8 cells: the
+// fields are ordered widest first so that the only padding left is the two
+// bytes that keep every cell's fields aligned. Packing the cells tighter
+// would leave fields at odd addresses, which any reference to them (a
+// comparison, a std::max) would read as undefined behaviour.
 struct TArcMinimal {
   float Valeur = 0;           // value of the best direct arc; 0 = no arc
   float Valeur2 = 0;          // second value of that arc (two-value builder)
@@ -26,7 +28,6 @@ struct TCheminMinimal {
   float Valeur2 = 0;          // second value of that path (two-value runs)
   int16_t Mode = 0;           // mode of the direct arc, or the path mode
 };
-#pragma pack(pop)
 
 struct TPredecesseur {
   int16_t Precedent = 0;      // node before the destination; 0 = none known
@@ -34,8 +35,8 @@ struct TPredecesseur {
   float Valeur = 0;           // value of the last arc
 };
 
-static_assert(sizeof(TArcMinimal) == 14);
-static_assert(sizeof(TCheminMinimal) == 14);
+static_assert(sizeof(TArcMinimal) == 16);
+static_assert(sizeof(TCheminMinimal) == 16);
 static_assert(sizeof(TPredecesseur) == 8);
 
 // A matrix that knows whether it has been dimensioned anew since a given
@@ -44,9 +45,9 @@ static_assert(sizeof(TPredecesseur) == 8);
 template <class T>
 class TMatriceSuivie : public TMatriceDense<T> {
  public:
-  void Dimensionne(std::size_t n, const T& valeur = T{}) {
+  void Dimensionne(std::size_t n) {
     ++generation_;
-    TMatriceDense<T>::Dimensionne(n, valeur);
+    TMatriceDense<T>::Dimensionne(n);
   }
   void Vide() {
     ++generation_;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "paths/commandes_chemins.h"
 #include "paths/reseau_chemins.h"
 #include "support/modele_test.h"
 
@@ -193,7 +194,8 @@ TEST_F(EditeMatriceArcsMinimauxTest, MenuArcsMinimauxOuvreLaListeDansLEditeur) {
   t.m.Valuation = "Temps";
   t.m.Options.EditeurTexteExterne = "mousepad";
   t.m.Chemins.MatArcsMin.Dimensionne(0);  // released by an indicator
-  AfficheMatriceArcsMinimaux(t.m);
+  InstalleCommandesChemins(t.m);
+  ASSERT_TRUE(t.m.Commandes.Execute("menVisuMatArcsMin"));
   const std::string chemin = (dossier_ / "nAMin000.dat").string();
   ASSERT_EQ(t.plateforme.lancements.size(), 1u);
   EXPECT_EQ(t.plateforme.lancements[0].programme, "mousepad");

@@ -227,7 +227,7 @@ TEST(Memoire, ManqueDeMemoireSignaleSansRienAllouer) {
   EXPECT_FALSE(t.m.Menus.EstActif("menChemins"));
   EXPECT_TRUE(t.m.Chemins.MatArcsMin.EstVide());
 
-  t.m.Chemins.MemoireDisponibleImposee = 42 * 42 * 14;
+  t.m.Chemins.MemoireDisponibleImposee = 42 * 42 * sizeof(TArcMinimal);
   PrepareMatriceArcsMinimaux(t.m);
   EXPECT_EQ(t.m.Chemins.MatArcsMin.N(), 41u);
   t.m.Chemins.MemoireDisponibleImposee = 0;
@@ -245,10 +245,14 @@ TEST(Memoire, ManqueDeMemoireSignaleSansRienAllouer) {
 TEST(Memoire, HorairesFloydTropGros) {
   TModeleTest t;
   AjouteNoeuds(t.m, 30);
+  Arc(t.m, 1, 2, kRoute, 12, 60);
+  t.m.Valuation = "Temps";
+  PrepareMatriceArcsMinimaux(t.m);
+  ASSERT_FALSE(t.m.Chemins.MatArcsMin.EstVide());
   t.m.Valuation = "Horaires";
   t.m.Options.AlgoDijkstra = false;
   t.m.Options.AlgoFloyd = true;
-  t.m.Chemins.MemoireDisponibleImposee = 31 * 31 * 151 * 4;  // the slots alone
+  t.m.Chemins.MemoireDisponibleImposee = 31 * 31 * 151 * 4 - 31 * 31 * sizeof(TArcMinimal);  // short of the slots
   t.m.Menus.Active("menChemins", false);
   PrepareMatriceArcsMinimaux(t.m);
   ASSERT_EQ(t.plateforme.messages.size(), 1u);

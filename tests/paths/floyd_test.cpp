@@ -22,7 +22,10 @@ TEST(CalculeFloydOriente, CheminsEtPasDeChemin) {
   AjouteNoeuds(t.m, 4);
   Arc(t.m, 1, 2, kRue, 1, 10);
   Arc(t.m, 2, 3, kRue, 1, 20);
+  int rafraichissements = 0;
+  t.m.Affichage.Fenetre.Observateur = [&] { ++rafraichissements; };
   Calcule(t, true);
+  EXPECT_EQ(rafraichissements, 1);
   const auto& c = t.m.Chemins.CheMin;
   EXPECT_EQ(c(1, 3).Valeur, 30);
   EXPECT_EQ(c(3, 1).Valeur, 32000);

@@ -1,0 +1,74 @@
+#include "paths/comparaison.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "platform/texte.h"
+
+namespace {
+
+bool ParLesTextes(float candidat, double stocke) {
+  return FormatNombre(candidat, kMotifCentieme, true) < FormatNombre(stocke, kMotifCentieme, false);
+}
+
+TEST(ComparaisonAuCentieme, CasQuiComptent) {
+  struct Cas {
+    float candidat;
+    double stocke;
+    bool precede;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {100.004f, 100, false, "equal at two decimals: refused"},
+      {99.99f, 100, true, "one hundredth less"},
+      {99.995f, 100, false, "rounds up to the stored value"},
+      {100, 100.004, false, "equal pictures"},
+      {345, 565, true, "plainly smaller"},
+      {1330, 32000, true, "any path beats no path"},
+      {32000, 32000, false, "no path against no path"},
+      {0, 0, false, "the diagonal"},
+      {1.005f, 1.005f, false, "the float's text rounds up, the double's of the same number down"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(PrecedeAuCentieme(c.candidat, c.stocke), c.precede) << c.raison;
+    EXPECT_EQ(PrecedeAuCentieme(c.candidat, c.stocke), ParLesTextes(c.candidat, c.stocke)) << c.raison;
+  }
+}
+
+// The numeric shortcut must give the texts' answer everywhere, above all
+// next to a half-hundredth where the decimal text and the binary value
+// can round apart.
+TEST(ComparaisonAuCentieme, MemeReponseQueLesTextes) {
+  std::mt19937_64 alea(14);
+  std::uniform_real_distribution<double> valeurs(0, 70000);
+  std::uniform_int_distribution<int> centiemes(0, 7000000);
+  std::uniform_int_distribution<int> pas(-3, 3);
+  int ecarts = 0;
+  for (int n = 0; n < 60000; ++n) {
+    double base;
+    switch (n % 4) {
+      case 0: base = valeurs(alea); break;
+      case 1: base = (centiemes(alea) + 0.5) / 100; break;  // on a half-hundredth
+      case 2: base = centiemes(alea) / 100.0; break;
+      default: base = std::floor(valeurs(alea)); break;
+    }
+    float c = static_cast<float>(base);
+    for (int k = pas(alea); k != 0; k += k > 0 ? -1 : 1) c = std::nextafter(c, k > 0 ? 1e9f : 0.0f);
+    double s = (n % 3 == 0) ? static_cast<double>(c) : base + pas(alea) * 0.005;
+    if (n % 5 == 0) s = std::nextafter(s, n % 2 ? 1e9 : 0.0);
+    if (s < 0) s = 0;
+    if (PrecedeAuCentieme(c, s) != ParLesTextes(c, s)) ++ecarts;
+    if (CentiemesAuMotif(s, false) != std::stoll([&] {
+          std::string t = FormatNombre(s, kMotifCentieme, false);
+          t.erase(t.find('.'), 1);
+          return t;
+        }()))
+      ++ecarts;
+  }
+  EXPECT_EQ(ecarts, 0);
+}
+
+}  // namespace
