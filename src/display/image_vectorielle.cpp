@@ -109,11 +109,7 @@ void FermeMetafichier(TModele& m) {
   }
 }
 
-void EffaceMetafichier(TModele& m) {
-  TImageVectorielle& iv = Image(m);
-  iv.MetaFichier.reset();
-  iv.EnCours.clear();
-}
+void EffaceMetafichier(TModele& m) { Image(m).Efface(); }
 
 void TraceLigneVectorielle(TModele& m, double x1, double y1, double x2, double y2, TCouleur couleur,
                            int epaisseur) {

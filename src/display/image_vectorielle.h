@@ -50,6 +50,12 @@ struct TImageVectorielle {
   TListeTraits EnCours;                     // the recording of the open bracket
   TContexteMetafichier ContexteMetafichier = TContexteMetafichier::Aucun;
 
+  // Back to empty: the clearing of the drawing.
+  void Efface() {
+    MetaFichier.reset();
+    EnCours.clear();
+  }
+
   TEtatImageVectorielle Etat() const {
     if (ContexteMetafichier == TContexteMetafichier::Enregistrement) return TEtatImageVectorielle::Enregistrement;
     return MetaFichier ? TEtatImageVectorielle::Fermee : TEtatImageVectorielle::Vide;

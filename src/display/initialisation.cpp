@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/services_affichage.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -50,6 +51,8 @@ void InitialiseEspaces(TModele& m) {
 void InitialiseAffichage(TModele& m) {
   TAffichage& a = m.Affichage;
   TFenetre& f = a.Fenetre;
+  // From here on a graph load projects and draws its nodes.
+  InstalleServicesAffichage(m);
 
   a.ImaAutoRedraw = true;
   PoliceArial(a.Ima);

@@ -1,8 +1,10 @@
 #include "display/noeuds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "display/disposition.h"
 #include "display/image_vectorielle.h"
 #include "model/modele.h"
 #include "platform/texte.h"
@@ -12,10 +14,10 @@ namespace {
 constexpr double kFenetreDessin = 32000;  // pixels; nodes outside are not drawn
 constexpr double kDecalageNom = 13;       // a name sits this far above its node
 constexpr std::size_t kLongueurNom = 50;
-constexpr int16_t kNbLettresParDefaut = 20;
+constexpr double kNbLettresParDefaut = 20;
 constexpr int16_t kModesNoirs = 1000;  // node modes from here on are drawn black
-constexpr TCouleur kNoir = RGB(0, 0, 0);             // palette colour 0
-constexpr TCouleur kGrisClair = RGB(192, 192, 192);  // palette colour 7
+constexpr TCouleur kNoir = CouleurPalette(0);
+constexpr TCouleur kGrisClair = CouleurPalette(7);
 
 // Lower case of the letters a Windows-1252 name can hold.
 char32_t Minuscule(char32_t c) {
@@ -54,7 +56,8 @@ void EcritCaractere(std::string& s, char32_t c) {
   }
 }
 
-int EnEpaisseur(double v) { return static_cast<int>(ArrondiPair(v)); }
+// The outline width is a number as read from the settings file.
+int EnEpaisseur(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(ArrondiPair(v), 0.0, 1000.0)) : 1; }
 
 }  // namespace
 
@@ -99,7 +102,8 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
 
   const bool couleursModes = a.AspectVisuelNoeuds.CouleursModes != 0;
   const bool minuscules = a.AspectVisuelNoeuds.Minuscules != 0;
-  const std::size_t nbLettres = a.NbLettres > 0 ? static_cast<std::size_t>(a.NbLettres) : 0;
+  const double lettres = ArrondiPair(a.NbLettres);
+  const std::size_t nbLettres = lettres > 0 ? static_cast<std::size_t>(std::min(lettres, 1000.0)) : 0;
   // Nodes of one mode follow each other: the mode record is copied only
   // when the code changes, which leaves ModeCourant as the look-up would.
   int32_t dernierMode = -1;

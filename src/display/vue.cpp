@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "display/reglages_affichage.h"
 #include "model/modele.h"
+#include "model/reglages.h"
 #include "platform/texte.h"
 
 namespace {
@@ -25,7 +25,7 @@ void CalculeCoordonneesEcran(TModele& m) {
   TAffichage& a = m.Affichage;
   if (a.CoeffZoom == 0) a.CoeffZoom = 1;
   if (!(std::fabs(a.CoeffZoom) <= 10000)) a.CoeffZoom = 1;  // also a value that is no number
-  for (const auto& [cle, valeur] : ReglagesVue(a)) EcritReglageAffichage(m, cle, valeur);
+  for (const auto& [cle, valeur] : ReglagesVue(a)) EcritIni(m, "Affichage", cle, valeur);
 
   const double coeff = a.CoeffZoom, x0 = a.AbscisseZoom, y0 = a.OrdonnéeZoom;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {

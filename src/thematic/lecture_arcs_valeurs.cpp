@@ -69,8 +69,8 @@ TColonnes TrouveColonnes(const std::string& premiere, int decalageValeur) {
   return k;
 }
 
-void LitFichierArcValeur(TModele& m, const std::string& chemin, int decalageValeur,
-                         std::vector<TArcValeur>& arcs, int32_t& nb) {
+void LitFichierArcValeur(TModele& m, const std::string& chemin, int decalageValeur, std::vector<TArcValeur>& arcs,
+                         int32_t& nb) {
   std::vector<std::string> lignes;
   if (!LitLignesFichier(chemin, lignes)) throw ErreurLectureValeurs("fichier illisible : " + chemin);
   if (lignes.empty()) throw ErreurLectureValeurs("fichier vide : " + chemin);
@@ -110,7 +110,8 @@ void IndexeArcVal(TModele& m, std::vector<TArcValeur>& arcs, int32_t nb) {
     std::size_t p = 0, q = 0;
     int trouves = 0;
     while (trouves < 2 && (p < de.size() || q < vers.size())) {
-      const int32_t j = std::min(p < de.size() ? de[p].second : INT32_MAX, q < vers.size() ? vers[q].second : INT32_MAX);
+      const int32_t j =
+          std::min(p < de.size() ? de[p].second : INT32_MAX, q < vers.size() ? vers[q].second : INT32_MAX);
       if (p < de.size() && de[p].second == j) {
         a.IndiceDe = static_cast<int16_t>(j);
         ++trouves;
@@ -124,9 +125,10 @@ void IndexeArcVal(TModele& m, std::vector<TArcValeur>& arcs, int32_t nb) {
     }
     if (trouves < 2) ++nonTrouves;
   }
-  AfficheProgression(m, nb, nb, kMessage);
-  m.Plateforme.TextePanneau(5, "ArcVal : " + std::to_string(nonTrouves) + " non trouvés sur un total de " +
-                                   std::to_string(nb));
+  // An empty slot shows no progress: a bar started at 0 would never end.
+  if (nb > 0) AfficheProgression(m, nb, nb, kMessage);
+  m.Plateforme.TextePanneau(
+      5, "ArcVal : " + std::to_string(nonTrouves) + " non trouvés sur un total de " + std::to_string(nb));
 }
 
 }  // namespace

@@ -53,13 +53,15 @@ bool LitEnregistrement(TModele& m, TLecteurItems& items, bool avecTexte, double&
   valeur = Val(item);
   if (!avecTexte) return true;
   const std::string texte = items.LitTexte();
-  if (virgule && !texte.empty() && texte[0] >= '0' && texte[0] <= '9' && std::isfinite(valeur) && std::floor(valeur) == valeur) {
+  if (virgule && !texte.empty() && texte[0] >= '0' && texte[0] <= '9' && std::isfinite(valeur) &&
+      std::floor(valeur) == valeur) {
     std::size_t fin = texte.find_first_of("/ ");
     const std::string decimales = fin == std::string::npos ? texte : texte.substr(0, fin + 1);
     // The sign is taken from the text: a whole part "-0" reads as 0.
     const bool negatif = SansBlancs(item).starts_with("-");
     const std::string entier = StrDouble(std::fabs(valeur));
-    const std::string reconstitue = (negatif ? "-" + entier.substr(1) : entier) + m.Valeurs.SeparateurDecimal + decimales;
+    const std::string reconstitue =
+        (negatif ? "-" + entier.substr(1) : entier) + m.Affichage.SeparateurDecimal + decimales;
     if (!EstNombre(reconstitue, valeur)) throw ErreurLectureValeurs("valeur illisible : " + reconstitue);
   }
   return true;
@@ -127,8 +129,8 @@ void LitFichierNoeudValeur2(TModele& m, const std::string& chemin) {
     } else {
       // Layout B pairs by code with the records of file 1 (record 1 is
       // looked at even when file 1 had none); layout C pairs by position.
-      const int32_t nb1 = std::min<int32_t>(std::max<int32_t>(v.NbNoeudsVal1, 1),
-                                            static_cast<int32_t>(v.NoeudsVal.size()) - 1);
+      const int32_t nb1 =
+          std::min<int32_t>(std::max<int32_t>(v.NbNoeudsVal1, 1), static_cast<int32_t>(v.NoeudsVal.size()) - 1);
       const TIndexCodes index(v.NoeudsVal, nb1);
       TLecteurItems items(lignes);
       double code = 0, valeur = 0;

@@ -125,12 +125,12 @@ void DimensionneRonds(TModele& m, const std::string& cle) {
       }
     };
     if (cle == "Valeur2") {
-      if (v.MaximumValeurs != 0) M = v.MaximumValeurs;
+      if (m.Affichage.MaximumValeurs != 0) M = static_cast<float>(m.Affichage.MaximumValeurs);
     } else if (cle == "Valeur1") {
       M = premiere();
-      v.MaximumValeurs = M;
+      m.Affichage.MaximumValeurs = M;
     } else if (cle == "Populations") {
-      M = v.MaximumValeurs != 0 ? v.MaximumValeurs : premiere();
+      M = m.Affichage.MaximumValeurs != 0 ? static_cast<float>(m.Affichage.MaximumValeurs) : premiere();
     } else if (cle == "Différences absolues") {
       verrouillee(v.MaximumDiffAbsolues, s.BlindageEchDifAbs);
     } else if (cle == "Différences relatives") {

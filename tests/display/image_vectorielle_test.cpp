@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/disposition.h"
 #include "display/metafichier.h"
 #include "support/modele_test.h"
 #include "support/surface_test.h"
@@ -115,6 +116,23 @@ TEST(ImageVectorielle, EtatsVideEnregistrementFermee) {
   EXPECT_EQ(t.imaVec.rafraichissements, 1);
   EffaceMetafichier(t.m);
   EXPECT_EQ(t.m.ImageVectorielle.Etat(), TEtatImageVectorielle::Vide);
+}
+
+TEST(ImageVectorielle, EffaceImagesVideLImageEtBasculerDeuxFoisLaGarde) {
+  TImageTest t;
+  OuvreMetafichier(t.m);
+  t.Ligne(1);
+  FermeMetafichier(t.m);
+  BasculeImageVectorielle(t.m);
+  BasculeImageVectorielle(t.m);
+  ASSERT_TRUE(t.m.ImageVectorielle.MetaFichier);
+  EXPECT_EQ(t.Image().size(), 1u);
+  EffaceImages(t.m);
+  EXPECT_EQ(t.m.ImageVectorielle.Etat(), TEtatImageVectorielle::Vide);
+  OuvreMetafichier(t.m);
+  t.Ligne(2);
+  FermeMetafichier(t.m);
+  EXPECT_EQ(t.Image().size(), 1u) << "the next recording starts a new image";
 }
 
 TEST(ImageVectorielle, DeuxCrochetsSuccessifsGardentLesDeuxDessins) {

@@ -198,7 +198,7 @@ TEST(AfficheNoeuds, ContoursApresLePremierNom) {
 TEST(AfficheNoeuds, SansCouleursDesModes) {
   TNoeudsTest t;
   t.m.Affichage.AspectVisuelNoeuds.CouleursModes = 0;
-  t.m.Affichage.CouleurCercleNoeuds = RGB(7, 7, 7);
+  t.m.Affichage.CouleurCercleNoeuds = RGB(7, 7, 7);  // a number as read from the settings
   t.m.Affichage.CouleurInterieurNoeuds = RGB(8, 8, 8);
   t.m.Affichage.EpaisseurCercleNoeuds = 2;
   t.Noeud("A", 10, 10, 500, 1000);

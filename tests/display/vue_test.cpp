@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <numbers>
 #include <random>
 
+#include "model/reglages.h"
+#include "platform/texte.h"
 #include "support/modele_test.h"
 #include "support/surface_test.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 void Noeud(TModele& m, const std::string& nom, float x, float y, float z = 0) {
   m.Noeuds.push_back({});
@@ -57,15 +64,25 @@ TEST(CalculeCoordonneesEcran, ProjetteLesNoeuds) {
   EXPECT_EQ(t.m.Noeuds[2].YEcran, 130);
 }
 
-TEST(CalculeCoordonneesEcran, TextesDesTroisCles) {
-  TAffichage a;
-  a.CoeffZoom = 0.695f;
-  a.AbscisseZoom = 3;
-  a.OrdonnéeZoom = -35.7821f;
-  const auto r = ReglagesVue(a);
+TEST(CalculeCoordonneesEcran, EcritLesTroisCles) {
+  TModeleTest t;
+  const fs::path ini = fs::temp_directory_path() / ("vyr_vue_" + std::to_string(::getpid()) + ".ini");
+  fs::remove(ini);
+  t.m.Reglages.FichierIni = ini.string();
+  t.m.Affichage.CoeffZoom = 0.695f;
+  t.m.Affichage.AbscisseZoom = 3;
+  t.m.Affichage.OrdonnéeZoom = -35.7821f;
+  const auto r = ReglagesVue(t.m.Affichage);
   EXPECT_EQ(r[0], (std::pair<std::string, std::string>{"CoeffZoom", " .695"}));
   EXPECT_EQ(r[1], (std::pair<std::string, std::string>{"AbscisseZoom", " 3"}));
   EXPECT_EQ(r[2], (std::pair<std::string, std::string>{"OrdonnéeZoom", "-35.7821"}));
+  CalculeCoordonneesEcran(t.m);  // with no node the keys are still written
+  std::vector<std::string> lignes;
+  ASSERT_TRUE(LitLignesFichier(ini.string(), lignes));
+  const std::vector<std::string> attendu{"[Affichage]", "CoeffZoom= .695", "AbscisseZoom= 3", "OrdonnéeZoom=-35.7821"};
+  EXPECT_EQ(lignes, attendu);
+  EXPECT_TRUE(t.plateforme.messages.empty());
+  fs::remove(ini);
 }
 
 TEST(AppliqueRotationHorizontale, AutourDuNoeudNomme) {

@@ -1,54 +1,42 @@
 // Value files and small graphs for the thematic tests.
 #pragma once
 
-#include <atomic>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "display/initialisation.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "platform/texte.h"
+#include "support/dossier_temporaire.h"
+#include "support/modele_test.h"
 
-// A folder of its own for each test, removed afterwards.
-class TDossierTemp {
+// A fresh model with the display in its start state, as after start-up.
+struct TModeleValeurs : TModeleTest {
+  TModeleValeurs() { InitialiseAffichage(m); }
+};
+
+// A folder of its own for each test; value files are written as the data
+// files are: Windows-1252, CR LF.
+class TDossierTemp : public TDossierTemporaire {
  public:
-  TDossierTemp() {
-    static std::atomic<int> compteur{0};
-    chemin_ = std::filesystem::temp_directory_path() /
-              ("vyr_thematique_" + std::to_string(::getpid()) + "_" + std::to_string(compteur++));
-    std::filesystem::create_directories(chemin_);
-  }
-  ~TDossierTemp() {
-    std::error_code ec;
-    std::filesystem::remove_all(chemin_, ec);
-  }
-  std::string Chemin() const { return chemin_.string(); }
-  // Written as the data files are: Windows-1252, CR LF.
   std::string Ecrit(const std::string& nom, const std::vector<std::string>& lignes) const {
-    const std::string c = (chemin_ / nom).string();
-    EcritLignesFichier(c, lignes);
-    return c;
+    EcritLignesFichier(Fichier(nom), lignes);
+    return Fichier(nom);
   }
-
- private:
-  std::filesystem::path chemin_;
 };
 
 // A line of an arc-value file as the system's writer lays it out.
 inline std::string LigneArcVal(double de, const std::string& nomDe, double vers, const std::string& nomVers,
                                const std::string& valeur) {
-  return FormatNombre(de, "0000000000") + " " + TexteFixe(nomDe, 16) + " " + FormatNombre(vers, "0000000000") +
-         " " + TexteFixe(nomVers, 16) + std::string(7, ' ') + valeur;
+  return FormatNombre(de, "0000000000") + " " + TexteFixe(nomDe, 16) + " " + FormatNombre(vers, "0000000000") + " " +
+         TexteFixe(nomVers, 16) + std::string(7, ' ') + valeur;
 }
 
 // A line of a node-value file as the system's writer lays it out; the value
 // text is the 41-character field.
 inline std::string LigneNoeudVal(double code, const std::string& valeur, const std::string& nom) {
-  return FormatNombre(code, "0000000000") + std::string(7, ' ') + valeur + std::string(10, ' ') +
-         TexteFixe(nom, 16);
+  return FormatNombre(code, "0000000000") + std::string(7, ' ') + valeur + std::string(10, ' ') + TexteFixe(nom, 16);
 }
 
 // Nodes with the given codes, named N1, N2, ...

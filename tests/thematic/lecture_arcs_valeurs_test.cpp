@@ -19,19 +19,18 @@ struct CasPremiereLigne {
 TEST(LectureArcsValeurs, ColonnesTrouveesSurLaPremiereLigne) {
   const std::vector<CasPremiereLigne> cas = {
       {"disposition de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", kValeur), 12, 34, 12.5},
-      {"valeur négative de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", "-" + kValeur.substr(1)), 12, 34,
-       -12.5},
+      {"valeur négative de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", "-" + kValeur.substr(1)), 12, 34, -12.5},
       {"chiffre dans le nom d'origine", LigneArcVal(12, "PARIS 2E ARR", 34, "LYON", kValeur), 12, 34, 12.5},
       {"nom d'origine commençant par un chiffre", LigneArcVal(12, "3 VALLEES", 34, "LYON", kValeur), 12, 34, 12.5},
-      {"virgule décimale de l'écrivain", LigneArcVal(12, "PARIS", 34, "LYON", "00000000000000000012,50000000000000000000"),
-       12, 34, 12.5},
+      {"virgule décimale de l'écrivain",
+       LigneArcVal(12, "PARIS", 34, "LYON", "00000000000000000012,50000000000000000000"), 12, 34, 12.5},
       {"codes de 5 chiffres", "00012 00034" + std::string(18, ' ') + "25.5", 12, 34, 25.5},
-      {"code destination de 10 chiffres sans zéro", "0000000001 1234567890" + std::string(18, ' ') + "7", 1,
-       1234567890, 7},
+      {"code destination de 10 chiffres sans zéro", "0000000001 1234567890" + std::string(18, ' ') + "7", 1, 1234567890,
+       7},
       {"texte avant le premier code", "  A 0000000012 B 0000000034" + std::string(18, ' ') + "3", 12, 34, 3},
   };
   for (const auto& c : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     TDossierTemp d;
     LitFichierArcValeur1(t.m, d.Ecrit("a.dat", {c.ligne, c.ligne}));
     const TValeurs& v = t.m.Valeurs;
@@ -48,7 +47,7 @@ TEST(LectureArcsValeurs, ColonnesTrouveesSurLaPremiereLigne) {
 }
 
 TEST(LectureArcsValeurs, SansLaDispositionDeLEcrivainUnChiffreDuNomDevientLaDestination) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   // Five-digit codes: the "2" of the name ends the second number.
   const std::string l = "00012 A2 00034" + std::string(24, ' ') + "9";
@@ -58,11 +57,11 @@ TEST(LectureArcsValeurs, SansLaDispositionDeLEcrivainUnChiffreDuNomDevientLaDest
 }
 
 TEST(LectureArcsValeurs, ValeursNullesEtLignesVidesAbandonnees) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   const std::string zero = "00000000000000000000.00000000000000000000";
   const std::vector<std::string> lignes = {
-      LigneArcVal(1, "A", 2, "B", zero),                                      // first line, dropped
+      LigneArcVal(1, "A", 2, "B", zero),  // first line, dropped
       LigneArcVal(1, "A", 3, "C", "00000000000000000003.00000000000000000000"),
       "",
       LigneArcVal(2, "B", 3, "C", zero),
@@ -81,7 +80,7 @@ TEST(LectureArcsValeurs, ValeursNullesEtLignesVidesAbandonnees) {
 }
 
 TEST(LectureArcsValeurs, PlafondNbArcsValMaxSansMessage) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   t.m.NbArcsValMax = 2;
   std::vector<std::string> lignes;
@@ -94,9 +93,10 @@ TEST(LectureArcsValeurs, PlafondNbArcsValMaxSansMessage) {
 }
 
 TEST(LectureArcsValeurs, UneRelectureRecreeLeTableau) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
-  LitFichierArcValeur1(t.m, d.Ecrit("a.dat", {LigneArcVal(1, "A", 2, "B", kValeur), LigneArcVal(2, "B", 3, "C", kValeur)}));
+  LitFichierArcValeur1(t.m,
+                       d.Ecrit("a.dat", {LigneArcVal(1, "A", 2, "B", kValeur), LigneArcVal(2, "B", 3, "C", kValeur)}));
   t.m.Valeurs.ArcsVal1[2].Apparie = true;
   LitFichierArcValeur1(t.m, d.Ecrit("b.dat", {LigneArcVal(5, "A", 6, "B", kValeur)}));
   EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 1);
@@ -114,7 +114,7 @@ TEST(LectureArcsValeurs, EchecsPassesAuLecteurSansToucherAuTableau) {
       {"première ligne vide", d.Ecrit("l1.dat", {"", LigneArcVal(1, "A", 2, "B", kValeur)})},
   };
   for (const auto& [nom, chemin] : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     t.m.Valeurs.NbArcsVal1 = 7;
     EXPECT_THROW(LitFichierArcValeur1(t.m, chemin), ErreurLectureValeurs) << nom;
     EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 7) << nom;
@@ -123,7 +123,7 @@ TEST(LectureArcsValeurs, EchecsPassesAuLecteurSansToucherAuTableau) {
 
 // Nodes:   1:code 10   2:code 20   3:code 30   4:code 20   5:code 50
 TEST(IndexationArcsValeurs, IndicesEtCompteDesNonTrouves) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {10, 20, 30, 20, 50});
   TValeurs& v = t.m.Valeurs;
   v.ArcsVal1.assign(7, TArcValeur{});
@@ -154,7 +154,7 @@ TEST(IndexationArcsValeurs, IndicesEtCompteDesNonTrouves) {
 }
 
 TEST(IndexationArcsValeurs, UnBoutNonTrouveGardeSonIndice) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {10});
   TValeurs& v = t.m.Valeurs;
   v.ArcsVal2.assign(2, TArcValeur{});
@@ -167,14 +167,14 @@ TEST(IndexationArcsValeurs, UnBoutNonTrouveGardeSonIndice) {
 }
 
 TEST(IndexationArcsValeurs, GrapheSansNoeudEstUnEchec) {
-  TModeleTest t;
+  TModeleValeurs t;
   t.m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
   t.m.Valeurs.NbArcsVal1 = 1;
   EXPECT_THROW(IndexeArcVal1(t.m), ErreurLectureValeurs);
 }
 
 TEST(IndexationArcsValeurs, LectureDuFichierPuisIndexation) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   AjouteNoeuds(t.m, {12, 34});
   LitFichierArcValeur1(t.m, d.Ecrit("a.dat", {LigneArcVal(12, "PARIS 2", 34, "LYON", kValeur)}));

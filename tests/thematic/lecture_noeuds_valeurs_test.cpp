@@ -28,7 +28,7 @@ TEST(DispositionNoeudsValeurs, DecideeSurLaPremiereLigne) {
       {"1 12 _x", 'B', 0, 0, "le soulignement compte pour une lettre"},
   };
   for (const auto& c : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     const TDispositionNoeudVal d = DecideDispositionNoeudVal(t.m, c.ligne, true);
     EXPECT_EQ(d.genre, c.genre) << c.raison;
     EXPECT_EQ(d.colonne, c.colonne) << c.raison;
@@ -38,7 +38,7 @@ TEST(DispositionNoeudsValeurs, DecideeSurLaPremiereLigne) {
 }
 
 TEST(DispositionNoeudsValeurs, LeFichier2NeCocheQueDonneesHoraires) {
-  TModeleTest t;
+  TModeleValeurs t;
   t.m.Valeurs.Statistiques.HoraireHHMM = false;
   t.m.Valeurs.Statistiques.HoraireMinutes = true;
   EXPECT_EQ(DecideDispositionNoeudVal(t.m, "0000000001 08:30", false).genre, 'A');
@@ -49,7 +49,7 @@ TEST(DispositionNoeudsValeurs, LeFichier2NeCocheQueDonneesHoraires) {
 }
 
 TEST(LectureNoeudsValeurs, DispositionHoraireEnMinutes) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   PrepareNoeudsVal(t.m);
   LitFichierNoeudValeur1(t.m, d.Ecrit("h.dat", {"0000000001 08:30 PARIS", "0000000002 23:05 LYON", "   3       xx"}));
@@ -69,7 +69,7 @@ TEST(LectureNoeudsValeurs, DispositionHoraireLigneVideOuCodeIllisibleEstUnEchec)
       {"code non numérique", {"0000000001 08:30 A", "00000000x2 09:00 B"}},
   };
   for (const auto& [raison, lignes] : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     TDossierTemp d;
     PrepareNoeudsVal(t.m);
     EXPECT_THROW(LitFichierNoeudValeur1(t.m, d.Ecrit("h.dat", lignes)), ErreurLectureValeurs) << raison;
@@ -96,12 +96,12 @@ TEST(LectureNoeudsValeurs, DispositionCodeValeurNomEtReparationDeLaVirgule) {
        -0.5f},
       {"virgule puis décimales et nom", "0000000007 123,45 PARIS", 7, 123.45f},
       {"valeur entière suivie d'un nom commençant par un chiffre", "0000000007 12 2 RUE DE LA PAIX", 7, 12},
-      {"valeur entière suivie de 3 VALLEES, écrivain", LigneNoeudVal(7, "00000000000000000012.00000000000000000000", "3 VALLEES"),
-       7, 12},
+      {"valeur entière suivie de 3 VALLEES, écrivain",
+       LigneNoeudVal(7, "00000000000000000012.00000000000000000000", "3 VALLEES"), 7, 12},
       {"décimales jusqu'à la barre comprise", "0000000007 5,5/ X", 7, 0},
   };
   for (const auto& c : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     TDossierTemp d;
     PrepareNoeudsVal(t.m);
     const std::string chemin = d.Ecrit("b.dat", {c.ligne});
@@ -117,7 +117,7 @@ TEST(LectureNoeudsValeurs, DispositionCodeValeurNomEtReparationDeLaVirgule) {
 }
 
 TEST(LectureNoeudsValeurs, ReparationQuiNeFormePasUnNombreEstUnEchec) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   PrepareNoeudsVal(t.m);
   EXPECT_THROW(LitFichierNoeudValeur1(t.m, d.Ecrit("b.dat", {"0000000007 12,2EME"})), ErreurLectureValeurs);
@@ -129,7 +129,7 @@ TEST(LectureNoeudsValeurs, ConversionHhmmSelonLesOptions) {
     float attendu1, attendu2;
   };
   for (const Cas& c : {Cas{true, 510, 530}, Cas{false, 8.3f, 8.5f}}) {
-    TModeleTest t;
+    TModeleValeurs t;
     TDossierTemp d;
     PrepareNoeudsVal(t.m);
     TEtatStatistiques& s = t.m.Valeurs.Statistiques;
@@ -143,7 +143,7 @@ TEST(LectureNoeudsValeurs, ConversionHhmmSelonLesOptions) {
 }
 
 TEST(LectureNoeudsValeurs, DispositionCodeValeurParPaires) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   PrepareNoeudsVal(t.m);
   // Pairs run across lines and commas; blank lines in between are passed.
@@ -156,7 +156,7 @@ TEST(LectureNoeudsValeurs, DispositionCodeValeurParPaires) {
 }
 
 TEST(LectureNoeudsValeurs, PlusDEnregistrementsQueNbNoeudsMaxEstUnEchec) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   t.m.NbNoeudsMax = 2;
   PrepareNoeudsVal(t.m);
@@ -165,7 +165,7 @@ TEST(LectureNoeudsValeurs, PlusDEnregistrementsQueNbNoeudsMaxEstUnEchec) {
 }
 
 TEST(LectureNoeudsValeurs, FusionGardeLaPlusPetiteValeurEtPrendLeCode) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   PrepareNoeudsVal(t.m);
   LitFichierNoeudValeur1(t.m, d.Ecrit("1.dat", {"1 10", "2 20", "3 30"}));
@@ -174,11 +174,11 @@ TEST(LectureNoeudsValeurs, FusionGardeLaPlusPetiteValeurEtPrendLeCode) {
   const TValeurs& v = t.m.Valeurs;
   EXPECT_EQ(v.NbNoeudsVal1, 2);
   EXPECT_EQ(v.NoeudsVal[1].Valeur1, 5);
-  EXPECT_EQ(v.NoeudsVal[2].Code, 9);       // the code is taken even when the value is not
+  EXPECT_EQ(v.NoeudsVal[2].Code, 9);  // the code is taken even when the value is not
   EXPECT_EQ(v.NoeudsVal[2].Valeur1, 20);
-  EXPECT_EQ(v.NoeudsVal[3].Valeur1, 30);   // beyond the merged file: untouched
+  EXPECT_EQ(v.NoeudsVal[3].Valeur1, 30);  // beyond the merged file: untouched
 
-  TModeleTest t2;
+  TModeleValeurs t2;
   PrepareNoeudsVal(t2.m);
   t2.m.Valeurs.FusionValeurs = true;
   LitFichierNoeudValeur1(t2.m, d.Ecrit("3.dat", {"1 5", "2 -5"}));
@@ -187,7 +187,7 @@ TEST(LectureNoeudsValeurs, FusionGardeLaPlusPetiteValeurEtPrendLeCode) {
 }
 
 TEST(LectureNoeudsValeurs2, DispositionBAppaireeParCode) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   PrepareNoeudsVal(t.m);
   LitFichierNoeudValeur1(t.m, d.Ecrit("1.dat", {"1 10 A", "2 20 B", "3 30 C"}));
@@ -203,9 +203,9 @@ TEST(LectureNoeudsValeurs2, DispositionBAppaireeParCode) {
 }
 
 TEST(LectureNoeudsValeurs2, DispositionsAetCAppaireesParLigne) {
-  for (const auto& lignes2 : std::vector<std::vector<std::string>>{{"0000000007 01:00", "0000000008 02:00"},
-                                                                   {"7 60", "8 120"}}) {
-    TModeleTest t;
+  for (const auto& lignes2 :
+       std::vector<std::vector<std::string>>{{"0000000007 01:00", "0000000008 02:00"}, {"7 60", "8 120"}}) {
+    TModeleValeurs t;
     TDossierTemp d;
     PrepareNoeudsVal(t.m);
     LitFichierNoeudValeur1(t.m, d.Ecrit("1.dat", {"1 10", "2 20"}));
@@ -221,7 +221,7 @@ TEST(LectureNoeudsValeurs2, DispositionsAetCAppaireesParLigne) {
 }
 
 TEST(LectureNoeudsValeurs2, EchecSignaleParLeLecteurQuiRendLaMain) {
-  TModeleTest t;
+  TModeleValeurs t;
   TDossierTemp d;
   PrepareNoeudsVal(t.m);
   LitFichierNoeudValeur1(t.m, d.Ecrit("1.dat", {"0000000001 08:00", "0000000002 09:00"}));

@@ -1,8 +1,9 @@
+#include "thematic/valeurs_noeuds.h"
+
 #include <gtest/gtest.h>
 
 #include "support/modele_test.h"
 #include "thematic/fixtures_valeurs.h"
-#include "thematic/valeurs_noeuds.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(ValeursNoeuds, ValeurEtValeurDeClasseSelonLaCle) {
       {"Inconnue", 1, true, 0, 0},
   };
   for (const auto& c : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     AjouteNoeuds(t.m, {5});
     Records(t.m, {R(5, 30, 10)});
     t.m.Valeurs.Statistiques.CocheClassesDifférences = c.classesDiff;
@@ -56,7 +57,7 @@ TEST(ValeursNoeuds, ValeurEtValeurDeClasseSelonLaCle) {
 }
 
 TEST(ValeursNoeuds, DifferenceRelativeSurValeur2Nulle) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {5});
   Records(t.m, {R(5, 3, 0)});
   t.m.Valeurs.Statistiques.CocheClassesDifférences = 1;
@@ -68,7 +69,7 @@ TEST(ValeursNoeuds, DifferenceRelativeSurValeur2Nulle) {
 
 // Nodes: 1:code 1  2:code 2  3:code 1 (same code as node 1)
 TEST(ValeursNoeuds, CodesDoublesEtRecordsDoubles) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {1, 2, 1});
   Records(t.m, {R(1, 10, 0), R(2, 20, 0), R(2, 25, 0)});
   CalculeValeursNoeuds(t.m, "Valeur1");
@@ -82,7 +83,7 @@ TEST(ValeursNoeuds, CodesDoublesEtRecordsDoubles) {
 }
 
 TEST(ValeursNoeuds, CompteDesRecordsNonTrouves) {
-  TModeleTest t;
+  TModeleValeurs t;
   std::vector<double> codes;
   for (int i = 1; i <= 117; ++i) codes.push_back(i);
   AjouteNoeuds(t.m, codes);
@@ -105,7 +106,7 @@ TEST(ValeursNoeuds, CompteDesRecordsNonTrouves) {
 }
 
 TEST(ValeursNoeuds, PopulationsEtGrapheVide) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeud(t.m, "A", 1, 1500, 0, 0, 0);
   AjouteNoeud(t.m, "B", 2, 300, 0, 0, 0);
   Records(t.m, {R(1, 9, 9)});
@@ -114,14 +115,14 @@ TEST(ValeursNoeuds, PopulationsEtGrapheVide) {
   EXPECT_EQ(t.m.Valeurs.ValeursNoeuds[2].Indice, 2);
   EXPECT_EQ(t.m.Valeurs.ValeursNoeuds[2].Valeur, 300);
 
-  TModeleTest vide;
+  TModeleValeurs vide;
   Records(vide.m, {R(1, 9, 9)});
   CalculeValeursNoeuds(vide.m, "Valeur1");
   EXPECT_EQ(vide.m.Valeurs.ValeursNoeuds.size(), 1u);
 }
 
 TEST(TriValeursNoeuds, DecroissantEnValeurAbsolueEtStable) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {1, 2, 3, 4, 5, 6});
   auto& v = t.m.Valeurs;
   v.ValeursNoeuds.assign(7, TNoeudValeur{});
@@ -156,7 +157,7 @@ TEST(DimensionnementRonds, BandesDuMaximumDeReference) {
       {"petit maximum", 2, 1, 500},
   };
   for (const auto& c : cas) {
-    TModeleTest t;
+    TModeleValeurs t;
     AjouteNoeuds(t.m, {1, 2});
     auto& v = t.m.Valeurs;
     v.ValeursNoeuds.assign(3, TNoeudValeur{});
@@ -165,13 +166,13 @@ TEST(DimensionnementRonds, BandesDuMaximumDeReference) {
     v.ValeursNoeuds[2].Valeur = c.valeur;
     DimensionneRonds(t.m, "Valeur1");
     EXPECT_FLOAT_EQ(v.FacteursCercles[2], c.facteur) << c.raison;
-    EXPECT_EQ(v.MaximumValeurs, c.maximum) << c.raison;
+    EXPECT_EQ(t.m.Affichage.MaximumValeurs, c.maximum) << c.raison;
     EXPECT_EQ(v.MaximumReference, c.maximum == 0 ? 1 : c.maximum) << c.raison;
   }
 }
 
 TEST(DimensionnementRonds, ValeursDeuxEtPopulationsSurLEchelleDeLaValeur1) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {1});
   auto& v = t.m.Valeurs;
   v.ValeursNoeuds.assign(2, TNoeudValeur{});
@@ -192,7 +193,7 @@ TEST(DimensionnementRonds, ValeursDeuxEtPopulationsSurLEchelleDeLaValeur1) {
 }
 
 TEST(DimensionnementRonds, BlindageDesDifferences) {
-  TModeleTest t;
+  TModeleValeurs t;
   AjouteNoeuds(t.m, {1});
   auto& v = t.m.Valeurs;
   v.ValeursNoeuds.assign(2, TNoeudValeur{});
@@ -212,7 +213,7 @@ TEST(DimensionnementRonds, BlindageDesDifferences) {
 }
 
 TEST(DimensionnementRonds, TableSansRecordSignaleSonErreur) {
-  TModeleTest t;
+  TModeleValeurs t;
   DimensionneRonds(t.m, "Valeur1");
   ASSERT_EQ(t.plateforme.messages.size(), 1u);
   EXPECT_EQ(t.plateforme.messages[0].texte, "Erreur dans le dimensionnement des ronds");
