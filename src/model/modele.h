@@ -22,6 +22,7 @@
 #include "model/reglages.h"
 #include "model/services_chargement.h"
 #include "paths/deux_valeurs.h"
+#include "paths/etat_calcul_chemins.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -127,6 +128,10 @@ struct TModele {
   bool ArcsDeveloppesSepares = false;
   std::string Message;
   bool Annulation = false;
+  // The removal of disconnected arcs deletes without asking.
+  bool SupprimeArcsSansDemander = false;
+  // Reference time of the timetable runs, in hhmm as typed.
+  int16_t HeureReference = 0;
 
   // ---- Transport modes ----
   std::array<TMode, kNbModes + 1> TableModes{};  // slot = list position
@@ -191,6 +196,7 @@ struct TModele {
   TDessinArcs DessinArcs;
   TMatricesChemins Chemins;
   TTablesHoraires TablesHoraires;
+  TCalculChemins CalculChemins;
 
   // ---- Loading: mode census, the controls it fills, later subsystems' hooks ----
   TRecensementModes Recensement;

@@ -1,0 +1,195 @@
+#include "paths/hierarchies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "paths/arcs_minimaux.h"
+#include "paths/lancement.h"
+#include "paths/recuperation.h"
+#include "paths/reseau_chemins.h"
+#include "support/dossier_temporaire.h"
+#include "support/modele_test.h"
+
+namespace {
+
+//  1 --10-- 2          all roads both ways, in minutes; 2 -- 3 is 15,
+//  |      / |          1 -- 2 has a second road of 30 that no path takes,
+//  10   15  10         and 4 -- 5 (5) is the only way to 5, the last arc.
+//  |  /     |
+//  3 --10-- 4 --5-- 5
+struct TPont {
+  TModeleTest t;
+  TDossierTemporaire d;
+  TPont() {
+    AjouteNoeuds(t.m, 5);
+    Arc(t.m, 1, 2, kRoute, 1, 10);
+    Arc(t.m, 1, 3, kRoute, 1, 10);
+    Arc(t.m, 2, 3, kRoute, 1, 15);
+    Arc(t.m, 2, 4, kRoute, 1, 10);
+    Arc(t.m, 3, 4, kRoute, 1, 10);
+    Arc(t.m, 1, 2, kRoute, 1, 30);
+    Arc(t.m, 4, 5, kRoute, 1, 5);
+    t.m.Valuation = "Temps";
+    t.m.RepertoireTravail = d.Chemin();
+    t.m.Options.EditeurTexteExterne = "editeur";
+    PrepareMatriceArcsMinimaux(t.m);
+  }
+};
+
+struct TArcVu {
+  double de, vers;
+  float temps;
+  bool operator==(const TArcVu&) const = default;
+};
+
+std::vector<TArcVu> ArcsDe(const TModele& m) {
+  std::vector<TArcVu> v;
+  for (int i = 1; i <= m.NbArcs; ++i) v.push_back({m.Arcs[i].dblCodeDe, m.Arcs[i].dblCodeVers, m.Arcs[i].Temps});
+  return v;
+}
+
+int RunsFloyd(const TPlateformeTest& p) {
+  return static_cast<int>(std::count_if(p.fenetresCalcul.begin(), p.fenetresCalcul.end(), [](const auto& f) {
+    return f.etiquette == "Calcul Floyd non orienté..." && f.pourcentage == 0;
+  }));
+}
+
+TEST(HierarchiseArcs, ValeurDeChaqueArcEtGrapheRemis) {
+  TPont p;
+  const auto avant = ArcsDe(p.t.m);
+  ASSERT_TRUE(HierarchiseArcs(p.t.m));
+
+  // Base 270: each arc's sum without it, less 270; the bridge cuts 5 off.
+  struct {
+    int de, vers;
+    double valeur;
+  } attendu[] = {{1, 2, 30}, {1, 3, 30}, {2, 3, 10}, {2, 4, 60}, {3, 4, 60}, {1, 2, 0}, {4, 5, -270}};
+  const TValeurs& v = p.t.m.Valeurs;
+  ASSERT_EQ(v.NbFlux, 7);
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_EQ(v.ListeFlux[i].IndiceDe, attendu[i - 1].de) << i;
+    EXPECT_EQ(v.ListeFlux[i].IndiceVers, attendu[i - 1].vers) << i;
+    EXPECT_EQ(v.ListeFlux[i].Valeur, attendu[i - 1].valeur) << i;
+  }
+  EXPECT_EQ(ArcsDe(p.t.m), avant) << "every arc back in its place";
+  EXPECT_EQ(p.t.m.Arcs.size(), 8u);
+
+  // The second road 1 -- 2 changes no best direct arc: its removal reuses
+  // the base run, so 7 runs for 8 computations.
+  EXPECT_EQ(RunsFloyd(p.t.plateforme), 7);
+
+  EXPECT_EQ(p.t.m.CalculChemins.FichierResultat, p.d / "ArcVal.dat");
+  EXPECT_FALSE(p.d.Lit("ArcVal.dat").empty());
+  ASSERT_EQ(p.t.plateforme.lancements.size(), 1u);
+  EXPECT_EQ(p.t.plateforme.lancements[0].arguments, std::vector<std::string>{p.d / "ArcVal.dat"});
+}
+
+TEST(HierarchiseArcs, LesMatricesDecriventLeGrapheEntierApres) {
+  TPont p;
+  ASSERT_TRUE(HierarchiseArcs(p.t.m));
+  // The last removal was the bridge: the matrix is built again without it
+  // missing.
+  EXPECT_EQ(p.t.m.Chemins.MatArcsMin(4, 5).Valeur, 5);
+  // The path matrices still hold the last removal's run: nothing may walk
+  // them until a run is made on the whole graph.
+  p.t.plateforme.messages.clear();
+  EXPECT_FALSE(RecupereTracesCheminsMinimaux(p.t.m));
+  EXPECT_EQ(p.t.plateforme.messages.size(), 1u);
+  ASSERT_TRUE(LanceCalculCheminsMinimaux(p.t.m));
+  EXPECT_EQ(p.t.m.Chemins.CheMin(1, 5).Valeur, 25);
+}
+
+TEST(HierarchiseArcs, SansCheminPourUnePaireLaBaseVautZero) {
+  TPont p;
+  AjouteNoeud(p.t.m, "Isolé", 60, 0, 0, 0, 0);
+  PrepareMatriceArcsMinimaux(p.t.m);
+  ASSERT_TRUE(HierarchiseArcs(p.t.m));
+  for (int i = 1; i <= p.t.m.Valeurs.NbFlux; ++i) EXPECT_EQ(p.t.m.Valeurs.ListeFlux[i].Valeur, 0) << i;
+}
+
+TEST(HierarchiseNoeuds, SommeSansChaqueNoeud) {
+  TPont p;
+  const auto avant = ArcsDe(p.t.m);
+  ASSERT_TRUE(HierarchiseNoeuds(p.t.m));
+  EXPECT_EQ(p.t.m.CalculChemins.ValeursIndicateur, (std::vector<double>{0, 140, 170, 170, 0, 150}));
+  EXPECT_EQ(p.t.m.CalculChemins.NbNoeudsInitial, 5);
+  EXPECT_EQ(p.t.plateforme.Textes(),
+            (std::vector<std::string>{"Nombre d'arcs déconnectés supprimés : 3", "Nombre d'arcs déconnectés supprimés : 4",
+                                      "Nombre d'arcs déconnectés supprimés : 3", "Nombre d'arcs déconnectés supprimés : 3",
+                                      "Nombre d'arcs déconnectés supprimés : 1"}));
+  EXPECT_EQ(ArcsDe(p.t.m), avant);
+  EXPECT_EQ(p.t.m.NbNoeuds, 5);
+  EXPECT_EQ(p.t.m.Noeuds[5].Nom.substr(0, 8), "Noeud 5 ");
+  EXPECT_EQ(p.t.m.OrdreNoeuds.size(), 6u);
+  // The last removal was node 5: the matrix is built again for five nodes.
+  EXPECT_EQ(p.t.m.Chemins.MatArcsMin.N(), 5u);
+  EXPECT_EQ(p.t.m.Chemins.MatArcsMin(4, 5).Valeur, 5);
+  EXPECT_EQ(p.t.m.CalculChemins.FichierResultat, p.d / "NoeudVal.dat");
+  EXPECT_EQ(p.t.plateforme.lancements.size(), 1u);
+}
+
+TEST(HierarchiseNoeuds, RemetLaSuppressionSansDemanderCommeAvant) {
+  for (bool avant : {false, true}) {
+    TPont p;
+    p.t.m.SupprimeArcsSansDemander = avant;
+    std::vector<bool> pendant;
+    p.t.m.CalculChemins.Services.SupprimeArcsDeconnectes = [&](TModele& m) {
+      pendant.push_back(m.SupprimeArcsSansDemander);
+      // The editor's own removal, here by the arcs' end indices.
+      for (int i = 1; i <= m.NbArcs;) {
+        const TArc& a = m.Arcs[i];
+        const bool connecte = a.IndiceDe >= 1 && a.IndiceDe <= m.NbNoeuds && a.IndiceVers >= 1 &&
+                              a.IndiceVers <= m.NbNoeuds && m.Noeuds[a.IndiceDe].Code == a.dblCodeDe &&
+                              m.Noeuds[a.IndiceVers].Code == a.dblCodeVers;
+        if (connecte) {
+          ++i;
+        } else {
+          m.Arcs[i] = m.Arcs[m.NbArcs];
+          m.Arcs.resize(m.NbArcs--);
+        }
+      }
+    };
+    ASSERT_TRUE(HierarchiseNoeuds(p.t.m));
+    EXPECT_EQ(pendant, std::vector<bool>(5, true));
+    EXPECT_EQ(p.t.m.SupprimeArcsSansDemander, avant);
+    EXPECT_EQ(p.t.m.CalculChemins.ValeursIndicateur, (std::vector<double>{0, 140, 170, 170, 0, 150}));
+  }
+}
+
+TEST(Hierarchies, RefuseesHorsTempsEtDistance) {
+  for (const char* valuation : {"Distance2Temps", "Horaires", "JoursEtHeures"}) {
+    for (bool noeuds : {false, true}) {
+      TPont p;
+      p.t.m.Valuation = valuation;
+      const auto avant = ArcsDe(p.t.m);
+      EXPECT_FALSE(noeuds ? HierarchiseNoeuds(p.t.m) : HierarchiseArcs(p.t.m)) << valuation;
+      ASSERT_EQ(p.t.plateforme.messages.size(), 1u) << valuation;
+      EXPECT_EQ(p.t.plateforme.messages[0].texte,
+                "La hiérarchisation par suppression se calcule en valuation \"Temps\" ou \"Distance\".\n"
+                "Choisissez l'une des deux dans les options, puis relancez la hiérarchisation.");
+      EXPECT_EQ(p.t.plateforme.messages[0].titre, "Hiérarchisation");
+      EXPECT_TRUE(p.t.plateforme.invites.empty()) << "no question per removed element";
+      EXPECT_TRUE(p.t.plateforme.fenetresCalcul.empty());
+      EXPECT_TRUE(p.t.plateforme.lancements.empty());
+      EXPECT_EQ(ArcsDe(p.t.m), avant);
+    }
+  }
+}
+
+TEST(HierarchiseArcs, DistanceSurLeMemeGraphe) {
+  //  By length: 1 -- 2 is 12 km, the rest 1 km each except the bridge, 3.
+  TPont p;
+  for (int i = 1; i <= p.t.m.NbArcs; ++i) p.t.m.Arcs[i].Longueur = 1;
+  p.t.m.Arcs[1].Longueur = 12;
+  p.t.m.Arcs[7].Longueur = 3;
+  p.t.m.Valuation = "Distance";
+  PrepareMatriceArcsMinimaux(p.t.m);
+  ASSERT_TRUE(HierarchiseArcs(p.t.m));
+  // 1 -- 2 (12 km) loses to 1 -- 3 -- 2 (2 km) and to the second road
+  // (1 km): removing it changes no path.
+  EXPECT_EQ(p.t.m.Valeurs.ListeFlux[1].Valeur, 0);
+  EXPECT_GT(p.t.m.Valeurs.ListeFlux[6].Valeur, 0) << "the second road now carries 1 -- 2";
+}
+
+}  // namespace
