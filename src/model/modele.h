@@ -23,6 +23,7 @@
 #include "model/services_chargement.h"
 #include "paths/deux_valeurs.h"
 #include "paths/etat_calcul_chemins.h"
+#include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -210,4 +211,6 @@ struct TModele {
   TAnalyseReseau AnalyseReseau;
 
   TMatricesDeuxValeurs DeuxValeurs;
+  // ---- Indicators drawn from the path matrices ----
+  TIndicateursChemins IndicateursChemins;
 };
