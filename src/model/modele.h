@@ -25,6 +25,7 @@
 #include "paths/etat_calcul_chemins.h"
 #include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
+#include "paths/resultats_chemins.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
 #include "platform/plateforme.h"
@@ -213,4 +214,6 @@ struct TModele {
   TMatricesDeuxValeurs DeuxValeurs;
   // ---- Indicators drawn from the path matrices ----
   TIndicateursChemins IndicateursChemins;
+  // ---- Minimal-path results dialog ----
+  TFormCM FormCM;
 };
