@@ -27,6 +27,7 @@
 #include "paths/etat_calcul_chemins.h"
 #include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
+#include "paths/resultats_chemins.h"
 #include "platform/commandes.h"
 #include "platform/locale_nombres.h"
 #include "platform/menus.h"
@@ -220,4 +221,6 @@ struct TModele {
 
   // ---- Indicators drawn from the path matrices ----
   TIndicateursChemins IndicateursChemins;
+  // ---- Minimal-path results dialog ----
+  TFormCM FormCM;
 };

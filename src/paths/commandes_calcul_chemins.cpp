@@ -17,6 +17,19 @@ void ActiveMenusResultats(TModele& m) {
   if (m.Valuation == "Temps") m.Menus.Active("menConnexions", true);
 }
 
+// Some ordered pair of the graph in use has no path.
+bool PaireSansChemin(const TModele& m) {
+  const int32_t n = m.NbNoeuds;
+  const TMatriceDense<TCheminMinimal>& c = m.Chemins.CheMin;
+  if (c.Cote() != static_cast<std::size_t>(n) + 1) return false;
+  for (int32_t i = 1; i <= n; ++i) {
+    const TCheminMinimal* ci = c.Ligne(i);
+    for (int32_t j = 1; j <= n; ++j)
+      if (ci[j].Valeur == 32000.0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void menUneFois_Click(TModele& m) {
@@ -39,19 +52,32 @@ void menSomChem_Click(TModele& m) {
   TCalculChemins& e = m.CalculChemins;
   e.FichierResultat = m.RepertoireTravail + "/NoeudVal.dat";
   // The file keeps its single-precision figure; only the total is exact.
-  if (EcritValeurSeule(m, static_cast<float>(e.SommeCheminsMinimaux), e.FichierResultat))
-    OuvreEditeurTexte(m, e.FichierResultat);
+  if (!EcritValeurSeule(m, static_cast<float>(e.SommeCheminsMinimaux), e.FichierResultat)) return;
+  // The file keeps its 0, which callers read; the user is told it is no sum.
+  if (PaireSansChemin(m)) {
+    m.Message =
+        "Certaines paires de noeuds ne sont reliées par aucun chemin : la somme des plus courts chemins "
+        "n'est pas définie et le fichier porte 0.";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Somme des plus courts chemins");
+  }
+  OuvreEditeurTexte(m, e.FichierResultat);
+}
+
+// The criterion dialog sets Annulation when "Annuler" closes it: then no
+// hierarchy runs.
+static bool CritereAccepte(TModele& m) {
+  m.Annulation = false;
+  Appelle(m.CalculChemins.Services.AfficheCritOptArcs, m);
+  return !m.Annulation;
 }
 
 void menDestructionRes_Click(TModele& m) {
-  if (!HierarchiePermise(m)) return;
-  Appelle(m.CalculChemins.Services.AfficheCritOptArcs, m);
+  if (!HierarchiePermise(m) || !CritereAccepte(m)) return;
   HierarchiseArcs(m);
 }
 
 void menHiérarchNoeuds_Click(TModele& m) {
-  if (!HierarchiePermise(m)) return;
-  Appelle(m.CalculChemins.Services.AfficheCritOptArcs, m);
+  if (!HierarchiePermise(m) || !CritereAccepte(m)) return;
   HierarchiseNoeuds(m);
 }
 

@@ -25,6 +25,11 @@
 #include "display/menus_vyrzek.h"
 #include "display/outils_souris.h"
 #include "ui/Config.h"
+#include "model/chargement.h"
+#include "model/commandes_fichiers.h"
+#include "paths/commandes_calcul_chemins.h"
+#include "paths/commandes_chemins.h"
+#include "paths/resultats_chemins.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
@@ -246,6 +251,11 @@ void VyrZek::BrancheNoyau() {
   };
 
   InstalleCommandesVyrZek(m);
+  InstalleCommandesChargement(m);
+  InstalleCommandesFichiers(m);
+  InstalleCommandesChemins(m);
+  InstalleCommandesCalculChemins(m);
+  InstalleCommandesResultatsChemins(m);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

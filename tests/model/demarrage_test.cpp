@@ -86,7 +86,8 @@ TEST_F(TMachine, UnDemarrageSuivantRetrouveLaRacine) {
 TEST_F(TMachine, ErreurAuChargementOublieLeGraphe) {
   Demarre();
   TModele& m = Nouveau();
-  m.ServicesChargement.CalculeCoordonneesEcran = [] { throw std::runtime_error("vue"); };
+  // A hook that display initialisation does not plug in again during start-up.
+  m.ServicesChargement.AfficheConfigurationGraphe = [] { throw std::runtime_error("vue"); };
   InitialiseApplication(m);
   EXPECT_EQ(plateforme.Textes(), std::vector<std::string>{"Le graphe " + installation + "/data/noeuds/n157eu.dat, " +
                                                           installation + "/data/arcs/a157eu01.dat" +
