@@ -25,6 +25,7 @@
 #include "paths/etat_calcul_chemins.h"
 #include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
+#include "paths/critere_hierarchie.h"
 #include "paths/resultats_chemins.h"
 #include "platform/commandes.h"
 #include "platform/menus.h"
@@ -216,4 +217,5 @@ struct TModele {
   TIndicateursChemins IndicateursChemins;
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
+  TEtatCritOptArcs CritOptArcs;
 };

@@ -23,6 +23,8 @@ class QScrollBar;
 class QToolBar;
 class TImageSurface;
 class TfrmOptions;
+class TZekForCM;
+class TCritOptArcs;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -60,6 +62,7 @@ class VyrZek : public QMainWindow {
   QFrame* Cadre(const std::string& nom) const;
   QWidget* Zone() const { return zone_; }
   TfrmOptions* frmOptions() const { return frmOptions_; }
+  TZekForCM* ZekForCM() const { return zekForCM_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -100,4 +103,6 @@ class VyrZek : public QMainWindow {
   std::array<TPanneauEtat*, 6> panneaux_{};
   std::map<std::string, QAction*> actions_;
   TfrmOptions* frmOptions_ = nullptr;
+  TZekForCM* zekForCM_ = nullptr;
+  TCritOptArcs* critOptArcs_ = nullptr;
 };
