@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/disposition.h"
+#include "display/image_vectorielle.h"
 #include "display/redessin.h"
 #include "model/modele.h"
 
@@ -18,6 +19,10 @@ void menZoomSouris_Click(TModele& m) { m.Commandes.ExecuteBouton(8); }
 void menImageVectorielle_Click(TModele& m) { BasculeImageVectorielle(m); }
 
 void menEffaceImage_Click(TModele& m) { EffaceImages(m); }
+
+void menCopieImage_Click(TModele& m) {
+  if (m.Menus.EstCoche("menImageVectorielle")) CopieMetafichier(m);
+}
 
 void BarreDOutils_ButtonClick(TModele& m, int index) { m.Commandes.ExecuteBouton(index); }
 
@@ -55,5 +60,6 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.Definit("menZoomSouris", [&m] { menZoomSouris_Click(m); });
   c.Definit("menImageVectorielle", [&m] { menImageVectorielle_Click(m); });
   c.Definit("menEffaceImage", [&m] { menEffaceImage_Click(m); });
+  c.Definit("menCopieImage", [&m] { menCopieImage_Click(m); });
   c.Definit("menRedessine", [&m] { menRedessine_Click(m); });
 }
