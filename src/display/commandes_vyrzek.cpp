@@ -9,6 +9,7 @@
 #include "display/barre_outils.h"
 #include "display/configuration_graphe.h"
 #include "display/disposition.h"
+#include "display/image_vectorielle.h"
 #include "display/redessin.h"
 #include "editing/etat_edition.h"
 #include "model/modele.h"
@@ -25,6 +26,10 @@ void menZoomSouris_Click(TModele& m) { m.Commandes.ExecuteBouton(8); }
 void menImageVectorielle_Click(TModele& m) { BasculeImageVectorielle(m); }
 
 void menEffaceImage_Click(TModele& m) { EffaceImages(m); }
+
+void menCopieImage_Click(TModele& m) {
+  if (m.Menus.EstCoche("menImageVectorielle")) CopieMetafichier(m);
+}
 
 void BarreDOutils_ButtonClick(TModele& m, int index) { m.Commandes.ExecuteBouton(index); }
 
@@ -62,6 +67,7 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.Definit("menZoomSouris", [&m] { menZoomSouris_Click(m); });
   c.Definit("menImageVectorielle", [&m] { menImageVectorielle_Click(m); });
   c.Definit("menEffaceImage", [&m] { menEffaceImage_Click(m); });
+  c.Definit("menCopieImage", [&m] { menCopieImage_Click(m); });
   c.Definit("menRedessine", [&m] { menRedessine_Click(m); });
   c.Definit("menModifieNoeuds", [&m] { m.Commandes.ExecuteBouton(12); });
   c.Definit("menModifieOD", [&m] { m.Commandes.ExecuteBouton(13); });

@@ -12,6 +12,7 @@ void menZoomBarreOutils_Click(TModele& m);
 void menZoomSouris_Click(TModele& m);
 void menImageVectorielle_Click(TModele& m);
 void menEffaceImage_Click(TModele& m);
+void menCopieImage_Click(TModele& m);
 void BarreDOutils_ButtonClick(TModele& m, int index);
 // A double click on status-bar panel 1..5.
 void StatusBar_PanelDblClick(TModele& m, int panneau);

@@ -39,21 +39,24 @@ std::string CheminEnregistrement(TModele& m, const std::string& nom) {
 }  // namespace
 
 bool ChoisitFichiersGraphe(TModele& m) {
+  // A cancelled chooser leaves its name empty, as the callers expect.
   const std::optional<std::string> noeuds = Choisit(m, "Fichier des noeuds", m.RepertoireNoeuds);
-  if (!noeuds) return false;
+  m.FichierNoeuds = noeuds.value_or("");
+  if (noeuds) m.RepertoireNoeuds = std::filesystem::path(*noeuds).parent_path().string();
   const std::optional<std::string> arcs = Choisit(m, "Fichier des arcs", m.RepertoireArcs);
-  if (!arcs) return false;
-  const std::filesystem::path n(*noeuds), a(*arcs);
-  m.FichierNoeuds = *noeuds;
-  m.FichierArcs = *arcs;
-  m.RepertoireNoeuds = n.parent_path().string();
-  m.RepertoireArcs = a.parent_path().string();
-  return true;
+  m.FichierArcs = arcs.value_or("");
+  if (arcs) m.RepertoireArcs = std::filesystem::path(*arcs).parent_path().string();
+  return noeuds && arcs;
 }
 
 void menOuvrir_Click(TModele& m) {
-  // A cancelled chooser leaves the graph in use loaded and drawn as it is.
-  if (!ChoisitFichiersGraphe(m) || m.FichierNoeuds.empty() || m.FichierArcs.empty()) return;
+  const std::string noeuds = m.FichierNoeuds, arcs = m.FichierArcs;
+  // A cancelled chooser leaves the graph in use, its names and its drawing.
+  if (!ChoisitFichiersGraphe(m) || m.FichierNoeuds.empty() || m.FichierArcs.empty()) {
+    m.FichierNoeuds = noeuds;
+    m.FichierArcs = arcs;
+    return;
+  }
   m.DonneesChargees = true;
   if (!ChargeGraphe(m)) return;
   EffaceImages(m);

@@ -27,6 +27,7 @@
 #include "paths/etat_calcul_chemins.h"
 #include "paths/etat_indicateurs.h"
 #include "paths/matrices.h"
+#include "paths/critere_hierarchie.h"
 #include "paths/resultats_chemins.h"
 #include "platform/commandes.h"
 #include "platform/locale_nombres.h"
@@ -223,4 +224,5 @@ struct TModele {
   TIndicateursChemins IndicateursChemins;
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
+  TEtatCritOptArcs CritOptArcs;
 };

@@ -30,6 +30,8 @@
 #include "paths/commandes_calcul_chemins.h"
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
+#include "ui/CritOptArcs.h"
+#include "ui/ZekForCM.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
@@ -256,6 +258,9 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesChemins(m);
   InstalleCommandesCalculChemins(m);
   InstalleCommandesResultatsChemins(m);
+  // The results dialog stays open beside the window and keeps its values.
+  zekForCM_ = new TZekForCM(m, this);
+  critOptArcs_ = new TCritOptArcs(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

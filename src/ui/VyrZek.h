@@ -26,6 +26,8 @@ class QScrollBar;
 class QToolBar;
 class TImageSurface;
 class TfrmOptions;
+class TZekForCM;
+class TCritOptArcs;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -69,6 +71,7 @@ class VyrZek : public QMainWindow {
   // Sets the printer up for "&Imprimer Configuration"; false when the user
   // cancels. The system's print dialog by default; tests print to a file.
   std::function<bool(QPrinter&)> ChoisitImprimante;
+  TZekForCM* ZekForCM() const { return zekForCM_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -111,4 +114,6 @@ class VyrZek : public QMainWindow {
   std::map<std::string, QAction*> actions_;
   TfrmOptions* frmOptions_ = nullptr;
   TConfig* config_ = nullptr;
+  TZekForCM* zekForCM_ = nullptr;
+  TCritOptArcs* critOptArcs_ = nullptr;
 };

@@ -122,3 +122,23 @@ TEST(ArbreMenusVyrZek, ChaqueParentPrecedeSesElementsEtLesNomsSontUniques) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TFenetreCommandes, CopieLImageSeulementSousLImageVectorielle) {
+  for (bool vectorielle : {false, true}) {
+    TModeleTest u;
+    DeclareMenusVyrZek(u.m.Menus);
+    InstalleCommandesVyrZek(u.m);
+    u.m.Menus.Coche("menImageVectorielle", vectorielle);
+    int copies = 0;
+    // What the copy puts on the clipboard is the vector image's own affair.
+    ASSERT_TRUE(u.m.Commandes.Existe("menCopieImage"));
+    const std::size_t avant = u.plateforme.imagesCopiees.size() + u.plateforme.messages.size();
+    u.m.Commandes.Execute("menCopieImage");
+    copies = static_cast<int>(u.plateforme.imagesCopiees.size() + u.plateforme.messages.size() - avant);
+    EXPECT_EQ(copies > 0, vectorielle) << vectorielle;
+  }
+}
+
+}  // namespace
