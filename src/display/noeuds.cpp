@@ -28,33 +28,6 @@ char32_t Minuscule(char32_t c) {
   return c;
 }
 
-// Reads the UTF-8 character at i and moves i past it.
-char32_t LitCaractere(const std::string& s, std::size_t& i) {
-  const auto o = static_cast<unsigned char>(s[i]);
-  int suite = o < 0x80 ? 0 : o < 0xE0 ? 1 : o < 0xF0 ? 2 : 3;
-  char32_t c = suite == 0 ? o : suite == 1 ? (o & 0x1F) : suite == 2 ? (o & 0x0F) : (o & 0x07);
-  ++i;
-  for (; suite > 0 && i < s.size(); --suite, ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  return c;
-}
-
-void EcritCaractere(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The outline width is a number as read from the settings file.
 int EnEpaisseur(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(ArrondiPair(v), 0.0, 1000.0)) : 1; }
@@ -66,8 +39,8 @@ std::string MetNomEnMinuscules(const std::string& nom) {
   r.reserve(nom.size());
   char32_t precedent = U' ';
   for (std::size_t i = 0; i < nom.size();) {
-    const char32_t c = LitCaractere(nom, i);
-    EcritCaractere(r, precedent == U' ' || precedent == U'-' ? c : Minuscule(c));
+    const char32_t c = DecodeCaractere(nom, i);
+    AjouteUtf8(r, precedent == U' ' || precedent == U'-' ? c : Minuscule(c));
     precedent = c;
   }
   return r;

@@ -19,6 +19,27 @@ constexpr std::array<char32_t, 32> kCp1252Haut = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// Length of the UTF-8 sequence starting with byte b (1 for a stray byte,
+// so a broken text still advances).
+std::size_t LongueurSequence(unsigned char b) {
+  if (b < 0x80) return 1;
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+std::size_t OctetDuCaractere(std::string_view s, std::size_t nCar) {
+  std::size_t i = 0;
+  while (nCar > 0 && i < s.size()) {
+    i += std::min(LongueurSequence(static_cast<unsigned char>(s[i])), s.size() - i);
+    --nCar;
+  }
+  return i;
+}
+
+}  // namespace
+
 void AjouteUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
@@ -37,16 +58,6 @@ void AjouteUtf8(std::string& s, char32_t c) {
   }
 }
 
-// Length of the UTF-8 sequence starting with byte b (1 for a stray byte,
-// so a broken text still advances).
-std::size_t LongueurSequence(unsigned char b) {
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) return 2;
-  if ((b & 0xF0) == 0xE0) return 3;
-  if ((b & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
 char32_t DecodeCaractere(std::string_view s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   std::size_t n = LongueurSequence(b);
@@ -59,17 +70,6 @@ char32_t DecodeCaractere(std::string_view s, std::size_t& i) {
   i += n;
   return c;
 }
-
-std::size_t OctetDuCaractere(std::string_view s, std::size_t nCar) {
-  std::size_t i = 0;
-  while (nCar > 0 && i < s.size()) {
-    i += std::min(LongueurSequence(static_cast<unsigned char>(s[i])), s.size() - i);
-    --nCar;
-  }
-  return i;
-}
-
-}  // namespace
 
 std::string Cp1252VersUtf8(std::string_view octets) {
   std::string s;

@@ -20,6 +20,10 @@ std::string Utf8VersCp1252(std::string_view texte, bool* perte = nullptr);
 
 bool EstUtf8Valide(std::string_view octets);
 
+// One character of a UTF-8 text: appended, or read at i (i moves past it).
+void AjouteUtf8(std::string& s, char32_t c);
+char32_t DecodeCaractere(std::string_view s, std::size_t& i);
+
 // ---- Characters of a UTF-8 text ------------------------------------------
 
 std::size_t NbCaracteres(std::string_view texte);
