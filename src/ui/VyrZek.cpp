@@ -91,9 +91,15 @@ VyrZek::VyrZek(QWidget* parent)
 }
 
 VyrZek::~VyrZek() {
-  // Config holds the model, which goes before the window's children do.
+  // These forms hold the model, which goes before the window's children do.
   delete config_;
   config_ = nullptr;
+  delete zekForCM_;
+  zekForCM_ = nullptr;
+  delete critOptArcs_;
+  critOptArcs_ = nullptr;
+  delete frmOptions_;
+  frmOptions_ = nullptr;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
   m.Affichage.Fenetre.Observateur = nullptr;
