@@ -74,4 +74,6 @@ void PrepareEnvironnement(TModele& m) {
   // are single-byte text: a separator they cannot carry becomes a point.
   const QString point = QLocale::system().decimalPoint();
   m.Environnement.SeparateurDecimal = point == QStringLiteral(",") ? ',' : '.';
+  // The panels show numbers with the same separator as the result files.
+  m.Locale.SeparateurDecimal = std::string(1, m.Environnement.SeparateurDecimal);
 }
