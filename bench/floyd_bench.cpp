@@ -24,6 +24,8 @@
 #include "paths/floyd.h"
 #include "paths/floyd_rapide.h"
 
+#include "plateforme_muette.h"
+
 namespace {
 
 constexpr int kVoisins = 4;          // nearest neighbours joined to each node
@@ -125,28 +127,6 @@ void BM_FloydSimple(benchmark::State& etat) {
   }
 }
 
-// A platform that shows nothing.
-class TPlateformeMuette : public TPlateforme {
- public:
-  TReponse MsgBox(const std::string& texte, TBoutons, TIcone, const std::string&) override {
-    std::fprintf(stderr, "%s\n", texte.c_str());
-    return TReponse::OK;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChoisitFichierOuvrir(const TChoixFichier&) override { return std::nullopt; }
-  std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier&) override { return std::nullopt; }
-  std::optional<uint32_t> ChoisitCouleur(uint32_t) override { return std::nullopt; }
-  std::optional<std::string> ChoisitDossier(const std::string&, const std::string&) override { return std::nullopt; }
-  void BarreProgression(bool, int) override {}
-  void TextePanneau(int, const std::string&) override {}
-  void AfficheFenetreCalcul(const TFenetreCalcul&) override {}
-  void MasqueFenetreCalcul() override {}
-  void Sablier(bool) override {}
-  bool LanceProgramme(const std::string&, const std::vector<std::string>&) override { return false; }
-  bool EnvoieTableur(const std::string&) override { return false; }
-};
 
 // The plain run of the program under "Temps": minimal-arc matrix,
 // initialisation of the path matrices, oriented Floyd into CheMin.

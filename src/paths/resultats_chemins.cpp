@@ -40,27 +40,6 @@ const std::vector<TGroupe>& Groupes() {
   return groupes;
 }
 
-// The options of the frame ValeurDuNoeudVal, held where the values from or
-// to one node read them.
-const std::vector<std::pair<const char*, bool TEtatZekForCM::*>>& OptionsValeur() {
-  static const std::vector<std::pair<const char*, bool TEtatZekForCM::*>> options = {
-      {"ValTMDépartNoeudSélec", &TEtatZekForCM::ValTMDépartNoeudSélec},
-      {"ValTTotalDépartNoeudSélec", &TEtatZekForCM::ValTTotalDépartNoeudSélec},
-      {"ValHArrDépartNoeudSélec", &TEtatZekForCM::ValHArrDépartNoeudSélec},
-      {"ValHArrDépartNoeudSélecEnMinutes", &TEtatZekForCM::ValHArrDépartNoeudSélecEnMinutes},
-      {"ValHDepDépartNoeudSélec", &TEtatZekForCM::ValHDepDépartNoeudSélec},
-      {"ValSomTpsCorrespDépart", &TEtatZekForCM::ValSomTpsCorrespDépart},
-      {"ModesDuCheminDépart", &TEtatZekForCM::ModesDuCheminDépart},
-      {"ValTMVersNoeudSélec", &TEtatZekForCM::ValTMVersNoeudSélec},
-      {"ValTTotalVersNoeudSélec", &TEtatZekForCM::ValTTotalVersNoeudSélec},
-      {"ValHArrVersNoeudSélec", &TEtatZekForCM::ValHArrVersNoeudSélec},
-      {"ValHDepVersNoeudSélec", &TEtatZekForCM::ValHDepVersNoeudSélec},
-      {"ValHDepVersNoeudSélecEnMinutes", &TEtatZekForCM::ValHDepVersNoeudSélecEnMinutes},
-      {"ValSomTpsCorrespVers", &TEtatZekForCM::ValSomTpsCorrespVers},
-      {"ModesDuCheminVers", &TEtatZekForCM::ModesDuCheminVers},
-  };
-  return options;
-}
 
 struct TEffetClic {
   const char* clic;
@@ -342,6 +321,28 @@ void ValideEtEcrit(TModele& m, const char* choix) {
 }
 
 }  // namespace
+
+// The options of the frame ValeurDuNoeudVal, held where the values from or
+// to one node read them.
+const std::vector<std::pair<const char*, bool TEtatZekForCM::*>>& OptionsValeur() {
+  static const std::vector<std::pair<const char*, bool TEtatZekForCM::*>> options = {
+      {"ValTMDépartNoeudSélec", &TEtatZekForCM::ValTMDépartNoeudSélec},
+      {"ValTTotalDépartNoeudSélec", &TEtatZekForCM::ValTTotalDépartNoeudSélec},
+      {"ValHArrDépartNoeudSélec", &TEtatZekForCM::ValHArrDépartNoeudSélec},
+      {"ValHArrDépartNoeudSélecEnMinutes", &TEtatZekForCM::ValHArrDépartNoeudSélecEnMinutes},
+      {"ValHDepDépartNoeudSélec", &TEtatZekForCM::ValHDepDépartNoeudSélec},
+      {"ValSomTpsCorrespDépart", &TEtatZekForCM::ValSomTpsCorrespDépart},
+      {"ModesDuCheminDépart", &TEtatZekForCM::ModesDuCheminDépart},
+      {"ValTMVersNoeudSélec", &TEtatZekForCM::ValTMVersNoeudSélec},
+      {"ValTTotalVersNoeudSélec", &TEtatZekForCM::ValTTotalVersNoeudSélec},
+      {"ValHArrVersNoeudSélec", &TEtatZekForCM::ValHArrVersNoeudSélec},
+      {"ValHDepVersNoeudSélec", &TEtatZekForCM::ValHDepVersNoeudSélec},
+      {"ValHDepVersNoeudSélecEnMinutes", &TEtatZekForCM::ValHDepVersNoeudSélecEnMinutes},
+      {"ValSomTpsCorrespVers", &TEtatZekForCM::ValSomTpsCorrespVers},
+      {"ModesDuCheminVers", &TEtatZekForCM::ModesDuCheminVers},
+  };
+  return options;
+}
 
 bool TFormCM::Choisie(const std::string& nom) const {
   auto it = Options.find(nom);

@@ -10,8 +10,16 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "paths/etat_indicateurs.h"
 
 struct TModele;
+
+// The options of the frame ValeurDuNoeudVal by control name, held where the
+// values from or to one node read them.
+const std::vector<std::pair<const char*, bool TEtatZekForCM::*>>& OptionsValeur();
 
 struct TServicesFormCM {
   // Shows the dialog without waiting and brings it to the front.

@@ -27,23 +27,6 @@ QGroupBox* Cadre(QWidget* parent, const char* nom, const char* caption) {
   return g;
 }
 
-// The options of the frame ValeurDuNoeudVal, as the indicators keep them.
-const std::pair<const char*, bool TEtatZekForCM::*> kValeurs[] = {
-    {"ValTMDépartNoeudSélec", &TEtatZekForCM::ValTMDépartNoeudSélec},
-    {"ValTTotalDépartNoeudSélec", &TEtatZekForCM::ValTTotalDépartNoeudSélec},
-    {"ValHArrDépartNoeudSélec", &TEtatZekForCM::ValHArrDépartNoeudSélec},
-    {"ValHArrDépartNoeudSélecEnMinutes", &TEtatZekForCM::ValHArrDépartNoeudSélecEnMinutes},
-    {"ValHDepDépartNoeudSélec", &TEtatZekForCM::ValHDepDépartNoeudSélec},
-    {"ValSomTpsCorrespDépart", &TEtatZekForCM::ValSomTpsCorrespDépart},
-    {"ModesDuCheminDépart", &TEtatZekForCM::ModesDuCheminDépart},
-    {"ValTMVersNoeudSélec", &TEtatZekForCM::ValTMVersNoeudSélec},
-    {"ValTTotalVersNoeudSélec", &TEtatZekForCM::ValTTotalVersNoeudSélec},
-    {"ValHArrVersNoeudSélec", &TEtatZekForCM::ValHArrVersNoeudSélec},
-    {"ValHDepVersNoeudSélec", &TEtatZekForCM::ValHDepVersNoeudSélec},
-    {"ValHDepVersNoeudSélecEnMinutes", &TEtatZekForCM::ValHDepVersNoeudSélecEnMinutes},
-    {"ValSomTpsCorrespVers", &TEtatZekForCM::ValSomTpsCorrespVers},
-    {"ModesDuCheminVers", &TEtatZekForCM::ModesDuCheminVers},
-};
 
 }  // namespace
 
@@ -130,7 +113,7 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
                             "Tps de correspondance", "Modes empruntés"};
   for (int i = 0; i < 14; ++i) {
     if (i == 7) valeur->layout()->addWidget(new QLabel(QStringLiteral("Vers le noeud sélectionné :"), valeur));
-    QRadioButton* o = Option(valeur, kValeurs[i].first, captions[i]);
+    QRadioButton* o = Option(valeur, OptionsValeur()[i].first, captions[i]);
     if (i == 5 || i == 12)
       o->setToolTip(QStringLiteral("Somme des temps passés en correspondance (hors attente initiale et finale)"));
     if (i == 6 || i == 13) o->setToolTip(QStringLiteral("Mode ou association de modes du chemin minimal"));
@@ -256,7 +239,7 @@ void TZekForCM::Actualise() {
   const TFormCM& f = m_.FormCM;
   const TEtatZekForCM& v = m_.IndicateursChemins.ZekForCM;
   for (auto& [nom, o] : options_) o->setChecked(f.Choisie(nom));
-  for (const auto& [nom, membre] : kValeurs) options_[nom]->setChecked(v.*membre);
+  for (const auto& [nom, membre] : OptionsValeur()) options_[nom]->setChecked(v.*membre);
   pond_->setChecked(v.Pond);
   for (auto& [nom, l] : listes_) {
     const int i = f.Noeud(nom);
