@@ -39,6 +39,7 @@ void SupprimeArc(TModele& m, int32_t i) {
   }
   --m.NbArcs;
   m.Arcs.resize(m.NbArcs + 1);
+  MarqueGrapheModifie(m);
 }
 
 void SupprimeNoeud(TModele& m, int32_t k) {
@@ -55,6 +56,7 @@ void SupprimeNoeud(TModele& m, int32_t k) {
   --m.NbNoeuds;
   m.Noeuds.resize(m.NbNoeuds + 1);
   DecaleIndicesArcs(m, k);
+  MarqueGrapheModifie(m);
 }
 
 void DecaleIndicesArcs(TModele& m, int32_t k) {
@@ -76,6 +78,7 @@ void ImplementeIndicesArcs(TModele& m) {
     if (!std::isnan(code)) indiceParCode.emplace(CleCode(code), n);
   }
   int32_t connectes = 0;
+  MarqueGrapheModifie(m);
   for (int32_t i = 1; i <= m.NbArcs; ++i) {
     if (i % 10 == 0) AfficheProgression(m, m.NbArcs, i, kMessageIndices);
     TArc& a = m.Arcs[i];

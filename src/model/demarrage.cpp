@@ -37,6 +37,7 @@ void AbandonneGraphe(TModele& m) {
   m.Arcs.assign(1, TArc{});
   m.NbArcs = 0;
   m.OrdreNoeuds.assign(1, 0);
+  MarqueGrapheModifie(m);
   DesactiveMenusAnalyse(m);
   AppliqueValuation(m);
 }

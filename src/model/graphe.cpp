@@ -43,6 +43,7 @@ void AjouteArc(TModele& m, const std::string& genre, double codeDe, double codeV
   a.Retenu = 1;
   a.Oriente = (heureDepart + heureArrivee) != 0;
   m.Arcs[slot] = std::move(a);
+  MarqueGrapheModifie(m);
 }
 
 void AjouteNoeud(TModele& m, const std::string& nom, double code, int32_t population, double x, double y,
@@ -60,6 +61,7 @@ void AjouteNoeud(TModele& m, const std::string& nom, double code, int32_t popula
   n.Dessine = true;
   m.Noeuds[m.NbNoeuds] = std::move(n);
   m.OrdreNoeuds[m.NbNoeuds] = static_cast<int16_t>(m.NbNoeuds);
+  MarqueGrapheModifie(m);
 }
 
 bool ExisteNoeud(const TModele& m, double code) {

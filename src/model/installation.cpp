@@ -137,6 +137,7 @@ bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArc
 
   m.NoeudsLus.assign(1, TNoeud{});
   m.ArcsLus.assign(1, TArc{});
+  MarqueGrapheModifie(m);
 
   m.Plateforme.TextePanneau(1, std::to_string(m.NbNoeuds) + " noeuds (" + m.FichierNoeuds + ")  ");
   m.Plateforme.TextePanneau(2, std::to_string(m.NbArcs) + " arcs (" + m.FichierArcs + ")  ");

@@ -93,6 +93,10 @@ struct TModele {
   int32_t NbArcs = 0;
   int16_t NbArcsDeveloppes = 0;
   std::vector<int16_t> OrdreNoeuds = std::vector<int16_t>(1);
+  // Raised by every change to the nodes or arcs (MarqueGrapheModifie):
+  // whatever is derived from the graph records the version it was built
+  // from and is rebuilt or refused when it no longer matches.
+  std::uint64_t VersionGraphe = 0;
 
   // ---- Copy of the graph as read from the last files ----
   std::vector<TNoeud> NoeudsLus = std::vector<TNoeud>(1);
@@ -226,3 +230,5 @@ struct TModele {
   TFormCM FormCM;
   TEtatCritOptArcs CritOptArcs;
 };
+
+inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

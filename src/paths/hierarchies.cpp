@@ -44,6 +44,7 @@ struct TCopieGraphe {
     m.Arcs = Arcs;
     m.NbArcs = NbArcs;
     m.OrdreNoeuds = OrdreNoeuds;
+    MarqueGrapheModifie(m);
   }
 
   // After the removal of arc i, which only rewrote slot i and cut the
@@ -54,6 +55,7 @@ struct TCopieGraphe {
     for (std::size_t k = garde; k < Arcs.size(); ++k) m.Arcs[k] = Arcs[k];
     m.Arcs[i] = Arcs[i];
     m.NbArcs = NbArcs;
+    MarqueGrapheModifie(m);
   }
 };
 

@@ -187,6 +187,7 @@ void AffecteArcValAuRelief(TModele& m) {
     if (p >= it->second.size()) continue;
     a.Temps = static_cast<float>(v.ArcsVal1[it->second[p++]].Valeur);
   }
+  MarqueGrapheModifie(m);
 
   if (longueursNulles > 0) {
     m.Message = "Arcs de longueur nulle ignorés pour la vitesse de référence : " + std::to_string(longueursNulles);

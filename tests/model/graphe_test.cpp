@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "editing/primitives_graphe.h"
+#include "support/graphe_test.h"
 #include "support/modele_test.h"
 
 namespace {
@@ -83,3 +87,28 @@ TEST(EstArcEntreNoeuds, ParCodeDansLaCopie) {
 }
 
 }  // namespace
+
+// Every change to the nodes or arcs raises the graph version, so that what
+// was derived from the graph before can tell it is stale.
+TEST(VersionGraphe, LeveeParChaqueChangement) {
+  TGrapheTest g(3);
+  TModele& m = g.m;
+  g.Arc(1, 2, 7);
+  g.Arc(2, 3, 7);
+  struct TCas {
+    const char* raison;
+    std::function<void()> change;
+  };
+  const TCas cas[] = {
+      {"arc added", [&] { AjouteArc(m, "Arcs", 1, 3, 1, 3, 7, 5, 5, 0, 0, "1111111", 0, 0, 0, 0); }},
+      {"node added", [&] { AjouteNoeud(m, "Nouveau", 4, 10, 1, 1, 0); }},
+      {"arc removed", [&] { SupprimeArc(m, 1); }},
+      {"indices rebuilt", [&] { ImplementeIndicesArcs(m); }},
+      {"node removed", [&] { SupprimeNoeud(m, 4); }},
+  };
+  for (const auto& c : cas) {
+    const auto avant = m.VersionGraphe;
+    c.change();
+    EXPECT_GT(m.VersionGraphe, avant) << c.raison;
+  }
+}
