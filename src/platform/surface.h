@@ -61,4 +61,12 @@ class TSurface {
   // Shows on screen what was drawn since the last refresh; drawing routines
   // call it once at their end, not per stroke.
   virtual void Rafraichit() {}
+
+  // Saves the image as a Windows bitmap file, replacing one of that name
+  // only once written whole; false when it could not be saved (or the
+  // surface keeps no image).
+  virtual bool EnregistreBMP(const std::string& chemin) {
+    (void)chemin;
+    return false;
+  }
 };

@@ -30,7 +30,9 @@
 #include "paths/commandes_calcul_chemins.h"
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
+#include "thematic/commandes_valeurs.h"
 #include "ui/CritOptArcs.h"
+#include "ui/Statistiques.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
@@ -100,6 +102,8 @@ VyrZek::~VyrZek() {
   critOptArcs_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
+  delete statistiques_;
+  statistiques_ = nullptr;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
   m.Affichage.Fenetre.Observateur = nullptr;
@@ -264,6 +268,8 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesChemins(m);
   InstalleCommandesCalculChemins(m);
   InstalleCommandesResultatsChemins(m);
+  InstalleCommandesValeurs(m);
+  m.Valeurs.Statistiques.Services.Cree = [this] { Statistiques(); };
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
@@ -316,6 +322,11 @@ void VyrZek::BrancheSouris(TImageSurface* image) {
     Protege([&] { EvenementSouris(*modele_, genre, bouton, shift, x, y); });
     if (genre == TGenreSouris::Relache) AppliqueFenetre();
   };
+}
+
+TStatistiques* VyrZek::Statistiques() {
+  if (!statistiques_) statistiques_ = new TStatistiques(*modele_, this);
+  return statistiques_;
 }
 
 TConfig* VyrZek::Config() {

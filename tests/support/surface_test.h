@@ -1,9 +1,11 @@
 // A surface that records every stroke with the state it was drawn in.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/bmp.h"
 #include "platform/surface.h"
 
 struct TTrait {
@@ -47,6 +49,13 @@ class TSurfaceTest : public TSurface {
   double Hauteur() const override { return hauteur_; }
   void Rafraichit() override { ++rafraichissements; }
   int rafraichissements = 0;
+  // A white bitmap of the surface's size; `echecBMP` makes the save fail.
+  bool EnregistreBMP(const std::string& chemin) override {
+    if (echecBMP) return false;
+    return EcritBMP(chemin, static_cast<int>(largeur_), static_cast<int>(hauteur_),
+                    [this](int, uint8_t* bgr) { std::fill(bgr, bgr + 3 * static_cast<int>(largeur_), 255); });
+  }
+  bool echecBMP = false;
 
  private:
   void Ajoute(const char* genre, std::vector<TPoint> p, const std::string& t = "", TCouleur c = 0) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "platform/bmp.h"
+
 namespace {
 
 QColor Qc(TCouleur c) { return QColor(Rouge(c), Vert(c), Bleu(c)); }
@@ -83,4 +85,17 @@ void TSurfaceQt::Texte(double x, double y, const std::string& texte) {
 void TSurfaceQt::Efface(TCouleur fond) {
   image_.fill(Qc(fond));
   Modifiee();
+}
+
+bool TSurfaceQt::EnregistreBMP(const std::string& chemin) {
+  const QImage rgb = image_.convertToFormat(QImage::Format_RGB888);
+  return EcritBMP(chemin, rgb.width(), rgb.height(), [&rgb](int y, uint8_t* bgr) {
+    // Red comes first in the image, blue first in the file.
+    const uchar* p = rgb.constScanLine(y);
+    for (int x = 0; x < rgb.width(); ++x) {
+      bgr[3 * x] = p[3 * x + 2];
+      bgr[3 * x + 1] = p[3 * x + 1];
+      bgr[3 * x + 2] = p[3 * x];
+    }
+  });
 }

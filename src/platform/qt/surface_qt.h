@@ -36,6 +36,7 @@ class TSurfaceQt : public TSurface {
   void Efface(TCouleur fond) override;
   double Largeur() const override { return image_.width(); }
   double Hauteur() const override { return image_.height(); }
+  bool EnregistreBMP(const std::string& chemin) override;
 
  private:
   void Modifiee() {

@@ -1,0 +1,219 @@
+#include "thematic/statistiques.h"
+
+#include <algorithm>
+
+#include "model/fichiers.h"
+#include "model/modele.h"
+#include "platform/texte.h"
+#include "thematic/bandes_statistiques.h"
+#include "thematic/classes_statistiques.h"
+#include "thematic/differences_arcs_valeurs.h"
+#include "thematic/lecture_valeurs.h"
+#include "thematic/ouverture_valeurs.h"
+#include "thematic/ronds.h"
+#include "thematic/valeurs_noeuds.h"
+
+namespace {
+
+TEtatStatistiques& Etat(TModele& m) { return m.Valeurs.Statistiques; }
+
+void Actualise(TModele& m) {
+  if (Etat(m).Services.Actualise) Etat(m).Services.Actualise();
+}
+
+// The node-value arrays emptied before a file is read again.
+void VideTableauxNoeuds(TModele& m) {
+  TValeurs& v = m.Valeurs;
+  v.NoeudsVal.assign(static_cast<std::size_t>(std::max(m.NbNoeudsMax, 0)) + 1, TNoeudValeur{});
+  v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
+  v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
+}
+
+// First use of the form: its boxes from the shared state, then the node strips.
+void Charge(TModele& m) {
+  TEtatStatistiques& st = Etat(m);
+  st.Charge = true;
+  if (st.Services.Cree) st.Services.Cree();
+  st.Text3 = m.FichierNoeudVal1;
+  st.Text4 = m.FichierNoeudVal2;
+  EcritText5(m, StrDouble(m.Affichage.NbClasses));
+  DessineDistributionNoeuds(m);
+  DessineClasses(m);
+}
+
+void StripsArcs(TModele& m, int fichier) {
+  Etat(m).TypeGraphe = 2;
+  if (fichier == 1)
+    DessineDistributionArcVal1(m);
+  else
+    DessineDistributionArcVal2(m);
+  DessineClasses(m);
+}
+
+// A reading step of the arc-value files; its failure is told and the next
+// step follows.
+template <class F>
+void EtapeLectureArcs(TModele& m, int numero, F etape) {
+  try {
+    etape();
+  } catch (const std::exception&) {
+    m.Message = "Erreur dans la lecture du fichier code-code-valeur numéro " + std::to_string(numero);
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+  }
+}
+
+}  // namespace
+
+void AfficheStatistiques(TModele& m) {
+  TEtatStatistiques& st = Etat(m);
+  if (!st.Charge) Charge(m);
+  st.Text3 = m.FichierNoeudVal1;
+  st.Text4 = m.FichierNoeudVal2;
+  m.Menus.FixeCaption("menFichierCodeValeur1", "Numéro &1 (état final : " + m.FichierNoeudVal1 + ")...");
+  m.Menus.FixeCaption("menFichierCodeValeur2", "Numéro &2 (état initial : " + m.FichierNoeudVal2 + ")...");
+  EcritText5(m, StrDouble(m.Affichage.NbClasses));
+  EcritEch(m, TexteNombre(m.Affichage.EchelleGraphique));
+  st.Visible = true;
+  Actualise(m);
+  if (st.Services.Montre) st.Services.Montre();
+  double ech = 0;
+  NombreEnTete(m.Affichage.Statistiques.Ech, ech);
+  m.Affichage.EchelleGraphique = ech;
+  m.Menus.Active("menExploration", true);
+}
+
+void SSTab1_Click(TModele& m, int onglet) {
+  TEtatStatistiques& st = Etat(m);
+  st.SSTab1 = onglet == 0 ? 0 : 1;
+  const bool noeuds = st.SSTab1 == 0;
+  st.CocheApercuCarteVisible = st.btnIsoEffectifsVisible = st.CocheAffValNumVisible = noeuds;
+  Text5_Change(m);
+}
+
+void OptionNoeuds_Click(TModele& m, const std::string& option) {
+  static const std::pair<const char*, const char*> kCles[] = {{"Option3D1", "Valeur1"},
+                                                              {"Option3D2", "Valeur2"},
+                                                              {"Multiplication", "Multiplication"},
+                                                              {"DiffAbs", "Différences absolues"},
+                                                              {"DiffRelat", "Différences relatives"}};
+  const auto it = std::find_if(std::begin(kCles), std::end(kCles), [&](const auto& c) { return option == c.first; });
+  if (it == std::end(kCles)) return;
+  TEtatStatistiques& st = Etat(m);
+  st.OptionNoeuds = option;
+  // The class strip follows the values now on the nodes.
+  st.ArcVale1 = st.ArcVale2 = false;
+  TSablier sablier(m.Plateforme);
+  st.TypeGraphe = 4;
+  CalculeValeursNoeuds(m, it->second);
+  TrieValeursNoeuds(m);
+  DimensionneRonds(m, it->second);
+  DessineDistributionNoeuds(m);
+  DessineClasses(m);
+}
+
+void ArcVale_Click(TModele& m, int fichier) {
+  TEtatStatistiques& st = Etat(m);
+  st.ArcVale1 = fichier == 1;
+  st.ArcVale2 = fichier != 1;
+  st.OptionNoeuds.clear();
+  TSablier sablier(m.Plateforme);
+  StripsArcs(m, fichier);
+}
+
+void Command3D4_Click(TModele& m) {
+  TSablier sablier(m.Plateforme);
+  CalculeDifferenceAbsolueArcVal(m);
+  StripsArcs(m, 1);
+}
+
+void Command3D5_Click(TModele& m) {
+  TSablier sablier(m.Plateforme);
+  CalculeDifferenceRelativeArcVal(m);
+  StripsArcs(m, 1);
+}
+
+void R_Click(TModele& m) {
+  EtapeLectureArcs(m, 1, [&] { LitFichierArcValeur1(m, m.FichierArcVal1); });
+  EtapeLectureArcs(m, 1, [&] { IndexeArcVal1(m); });
+  EtapeLectureArcs(m, 2, [&] { LitFichierArcValeur2(m, m.FichierArcVal2); });
+  EtapeLectureArcs(m, 2, [&] { IndexeArcVal2(m); });
+}
+
+void Command3D2_Click(TModele& m) {
+  m.FichierNoeudVal1 = Etat(m).Text3;
+  if (!ExisteFichier(m, m.FichierNoeudVal1)) return;
+  TSablier sablier(m.Plateforme);
+  VideTableauxNoeuds(m);
+  // A failed reading still leads to the redraw.
+  try {
+    LitFichierNoeudValeur1(m, m.FichierNoeudVal1);
+  } catch (const std::exception&) {
+  }
+  CalculeValeursNoeuds(m, "Valeur1");
+  TrieValeursNoeuds(m);
+  DimensionneRonds(m, "Valeur1");
+  if (m.Affichage.Ima) m.Affichage.Ima->Efface(RGB(255, 255, 255));
+  AfficheRonds(m, "Valeur1");
+}
+
+void FusionneFichiers_Click(TModele& m) {
+  TValeurs& v = m.Valeurs;
+  v.FusionValeurs = true;
+  try {
+    TChoixFichier choix;
+    choix.dossier = m.RepertoireNoeudVal;
+    choix.filtres = {{"Tous fichiers(*.*)", "*.*"}, {"Data(*.dat, *.txt)", "*.dat;*.txt"}};
+    const auto chemin = m.Plateforme.ChoisitFichierOuvrir(choix);
+    TSablier sablier(m.Plateforme);
+    if (chemin && ExisteFichier(m, *chemin)) LitFichierNoeudValeur1(m, *chemin);
+  } catch (const std::exception&) {
+    // A failed merge ends quietly.
+  }
+  v.FusionValeurs = false;
+}
+
+void ValHoraires_Click(TModele& m) {
+  RelitFichiersNoeudValeur(m);
+  Actualise(m);
+}
+
+void CocheApercuCarte_Click(TModele& m) {
+  if (Etat(m).CocheApercuCarte != 0) RedessineRonds(m);
+}
+
+bool EnregistreImageBMP(TModele& m, const std::string& chemin) {
+  if (m.Affichage.Ima && m.Affichage.Ima->EnregistreBMP(chemin)) return true;
+  m.Message = "Erreur dans l'impression de l'image";
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+  return false;
+}
+
+void Command3D3_Click(TModele& m) {
+  // Our pictures always keep their image; only a missing one has none to save.
+  if (!m.Affichage.Ima) {
+    m.Message =
+        "Mettez la propriété AutoRedraw sur l'image (Menu Options-Image-Propriété AutoRedraw) avant de sauvegarder.   "
+        "La sauvegarde de l'image enregistre tous les dessins faits aprés la validation de AutoRedraw.";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "Pas d'AutoRedraw");
+    return;
+  }
+  TSablier sablier(m.Plateforme);
+  EnregistreImageBMP(m, m.RepertoireImages + "/" + Etat(m).NomFichBMP);
+}
+
+void btnFermer_Click(TModele& m) {
+  TEtatStatistiques& st = Etat(m);
+  st.Visible = false;
+  if (st.Services.Masque) st.Services.Masque();
+  double ech = 0;
+  NombreEnTete(m.Affichage.Statistiques.Ech, ech);
+  m.Affichage.EchelleGraphique = ech;
+}
+
+void TextFichier_DblClick(TModele& m, int numero) { OuvreFichierNoeudValeur(m, numero == 2 ? 2 : 1); }
+
+void CocheClassesDifférences_Click(TModele& m) {
+  TEtatStatistiques& st = Etat(m);
+  st.ChoixDiffClasseVisible = st.CocheClassesDifférences != 0;
+  Actualise(m);
+}
