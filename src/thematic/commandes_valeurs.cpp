@@ -120,9 +120,7 @@ void Exploration(TModele& m) {
     const std::string fichier = debut + numero + fin;
     if (!ExisteFichier(m, fichier)) continue;
     TSablier sablier(m.Plateforme);
-    v.NoeudsVal.assign(static_cast<std::size_t>(std::max(m.NbNoeudsMax, 0)) + 1, TNoeudValeur{});
-    v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
-    v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
+    VideTableauxNoeuds(m);
     try {
       LitFichierNoeudValeur1(m, fichier);
     } catch (const std::exception&) {

@@ -21,14 +21,6 @@ void Actualise(TModele& m) {
   if (Etat(m).Services.Actualise) Etat(m).Services.Actualise();
 }
 
-// The node-value arrays emptied before a file is read again.
-void VideTableauxNoeuds(TModele& m) {
-  TValeurs& v = m.Valeurs;
-  v.NoeudsVal.assign(static_cast<std::size_t>(std::max(m.NbNoeudsMax, 0)) + 1, TNoeudValeur{});
-  v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
-  v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
-}
-
 // First use of the form: its boxes from the shared state, then the node strips.
 void Charge(TModele& m) {
   TEtatStatistiques& st = Etat(m);
@@ -63,6 +55,13 @@ void EtapeLectureArcs(TModele& m, int numero, F etape) {
 }
 
 }  // namespace
+
+void VideTableauxNoeuds(TModele& m) {
+  TValeurs& v = m.Valeurs;
+  v.NoeudsVal.assign(static_cast<std::size_t>(std::max(m.NbNoeudsMax, 0)) + 1, TNoeudValeur{});
+  v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
+  v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
+}
 
 void AfficheStatistiques(TModele& m) {
   TEtatStatistiques& st = Etat(m);

@@ -34,6 +34,10 @@ void btnFermer_Click(TModele& m);
 void TextFichier_DblClick(TModele& m, int numero);
 void CocheClassesDifférences_Click(TModele& m);
 
+// The node-value records, per-node values and circle factors emptied
+// before a node-value file is read again.
+void VideTableauxNoeuds(TModele& m);
+
 // The whole image of the bitmap picture into a bitmap file; false after the
 // message "Erreur dans l'impression de l'image".
 bool EnregistreImageBMP(TModele& m, const std::string& chemin);

@@ -1,6 +1,7 @@
 #include "ui/Statistiques.h"
 
 #include <QBarCategoryAxis>
+#include <algorithm>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>

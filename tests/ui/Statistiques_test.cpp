@@ -35,7 +35,7 @@ void ChoisiraLeFichier(const std::string& chemin) {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     d->selectFile(QString::fromStdString(chemin));
-    d->accept();
+    static_cast<QDialog*>(d)->accept();
   });
 }
 
