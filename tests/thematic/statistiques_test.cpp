@@ -261,6 +261,7 @@ TEST(Statistiques, DifferenceDepuisLeDialogue) {
 
 TEST(Statistiques, RelectureDesFichiersDitChaqueEchec) {
   TDialogue o;
+  AjouteNoeuds(o.t.m, {1, 2});
   o.t.m.FichierArcVal1 = o.d.Chemin() + "/absent1.dat";
   o.t.m.FichierArcVal2 = o.d.Ecrit("a2.dat", {LigneArcVal(1, "A", 2, "B", "5")});
   R_Click(o.t.m);
