@@ -257,8 +257,11 @@ bool LitFichierArcs(TModele& m, const std::string& chemin, int32_t max, int32_t&
   }
 
   std::size_t garde = 1;
-  for (std::size_t i = 1; i < arcs.size(); ++i)
-    if (!rejetes[i]) arcs[garde++] = std::move(arcs[i]);
+  for (std::size_t i = 1; i < arcs.size(); ++i) {
+    if (rejetes[i]) continue;
+    if (garde != i) arcs[garde] = std::move(arcs[i]);
+    ++garde;
+  }
   arcs.resize(garde);
   std::sort(erreurs.horsLimites.begin(), erreurs.horsLimites.end());
 

@@ -78,8 +78,7 @@ TEST(LectureArcsValeurs, ValeursNullesEtLignesVidesAbandonnees) {
   EXPECT_EQ(v.ArcsVal2[1].Valeur, 3);
   EXPECT_EQ(v.ArcsVal2[2].dblCodeDe, 3);
   EXPECT_EQ(v.ArcsVal2[2].Valeur, -4);
-  EXPECT_EQ(v.ArcsVal2.size(), 100001u);
-  EXPECT_EQ(v.ArcsVal2[3].Valeur, 0);  // cleared above the count
+  EXPECT_EQ(v.ArcsVal2.size(), 3u) << "the records read and nothing above them";
 }
 
 TEST(LectureArcsValeurs, PlafondNbArcsValMaxSansMessage) {
@@ -100,11 +99,13 @@ TEST(LectureArcsValeurs, UneRelectureRecreeLeTableau) {
   TDossierTemp d;
   LitFichierArcValeur1(t.m,
                        d.Ecrit("a.dat", {LigneArcVal(1, "A", 2, "B", kValeur), LigneArcVal(2, "B", 3, "C", kValeur)}));
+  t.m.Valeurs.ArcsVal1[1].Apparie = true;
   t.m.Valeurs.ArcsVal1[2].Apparie = true;
   LitFichierArcValeur1(t.m, d.Ecrit("b.dat", {LigneArcVal(5, "A", 6, "B", kValeur)}));
   EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 1);
-  EXPECT_EQ(t.m.Valeurs.ArcsVal1[2].dblCodeDe, 0);
-  EXPECT_FALSE(t.m.Valeurs.ArcsVal1[2].Apparie);
+  ASSERT_EQ(t.m.Valeurs.ArcsVal1.size(), 2u) << "nothing of the first file is left";
+  EXPECT_EQ(t.m.Valeurs.ArcsVal1[1].dblCodeDe, 5);
+  EXPECT_FALSE(t.m.Valeurs.ArcsVal1[1].Apparie);
 }
 
 TEST(LectureArcsValeurs, EchecsPassesAuLecteurSansToucherAuTableau) {
