@@ -1,7 +1,9 @@
 // Reads a placeable metafile back into its records and strokes. It follows
 // what a player does: a handle table filled at the lowest free slot, the
 // selected pen, brush and font, the current position for line-to.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <variant>
 
 #include "display/metafichier.h"
@@ -55,17 +57,22 @@ TCouleur Couleur(const TEnregistrementWmf& e, std::size_t mot) {
 // refers to an object that does not exist or lacks its parameters.
 bool Interprete(TMetafichierLu& r, std::string* erreur) {
   std::vector<TObjetLu> table(r.nbObjets);
+  // The free slots, lowest first: a new object takes the lowest free index,
+  // and a file that keeps its table full must not cost a scan per object.
+  // The indices in order already form a heap.
+  std::vector<uint16_t> libres(r.nbObjets);
+  for (std::size_t i = 0; i < libres.size(); ++i) libres[i] = static_cast<uint16_t>(i);
+  const auto plusPetit = std::greater<uint16_t>();
   TStyloLu stylo;
   TBrosseLue brosse{RGB(255, 255, 255)};
   TPolice police;
   TPointEcran position;
   auto cree = [&](TObjetLu objet) {
-    for (auto& place : table)
-      if (std::holds_alternative<std::monostate>(place)) {
-        place = std::move(objet);
-        return true;
-      }
-    return false;
+    if (libres.empty()) return false;
+    std::pop_heap(libres.begin(), libres.end(), plusPetit);
+    table[libres.back()] = std::move(objet);
+    libres.pop_back();
+    return true;
   };
   auto trait = [&](TTraitVectoriel::TGenre genre) {
     TTraitVectoriel t;
@@ -114,11 +121,14 @@ bool Interprete(TMetafichierLu& r, std::string* erreur) {
       }
       case kWmfSelectObject:
       case kWmfDeleteObject: {
-        const int i = demande(1) ? e.Mot(0) : -1;
-        if (i < 0 || i >= static_cast<int>(table.size()) || std::holds_alternative<std::monostate>(table[i]))
+        // An index is an unsigned 16-bit word: 65535 is the last slot, not -1.
+        const long i = demande(1) ? static_cast<uint16_t>(e.Mot(0)) : -1L;
+        if (i < 0 || i >= static_cast<long>(table.size()) || std::holds_alternative<std::monostate>(table[i]))
           return Echec(erreur, "objet inconnu : " + std::to_string(i));
         if (e.fonction == kWmfDeleteObject) {
           table[i] = std::monostate{};
+          libres.push_back(static_cast<uint16_t>(i));
+          std::push_heap(libres.begin(), libres.end(), plusPetit);
         } else if (auto* s = std::get_if<TStyloLu>(&table[i])) {
           stylo = *s;
         } else if (auto* b = std::get_if<TBrosseLue>(&table[i])) {

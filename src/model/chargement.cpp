@@ -1,9 +1,11 @@
 // The load sequence and the reload of the graph in use.
 #include "model/chargement.h"
 
+#include <new>
 #include <string>
 
 #include "display/disposition.h"
+#include "model/fichiers.h"
 #include "model/fichiers_graphe.h"
 #include "model/modele.h"
 #include "model/modes_noeuds.h"
@@ -31,9 +33,17 @@ bool LitGraphe(TModele& m, const std::string& fichierNoeuds, const std::string& 
   const bool horairesPresents = m.HorairesPresents;
   const int32_t nbNoeudsLus = m.NbNoeudsLus;
   const int32_t nbArcsLus = m.NbArcsLus;
-  if (LitFichierNoeuds(m, fichierNoeuds, m.NbNoeudsMax, nbNoeuds) &&
-      LitFichierArcs(m, fichierArcs, m.NbArcsMax, nbArcs))
-    return true;
+  // Each reader moves what it read into the copy only at its end: a
+  // failed allocation leaves nothing of its file behind.
+  const std::string* lu = &fichierNoeuds;
+  try {
+    if (LitFichierNoeuds(m, fichierNoeuds, m.NbNoeudsMax, nbNoeuds)) {
+      lu = &fichierArcs;
+      if (LitFichierArcs(m, fichierArcs, m.NbArcsMax, nbArcs)) return true;
+    }
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireInsuffisante(m, *lu);
+  }
   m.HorairesPresents = horairesPresents;
   m.NbNoeudsLus = nbNoeudsLus;
   m.NbArcsLus = nbArcsLus;

@@ -40,7 +40,7 @@ bool TColonnes::EstBlanche() const {
 }
 
 std::optional<std::string> FormatColonne(double valeur, std::string_view motif, bool simple) {
-  if (!std::isfinite(valeur)) return std::nullopt;
+  if (!EstFini(valeur, simple)) return std::nullopt;
   const std::size_t largeur = motif.size();
   std::string s = FormatNombre(valeur, motif, simple);
   if (!s.empty() && s[0] == '-' && motif.size() > 1 && motif[0] == '0') {
@@ -54,6 +54,11 @@ std::optional<std::string> FormatColonne(double valeur, std::string_view motif, 
 float CSng(double valeur) {
   if (std::isnan(valeur) || std::fabs(valeur) > FLT_MAX) throw ErreurDepassement("Dépassement de capacité");
   return static_cast<float>(valeur);
+}
+
+double CDbl(double valeur) {
+  if (!std::isfinite(valeur)) throw ErreurDepassement("Dépassement de capacité");
+  return valeur;
 }
 
 std::string TexteNumerosLignes(const std::vector<int32_t>& numeros) {

@@ -34,6 +34,9 @@ std::optional<std::string> FormatColonne(double valeur, std::string_view motif, 
 
 // Single precision from a file; throws ErreurDepassement beyond its range.
 float CSng(double valeur);
+// Double precision from a file; throws ErreurDepassement when the text
+// gave no finite number (an exponent such as 1e999).
+double CDbl(double valeur);
 
 // "3, 7, 12", cut after the first twenty with the total count.
 std::string TexteNumerosLignes(const std::vector<int32_t>& numeros);

@@ -102,3 +102,12 @@ void OuvreEditeurTexte(TModele& m, const std::string& chemin) {
       "(menu Fichier, Options puis cliquer sur l'onglet Editeur).";
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
 }
+
+std::string MessageMemoireInsuffisante(const std::string& chemin) {
+  return "Mémoire insuffisante pour lire le fichier : " + chemin;
+}
+
+void SignaleMemoireInsuffisante(TModele& m, const std::string& chemin) {
+  m.Message = MessageMemoireInsuffisante(chemin);
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+}

@@ -20,6 +20,11 @@ using TListageFichier = std::function<bool(const std::string& chemin, std::error
 bool ExisteFichier(TModele& m, const std::string& chemin, const TListageFichier& listage);
 bool ListeFichierOrdinaire(const std::string& chemin, std::error_code& erreur);
 
+// A file too big for the memory left is a reading error like any other:
+// the user is told which file, and the reader installs nothing of it.
+std::string MessageMemoireInsuffisante(const std::string& chemin);
+void SignaleMemoireInsuffisante(TModele& m, const std::string& chemin);
+
 // Starts the editor of the options with the path as its one argument,
 // without a shell and without waiting for it.
 void OuvreEditeurTexte(TModele& m, const std::string& chemin);

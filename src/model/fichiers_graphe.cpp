@@ -63,7 +63,7 @@ bool LitLigneNoeud(const TColonnes& c, TNoeud& n) {
   try {
     const std::string nom = TexteFixe(c.Champ(1, 50), 50);
     n.Nom = SansBlancs(nom).empty() ? TexteFixe("A RENSEIGNER", 50) : nom;
-    n.Code = Val(c.Champ(52, 10));
+    n.Code = CDbl(Val(c.Champ(52, 10)));
     n.Population = CLng(Val(c.Champ(63, 8)));
     n.X = CSng(Val(c.Champ(72, 8)));
     n.Y = CSng(Val(c.Champ(81, 8)));
@@ -77,14 +77,14 @@ bool LitLigneNoeud(const TColonnes& c, TNoeud& n) {
 // The columns of an arc line of a selected mode; times still hhmm.
 bool LitLigneArc(const TColonnes& c, const TMode& mode, TArc& a) {
   try {
-    a.dblCodeDe = Val(c.Champ(1, 10));
-    a.dblCodeVers = Val(c.Champ(12, 10));
+    a.dblCodeDe = CDbl(Val(c.Champ(1, 10)));
+    a.dblCodeVers = CDbl(Val(c.Champ(12, 10)));
     a.Mode = mode.Code;
     a.Longueur = CSng(Val(c.Champ(28, 8)));
     a.Temps = CSng(Val(c.Champ(37, 4)));
     a.HeureDepart = CInt(Val(c.Champ(42, 4)));
     a.HeureArrivee = CInt(Val(c.Champ(47, 4)));
-    a.Jours = TexteJours(Val(c.Champ(52, 7)));
+    a.Jours = TexteJours(CDbl(Val(c.Champ(52, 7))));
     a.NumeroLigne = CLng(Val(c.Champ(60, 6)));
     a.Capacite = CLng(Val(c.Champ(67, 6)));
     a.Texte1 = TexteFixe(c.Champ(94, 8), 8);
@@ -204,12 +204,14 @@ bool LitFichierArcs(TModele& m, const std::string& chemin, int32_t max, int32_t&
   // Second pass: minutes, and the times and lengths the modes' speeds give.
   bool demandeValeursNulles = true;
   bool fluxLus = false;
+  std::vector<bool> rejetes(static_cast<std::size_t>(nbArcs) + 1, false);
   for (int32_t i = 1; i <= nbArcs; ++i) {
     TArc& a = arcs[static_cast<std::size_t>(i)];
     const int32_t numero = numerosLignes[static_cast<std::size_t>(i)];
     const int position = PositionMode(m, a.Mode);
     const float vitesse = m.TableModes[position].Vitesse;
     bool vitesseManquante = false;
+    double derivee = 0;  // a time or length beyond single precision drops the line
     a.Temps = static_cast<float>(ConvertitHhmmEnMinutes(a.Temps));
     if (EstModeHoraire(m, a.Mode)) {
       if (a.HeureDepart > 0 || a.HeureArrivee > 0) {
@@ -222,16 +224,28 @@ bool LitFichierArcs(TModele& m, const std::string& chemin, int32_t max, int32_t&
     } else if (a.Longueur != 0 && a.Temps == 0) {
       derniereRecherche = position;
       if (vitesse != 0)
-        a.Temps = static_cast<float>(a.Longueur * 60.0 / vitesse);
+        derivee = a.Longueur * 60.0 / vitesse;
       else
         vitesseManquante = true;
+      if (!EstFini(derivee, true)) {
+        rejetes[static_cast<std::size_t>(i)] = true;
+        erreurs.horsLimites.push_back(numero);
+        continue;
+      }
+      a.Temps = static_cast<float>(derivee);
     }
     if (a.Longueur == 0 && a.Temps != 0) {
       derniereRecherche = position;
       if (vitesse != 0)
-        a.Longueur = static_cast<float>(vitesse * static_cast<double>(a.Temps) / 60.0);
+        derivee = vitesse * static_cast<double>(a.Temps) / 60.0;
       else
         vitesseManquante = true;
+      if (!EstFini(derivee, true)) {
+        rejetes[static_cast<std::size_t>(i)] = true;
+        erreurs.horsLimites.push_back(numero);
+        continue;
+      }
+      a.Longueur = static_cast<float>(derivee);
     }
     if (vitesseManquante) erreurs.vitesseNulle.push_back(numero);
     if (demandeValeursNulles && a.Longueur == 0 && a.Temps == 0 && a.HeureDepart == 0 && a.HeureArrivee == 0) {
@@ -242,8 +256,17 @@ bool LitFichierArcs(TModele& m, const std::string& chemin, int32_t max, int32_t&
     if (a.NumeroLigne != 0) fluxLus = true;
   }
 
+  std::size_t garde = 1;
+  for (std::size_t i = 1; i < arcs.size(); ++i) {
+    if (rejetes[i]) continue;
+    if (garde != i) arcs[garde] = std::move(arcs[i]);
+    ++garde;
+  }
+  arcs.resize(garde);
+  std::sort(erreurs.horsLimites.begin(), erreurs.horsLimites.end());
+
   m.ArcsLus = std::move(arcs);
-  m.NbArcsLus = nombre = nbArcs;
+  m.NbArcsLus = nombre = static_cast<int32_t>(garde - 1);
   m.HorairesPresents = horaires;
   if (derniereRecherche != 0) m.ModeTrouve = m.TableModes[derniereRecherche];
   // Flows make the congestion computation possible; reading never forbids it.

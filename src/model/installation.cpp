@@ -1,9 +1,11 @@
 // The installer of the copy as read and the valuation's menus.
 #include <limits>
+#include <new>
 #include <string>
 
 #include "editing/primitives_graphe.h"
 #include "model/chargement.h"
+#include "model/fichiers.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 
@@ -102,6 +104,21 @@ bool CopieLueInstallable(TModele& m, double code, int32_t nbNoeudsLus, int32_t n
 
 bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArcsLus) {
   if (!CopieLueInstallable(m, code, nbNoeudsLus, nbArcsLus)) return false;
+  // Room for the largest result before anything changes, so that a lack of
+  // memory leaves the graph in use whole.
+  const std::string* fichier = &m.FichierNoeuds;
+  try {
+    const auto ajout = [code](int32_t enPlace, int32_t lus) {
+      return (code != 0 ? static_cast<std::size_t>(enPlace) : 0) + static_cast<std::size_t>(lus) + 1;
+    };
+    m.Noeuds.reserve(ajout(m.NbNoeuds, nbNoeudsLus));
+    m.OrdreNoeuds.reserve(ajout(m.NbNoeuds, nbNoeudsLus));
+    fichier = &m.FichierArcs;
+    m.Arcs.reserve(ajout(m.NbArcs, nbArcsLus));
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireInsuffisante(m, *fichier);
+    return false;
+  }
 
   int32_t base = 0;
   if (code != 0) {

@@ -24,14 +24,17 @@ std::string CleEnMemoire(const std::string& section, const std::string& cle) {
 }
 
 // A number read from a setting: the leading number of the text, "." as
-// separator, 0 when the text does not begin with one.
-double LitNombre(TModele& m, const std::string& section, const std::string& cle, const std::string& defaut) {
-  return Val(LitIniAvecDefaut(m, section, cle, defaut));
+// separator, 0 when the text does not begin with one. One its field cannot
+// hold (infinite, or beyond single precision for a single) gives the key's
+// default, which is never shown in a box, so never written back.
+double LitNombre(TModele& m, const std::string& section, const std::string& cle, const std::string& defaut,
+                 bool simple = false) {
+  return ReelReglage(Val(LitIniAvecDefaut(m, section, cle, defaut)), defaut.c_str(), simple);
 }
 
 long long LitEntier(TModele& m, const std::string& section, const std::string& cle, const std::string& defaut,
                     long long minimum, long long maximum) {
-  return EntierReglage(LitNombre(m, section, cle, defaut), defaut.c_str(), minimum, maximum);
+  return EntierReglage(Val(LitIniAvecDefaut(m, section, cle, defaut)), defaut.c_str(), minimum, maximum);
 }
 
 constexpr long long kMax16 = std::numeric_limits<int16_t>::max();
@@ -66,6 +69,8 @@ long long EntierReglage(double lu, const char* defaut, long long minimum, long l
   return static_cast<long long>(ArrondiPair(Val(defaut)));
 }
 
+double ReelReglage(double lu, const char* defaut, bool simple) { return EstFini(lu, simple) ? lu : Val(defaut); }
+
 std::string CheminFichierIni(const std::string& executable) {
   std::filesystem::path p(executable);
   p.replace_extension(".ini");
@@ -89,13 +94,13 @@ std::string LitIni(TModele& m, const std::string& section, const std::string& cl
     if (it != enMemoire.end()) return it->second;
   }
   if (m.Reglages.FichierIni.empty()) return "";
-  return LitChaineProfil(m.Reglages.FichierIni, section, cle);
+  return m.Reglages.Profil.Lit(m.Reglages.FichierIni, section, cle);
 }
 
 void EcritIni(TModele& m, const std::string& section, const std::string& cle, const std::string& valeur) {
   TReglages& r = m.Reglages;
   const std::string cleMemoire = CleEnMemoire(section, cle);
-  if (!r.FichierIni.empty() && EcritChaineProfil(r.FichierIni, section, cle, valeur)) {
+  if (!r.FichierIni.empty() && r.Profil.Ecrit(r.FichierIni, section, cle, valeur)) {
     r.ValeursNonEcrites.erase(cleMemoire);
     return;
   }
@@ -154,9 +159,9 @@ void ChargeParametres(TModele& m) {
   AffecteTexte(m, o.texteNbLettres, StrDouble(m.Affichage.NbLettres), texteNbLettres_Change);
 
   // 5. View and node look.
-  m.Affichage.CoeffZoom = static_cast<float>(LitNombre(m, kAffichage, "CoeffZoom", "3"));
-  m.Affichage.AbscisseZoom = static_cast<float>(LitNombre(m, kAffichage, "AbscisseZoom", "0"));
-  m.Affichage.OrdonnéeZoom = static_cast<float>(LitNombre(m, kAffichage, "OrdonnéeZoom", "100"));
+  m.Affichage.CoeffZoom = static_cast<float>(LitNombre(m, kAffichage, "CoeffZoom", "3", true));
+  m.Affichage.AbscisseZoom = static_cast<float>(LitNombre(m, kAffichage, "AbscisseZoom", "0", true));
+  m.Affichage.OrdonnéeZoom = static_cast<float>(LitNombre(m, kAffichage, "OrdonnéeZoom", "100", true));
   m.Affichage.RayonNoeuds = LitNombre(m, kAffichage, "RayonNoeuds", "3");
   m.Affichage.EpaisseurCercleNoeuds = LitNombre(m, kAffichage, "EpaisseurCercleNoeuds", "1");
   m.Affichage.CouleurCercleNoeuds = LitNombre(m, kAffichage, "CouleurCercleNoeuds", "3");

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "platform/ini.h"
+
 struct TModele;
 
 // The operating-system platform the SysInfo control reports, which chooses
@@ -27,6 +29,10 @@ struct TReglages {
   // instead of on zeros. Keyed by the folded section and key names.
   std::map<std::string, std::string> ValeursNonEcrites;
   bool EchecEcritureSignale = false;
+
+  // The file as last read or written, so that loading the settings does not
+  // parse it again for every key.
+  TProfil Profil;
 };
 
 // Folder of the executable, its name without extension, then ".ini".

@@ -69,7 +69,8 @@ void ChargeReglagesModes(TModele& m) {
     const double couleur = Val(LitIniAvecDefaut(m, kSectionModes, nom + ".Couleur", r.couleurLu));
     mode.Couleur = static_cast<TCouleur>(static_cast<int32_t>(
         EntierReglage(couleur, r.couleurLu, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
-    mode.Vitesse = static_cast<float>(Val(LitIniAvecDefaut(m, kSectionModes, nom + ".Vitesse", r.vitesseLue)));
+    mode.Vitesse = static_cast<float>(
+        ReelReglage(Val(LitIniAvecDefaut(m, kSectionModes, nom + ".Vitesse", r.vitesseLue)), r.vitesseLue, true));
     if (r.sequenceLue) {
       const std::string lettre = LitIniAvecDefaut(m, kSectionModes, nom + ".SéquenceModale", r.sequenceLue);
       mode.SéquenceModale = lettre.empty() ? " " : Gauche(lettre, 1);

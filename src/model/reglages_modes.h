@@ -12,3 +12,7 @@ void ChargeReglagesModes(TModele& m);
 // the value read, a half to the even neighbour; a value the field cannot
 // hold gives the key's default rather than a wrapped or overflowing number.
 long long EntierReglage(double lu, const char* defaut, long long minimum, long long maximum);
+
+// A real setting as its field takes it: a value that is not a finite number
+// (or, for a single, lies beyond single precision) gives the key's default.
+double ReelReglage(double lu, const char* defaut, bool simple);

@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -87,10 +88,8 @@ int LitLignes(const std::string& fichier, std::vector<std::string>& lignes) {
     std::error_code ec;
     return fs::exists(fichier, ec) || ec ? -1 : 0;
   }
-  std::ostringstream tampon;
-  tampon << f.rdbuf();
-  if (f.bad()) return -1;
-  std::string octets = tampon.str();
+  std::string octets;
+  if (!LitOctets(f, octets)) return -1;
   if (octets.compare(0, 3, "\xEF\xBB\xBF") == 0) octets.erase(0, 3);
   const std::string texte = EstUtf8Valide(octets) ? std::move(octets) : Cp1252VersUtf8(octets);
   std::size_t debut = 0;
@@ -103,36 +102,6 @@ int LitLignes(const std::string& fichier, std::vector<std::string>& lignes) {
     debut = fin + 1;
   }
   return 1;
-}
-
-// Where a section and a key stand among the lines: the section's heading,
-// the end of its lines (next heading or end of file) and the key's line;
-// npos for what is missing. The first section and the first key of that
-// name are the ones used.
-struct TPosition {
-  std::size_t section = std::string::npos;
-  std::size_t finSection = std::string::npos;
-  std::size_t cle = std::string::npos;
-};
-
-TPosition Cherche(const std::vector<std::string>& lignes, std::string_view section, std::string_view cle) {
-  TPosition p;
-  const std::string s = Replie(SansBlancs(section));
-  const std::string k = Replie(SansBlancs(cle));
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
-    const TLigneProfil l = AnalyseLigne(lignes[i]);
-    if (p.section == std::string::npos) {
-      if (l.genre == TGenreLigne::Section && l.nomReplie == s) p.section = i;
-      continue;
-    }
-    if (l.genre == TGenreLigne::Section) {
-      p.finSection = i;
-      return p;
-    }
-    if (l.genre == TGenreLigne::Cle && p.cle == std::string::npos && l.nomReplie == k) p.cle = i;
-  }
-  if (p.section != std::string::npos) p.finSection = lignes.size();
-  return p;
 }
 
 // The whole file is written beside the target and renamed over it, so a
@@ -178,58 +147,134 @@ bool NomAcceptable(std::string_view nom) {
   return !SansBlancs(nom).empty() && nom.find_first_of("\r\n") == std::string_view::npos;
 }
 
+TEmpreinteFichier Empreinte(const std::string& fichier) {
+  TEmpreinteFichier e;
+  struct stat st {};
+  if (::stat(fichier.c_str(), &st) != 0) return e;
+  e.existe = true;
+  e.peripherique = st.st_dev;
+  e.inode = st.st_ino;
+  e.taille = st.st_size;
+  e.modifie = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+  e.change = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+  return e;
+}
+
 }  // namespace
 
-std::string ReplieNomProfil(std::string_view nom) { return Replie(SansBlancs(nom)); }
+void TProfil::Indexe() {
+  sections_.clear();
+  TSectionIndexee* courante = nullptr;
+  for (std::size_t i = 0; i < lignes_.size(); ++i) {
+    TLigneProfil l = AnalyseLigne(lignes_[i]);
+    if (l.genre == TGenreLigne::Section) {
+      if (courante) courante->fin = i;
+      // A second section of the same name is never looked at.
+      const auto [it, nouvelle] = sections_.try_emplace(std::move(l.nomReplie));
+      courante = nouvelle ? &it->second : nullptr;
+      if (courante) courante->debut = i;
+    } else if (l.genre == TGenreLigne::Cle && courante) {
+      courante->cles.try_emplace(std::move(l.nomReplie), i);
+    }
+  }
+  if (courante) courante->fin = lignes_.size();
+}
 
-std::string LitChaineProfil(const std::string& fichier, std::string_view section, std::string_view cle) {
-  std::vector<std::string> lignes;
-  if (LitLignes(fichier, lignes) != 1) return "";
-  const TPosition p = Cherche(lignes, section, cle);
+int TProfil::Actualise(const std::string& fichier) {
+  const TEmpreinteFichier e = Empreinte(fichier);
+  if (etat_ != kInconnu && fichier == fichier_ && e == empreinte_) return etat_;
+  fichier_ = fichier;
+  empreinte_ = e;
+  etat_ = LitLignes(fichier, lignes_);
+  if (etat_ != 1) lignes_.clear();
+  Indexe();
+  return etat_;
+}
+
+TProfil::TPosition TProfil::Cherche(std::string_view section, std::string_view cle) const {
+  TPosition p;
+  const auto s = sections_.find(Replie(SansBlancs(section)));
+  if (s == sections_.end()) return p;
+  p.section = s->second.debut;
+  p.finSection = s->second.fin;
+  const auto k = s->second.cles.find(Replie(SansBlancs(cle)));
+  if (k != s->second.cles.end()) p.cle = k->second;
+  return p;
+}
+
+bool TProfil::Enregistre() {
+  if (!EcritLignes(fichier_, lignes_)) {
+    etat_ = kInconnu;  // read again next time: the file is as it was
+    return false;
+  }
+  empreinte_ = Empreinte(fichier_);
+  etat_ = 1;
+  return true;
+}
+
+std::string TProfil::Lit(const std::string& fichier, std::string_view section, std::string_view cle) {
+  if (Actualise(fichier) != 1) return "";
+  const TPosition p = Cherche(section, cle);
   if (p.cle == std::string::npos) return "";
-  std::string v = SansBlancs(AnalyseLigne(lignes[p.cle]).valeur);
+  std::string v = SansBlancs(AnalyseLigne(lignes_[p.cle]).valeur);
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
     v = v.substr(1, v.size() - 2);
   if (NbCaracteres(v) > kLongueurMaxProfil) v = Gauche(v, kLongueurMaxProfil);
   return v;
 }
 
-bool EcritChaineProfil(const std::string& fichier, std::string_view section, std::string_view cle,
-                       std::string_view valeur) {
+bool TProfil::Ecrit(const std::string& fichier, std::string_view section, std::string_view cle,
+                    std::string_view valeur) {
   if (fichier.empty() || !NomAcceptable(section) || !NomAcceptable(cle)) return false;
   std::string v(valeur);
   for (char& c : v)
     if (c == '\r' || c == '\n') c = ' ';
-  std::vector<std::string> lignes;
-  if (LitLignes(fichier, lignes) < 0) return false;
-  const TPosition p = Cherche(lignes, section, cle);
+  if (Actualise(fichier) < 0) return false;
+  const TPosition p = Cherche(section, cle);
   if (p.section == std::string::npos) {
-    if (!lignes.empty() && !SansBlancs(lignes.back()).empty()) lignes.emplace_back();
-    lignes.push_back("[" + std::string(section) + "]");
-    lignes.push_back(std::string(cle) + "=" + v);
+    if (!lignes_.empty() && !SansBlancs(lignes_.back()).empty()) lignes_.emplace_back();
+    lignes_.push_back("[" + std::string(section) + "]");
+    lignes_.push_back(std::string(cle) + "=" + v);
+    Indexe();
   } else if (p.cle != std::string::npos) {
     // The key keeps the spelling the file gives it.
-    const std::string& ancienne = lignes[p.cle];
+    const std::string& ancienne = lignes_[p.cle];
     const std::size_t egal = ancienne.find('=');
     const std::string nom = SansBlancs(egal == std::string::npos ? ancienne : ancienne.substr(0, egal));
-    lignes[p.cle] = nom + "=" + v;
+    lignes_[p.cle] = nom + "=" + v;
   } else {
     // After the section's last line that is not blank: the blank line
     // before the next heading stays where it is.
     std::size_t apres = p.finSection;
-    while (apres > p.section + 1 && SansBlancs(lignes[apres - 1]).empty()) --apres;
-    lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(apres), std::string(cle) + "=" + v);
+    while (apres > p.section + 1 && SansBlancs(lignes_[apres - 1]).empty()) --apres;
+    lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(apres), std::string(cle) + "=" + v);
+    Indexe();
   }
-  return EcritLignes(fichier, lignes);
+  return Enregistre();
+}
+
+bool TProfil::Efface(const std::string& fichier, std::string_view section, std::string_view cle) {
+  const int lu = Actualise(fichier);
+  if (lu == 0) return true;
+  if (lu < 0) return false;
+  const TPosition p = Cherche(section, cle);
+  if (p.cle == std::string::npos) return true;
+  lignes_.erase(lignes_.begin() + static_cast<std::ptrdiff_t>(p.cle));
+  Indexe();
+  return Enregistre();
+}
+
+std::string ReplieNomProfil(std::string_view nom) { return Replie(SansBlancs(nom)); }
+
+std::string LitChaineProfil(const std::string& fichier, std::string_view section, std::string_view cle) {
+  return TProfil().Lit(fichier, section, cle);
+}
+
+bool EcritChaineProfil(const std::string& fichier, std::string_view section, std::string_view cle,
+                       std::string_view valeur) {
+  return TProfil().Ecrit(fichier, section, cle, valeur);
 }
 
 bool EffaceCleProfil(const std::string& fichier, std::string_view section, std::string_view cle) {
-  std::vector<std::string> lignes;
-  const int lu = LitLignes(fichier, lignes);
-  if (lu == 0) return true;
-  if (lu < 0) return false;
-  const TPosition p = Cherche(lignes, section, cle);
-  if (p.cle == std::string::npos) return true;
-  lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(p.cle));
-  return EcritLignes(fichier, lignes);
+  return TProfil().Efface(fichier, section, cle);
 }

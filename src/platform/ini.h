@@ -13,10 +13,57 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 inline constexpr std::size_t kLongueurMaxProfil = 254;
+
+// What tells a file changed since it was read: another program may edit
+// the settings between two reads, and each write renames a new file over it.
+struct TEmpreinteFichier {
+  bool existe = false;
+  std::uint64_t peripherique = 0, inode = 0;
+  std::int64_t taille = 0, modifie = 0, change = 0;  // nanoseconds
+  bool operator==(const TEmpreinteFichier&) const = default;
+};
+
+// One settings file kept parsed in memory, with an index of its sections
+// and keys: a read costs a look-up, not a parse of the whole file. Each
+// write goes through to the file at once, which ends byte for byte as the
+// plain functions below would leave it; the file is parsed again only when
+// its size, dates or identity differ from what the last read or write left.
+class TProfil {
+ public:
+  std::string Lit(const std::string& fichier, std::string_view section, std::string_view cle);
+  bool Ecrit(const std::string& fichier, std::string_view section, std::string_view cle, std::string_view valeur);
+  bool Efface(const std::string& fichier, std::string_view section, std::string_view cle);
+
+ private:
+  struct TSectionIndexee {
+    std::size_t debut = 0, fin = 0;  // heading line; next heading or end
+    std::unordered_map<std::string, std::size_t> cles;  // first line of each folded key
+  };
+  struct TPosition {
+    std::size_t section = std::string::npos;
+    std::size_t finSection = std::string::npos;
+    std::size_t cle = std::string::npos;
+  };
+  static constexpr int kInconnu = 2;
+
+  int Actualise(const std::string& fichier);  // 0 missing, 1 read, -1 unreadable
+  void Indexe();
+  TPosition Cherche(std::string_view section, std::string_view cle) const;
+  bool Enregistre();
+
+  std::string fichier_;
+  TEmpreinteFichier empreinte_;
+  int etat_ = kInconnu;
+  std::vector<std::string> lignes_;
+  std::unordered_map<std::string, TSectionIndexee> sections_;  // first section of each folded name
+};
 
 // "" when the file, the section or the key is missing, or the value empty.
 std::string LitChaineProfil(const std::string& fichier, std::string_view section, std::string_view cle);

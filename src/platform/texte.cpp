@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -183,13 +184,18 @@ std::string SansBlancs(std::string_view texte) {
   return SansBlancsFin(texte.substr(a));
 }
 
+bool LitOctets(std::istream& f, std::string& octets) {
+  octets.clear();
+  char tampon[1 << 16];
+  while (f.read(tampon, sizeof tampon) || f.gcount() > 0) octets.append(tampon, static_cast<std::size_t>(f.gcount()));
+  return !f.bad();
+}
+
 bool LitLignesFichier(const std::string& chemin, std::vector<std::string>& lignes) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return false;
-  std::ostringstream tampon;
-  tampon << f.rdbuf();
-  if (f.bad()) return false;
-  std::string octets = tampon.str();
+  std::string octets;
+  if (!LitOctets(f, octets)) return false;
   const std::string texte = EstUtf8Valide(octets) ? std::move(octets) : Cp1252VersUtf8(octets);
   lignes.clear();
   std::size_t debut = 0;
@@ -271,6 +277,11 @@ double Val(std::string_view texte) {
   return std::strtod(nombre.c_str(), nullptr);
 }
 
+bool EstFini(double valeur, bool simple) {
+  if (!std::isfinite(valeur)) return false;
+  return !simple || std::fabs(valeur) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 double ArrondiPair(double valeur) {
   // The default rounding mode rounds a half to the even neighbour.
   return std::nearbyint(valeur);
@@ -300,7 +311,8 @@ struct TDecimal {
 
 TDecimal Decompose(double valeur, bool simple) {
   TDecimal d;
-  if (valeur == 0.0 || !std::isfinite(valeur)) return d;
+  // A double beyond single precision is no number once made single.
+  if (valeur == 0.0 || !EstFini(valeur, simple)) return d;
   d.negatif = valeur < 0;
   char tampon[64];
   std::to_chars_result r;
@@ -382,6 +394,9 @@ std::string FormatNombre(double valeur, std::string_view motif, bool simple) {
 
 std::string TexteGeneral(double valeur, bool simple, char separateur, bool zeroInitial) {
   if (valeur == 0.0) return "0";
+  // No digits to show: a word, never a bare separator that would read back as 0.
+  if (std::isnan(valeur)) return "indéfini";
+  if (!EstFini(valeur, simple)) return valeur < 0 ? "-infini" : "infini";
   const int precision = simple ? 7 : 15;
   TDecimal d = Decompose(valeur, simple);
   ArrondiChiffres(d, precision);

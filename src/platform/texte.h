@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ std::string SansBlancs(std::string_view texte);  // both ends
 
 // ---- Reading and writing text files ------------------------------------------
 
+// The whole rest of an open stream. A lack of memory raises std::bad_alloc
+// rather than ending the text early, as a stream copy would; false when
+// the stream fails.
+bool LitOctets(std::istream& f, std::string& octets);
+
 // Reads a whole text file into lines (UTF-8). A file that is valid UTF-8 is
 // taken as UTF-8 (made on Linux); any other as Windows-1252. CR LF and LF
 // both end a line; a last line without an end is kept. Returns false when
@@ -65,6 +71,10 @@ struct ErreurDepassement : std::overflow_error {
   using std::overflow_error::overflow_error;
 };
 
+// A number that has digits: finite, and within single precision when
+// `simple` says it is stored in one.
+bool EstFini(double valeur, bool simple = false);
+
 // Round to the nearest whole number, a half to the even neighbour.
 double ArrondiPair(double valeur);
 int16_t CInt(double valeur);   // throws ErreurDepassement outside -32768..32767
@@ -80,7 +90,10 @@ std::string FormatNombre(double valeur, std::string_view motif, bool simple = fa
 // The general form: 7 significant digits for single precision, 15 for
 // double, no trailing zeros, scientific form ("1E+15", "1.5E-07") outside
 // the plain range. With `zeroInitial` false a value below 1 has no zero
-// before the period (".25"), as Str writes it.
+// before the period (".25"), as Str writes it. A value without digits
+// (infinite, or beyond single precision when `simple`) is "infini" or
+// "-infini", a not-a-number "indéfini": the writers refuse such values and
+// name them with these words.
 std::string TexteGeneral(double valeur, bool simple, char separateur = '.', bool zeroInitial = true);
 
 // Str: the general form with a leading blank for a non-negative number.

@@ -1,8 +1,11 @@
 // Arc-value files: one record per line, no header. The codes and the value
 // are taken by columns found on the first line.
+#include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "model/fichiers.h"
 #include "model/modele.h"
 #include "model/progression.h"
 #include "platform/texte.h"
@@ -69,27 +72,37 @@ TColonnes TrouveColonnes(const std::string& premiere, int decalageValeur) {
   return k;
 }
 
+// The slot is replaced only by a complete reading: a failure, lack of
+// memory included, leaves the values read before.
 void LitFichierArcValeur(TModele& m, const std::string& chemin, int decalageValeur, std::vector<TArcValeur>& arcs,
                          int32_t& nb) {
-  std::vector<std::string> lignes;
-  if (!LitLignesFichier(chemin, lignes)) throw ErreurLectureValeurs("fichier illisible : " + chemin);
-  if (lignes.empty()) throw ErreurLectureValeurs("fichier vide : " + chemin);
-  const TColonnes k = TrouveColonnes(lignes[0], decalageValeur);
-
-  const int32_t max = m.NbArcsValMax > 0 ? m.NbArcsValMax : 0;
-  arcs.assign(static_cast<std::size_t>(max) + 1, TArcValeur{});
+  std::vector<TArcValeur> lus(1);
   int32_t n = 0;
-  for (const std::string& ligne : lignes) {
-    if (n >= max) break;
-    const double valeur = LitValeurArc(SousChaine(ligne, k.debutValeur, k.longueurValeur));
-    if (valeur == 0) continue;
-    TArcValeur& a = arcs[++n];
-    a.dblCodeDe = Val(SousChaine(ligne, k.debutDe, k.largeur));
-    a.dblCodeVers = Val(SousChaine(ligne, k.debutVers, k.largeur));
-    a.Valeur = valeur;
-    a.Couleur = RGB(255, 0, 0);
-    a.Affiche = true;
+  try {
+    std::vector<std::string> lignes;
+    if (!LitLignesFichier(chemin, lignes)) throw ErreurLectureValeurs("fichier illisible : " + chemin);
+    if (lignes.empty()) throw ErreurLectureValeurs("fichier vide : " + chemin);
+    const TColonnes k = TrouveColonnes(lignes[0], decalageValeur);
+
+    // The limit cuts the records; the array holds no more than the file has.
+    const int32_t max = m.NbArcsValMax > 0 ? m.NbArcsValMax : 0;
+    lus.reserve(std::min<std::size_t>(static_cast<std::size_t>(max), lignes.size()) + 1);
+    for (const std::string& ligne : lignes) {
+      if (n >= max) break;
+      const double valeur = LitValeurArc(SousChaine(ligne, k.debutValeur, k.longueurValeur));
+      if (valeur == 0) continue;
+      TArcValeur& a = lus.emplace_back();
+      ++n;
+      a.dblCodeDe = Val(SousChaine(ligne, k.debutDe, k.largeur));
+      a.dblCodeVers = Val(SousChaine(ligne, k.debutVers, k.largeur));
+      a.Valeur = valeur;
+      a.Couleur = RGB(255, 0, 0);
+      a.Affiche = true;
+    }
+  } catch (const std::bad_alloc&) {
+    throw ErreurLectureValeurs(MessageMemoireInsuffisante(chemin));
   }
+  arcs = std::move(lus);
   nb = n;
 }
 

@@ -33,10 +33,13 @@ void LitLigneHoraire(const std::string& ligne, std::size_t c, double& code, doub
   minutes = ConvertitHhmmEnMinutes(100 * hh + mm);
 }
 
+// Record k, made when the file reaches it: the records hold what the files
+// give, never the whole limit.
 TNoeudValeur& Enregistrement(TModele& m, int32_t k) {
-  if (k >= static_cast<int32_t>(m.Valeurs.NoeudsVal.size()))
-    throw ErreurLectureValeurs("plus de valeurs que de noeuds possibles (NbNoeudsMax)");
-  return m.Valeurs.NoeudsVal[k];
+  auto& records = m.Valeurs.NoeudsVal;
+  if (k > m.NbNoeudsMax) throw ErreurLectureValeurs("plus de valeurs que de noeuds possibles (NbNoeudsMax)");
+  if (k >= static_cast<int32_t>(records.size())) records.resize(static_cast<std::size_t>(k) + 1);
+  return records[static_cast<std::size_t>(k)];
 }
 
 // One record of layouts B and C. In layout B a value written with a decimal

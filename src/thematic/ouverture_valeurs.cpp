@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "display/noeuds.h"
@@ -25,7 +26,11 @@ std::string Dossier(const std::string& chemin) { return std::filesystem::path(ch
 
 void VideValeursNoeuds(TModele& m) {
   TValeurs& v = m.Valeurs;
-  v.NoeudsVal.assign(static_cast<std::size_t>(std::max(m.NbNoeudsMax, 0)) + 1, TNoeudValeur{});
+  // The records grow with the file as it is read, up to NbNoeudsMax; record 1
+  // is there from the start, since file 2 pairs with it even when file 1
+  // gave none.
+  v.NoeudsVal.assign(m.NbNoeudsMax > 0 ? 2 : 1, TNoeudValeur{});
+  v.NoeudsVal.shrink_to_fit();
   v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
   v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
 }
@@ -49,7 +54,12 @@ void RedessineNoeudsEnRelief(TModele& m) {
 
 void Ouvre(TModele& m, int numero, const std::string* chemin) {
   TValeurs& v = m.Valeurs;
-  VideValeursNoeuds(m);
+  try {
+    VideValeursNoeuds(m);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireInsuffisante(m, chemin ? *chemin : numero == 2 ? m.FichierNoeudVal2 : m.FichierNoeudVal1);
+    return;
+  }
 
   // Without its folder the dialog starts in the data root.
   const std::string courant = ExisteFichier(m, m.RepertoireNoeudVal + "/") ? m.RepertoireNoeudVal : m.RepertoireRacine;
@@ -92,6 +102,8 @@ void Ouvre(TModele& m, int numero, const std::string* chemin) {
     }
     CouleurDuGenreDeValeurs(m, nom);
     if (v.AfficheStatistiques) v.AfficheStatistiques(m);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireInsuffisante(m, m.FichierNoeudVal1);
   } catch (const std::exception&) {
     m.Message = "Erreur dans la lecture des fichiers code-valeur";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
@@ -112,11 +124,14 @@ bool FichierNoeudVal2ParDefaut(const TModele& m) {
 void RelitFichiersNoeudValeur(TModele& m) {
   TEtatStatistiques& s = m.Valeurs.Statistiques;
   s.TypeHoraireVisible = s.ValHoraires != 0;
-  VideValeursNoeuds(m);
-  if (!ExisteFichier(m, m.FichierNoeudVal1)) return;
   TSablier sablier(m.Plateforme);
   try {
+    VideValeursNoeuds(m);
+    if (!ExisteFichier(m, m.FichierNoeudVal1)) return;
     LitFichierNoeudValeur1(m, m.FichierNoeudVal1);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireInsuffisante(m, m.FichierNoeudVal1);
+    return;
   } catch (const std::exception&) {
     m.Message = "Erreur dans la lecture des fichiers code-valeur";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");

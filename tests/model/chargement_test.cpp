@@ -9,6 +9,8 @@
 
 #include "editing/primitives_graphe.h"
 #include "model/reglages.h"
+#include "platform/texte.h"
+#include "support/echec_allocation.h"
 #include "support/modele_test.h"
 #include "support/reseau_genere.h"
 
@@ -236,6 +238,31 @@ TEST(ChargeGraphe, FichierIlliblePasDeChangement) {
     EXPECT_EQ(t.trace, std::vector<std::string>{"RafraichitFenetre"}) << c.raison;
     EXPECT_EQ(t.plateforme.profondeurSablier, 0);
   }
+}
+
+// A node file too big for the memory left: one message naming it, and the
+// graph in use stays whole.
+TEST(ChargeGraphe, MemoireInsuffisantePasDeChangement) {
+  TChargementTest t;
+  TReseauQuatreVilles r(t.dossier, true);
+  ASSERT_TRUE(t.Charge(r.noeuds, r.arcs));
+  std::vector<std::string> lignes(3000, TexteFixe("Ville", 50) + " 0000000001 00001000 0001.000 0002.000 0003.00000");
+  EcritLignesFichier(t.dossier / "gros.dat", lignes);
+  t.plateforme.messages.clear();
+  bool charge = true;
+  {
+    TEchecAllocation echec(64 * 1024);
+    charge = t.Charge(t.dossier / "gros.dat", r.arcs);
+    EXPECT_GT(TEchecAllocation::NbEchecs(), 0u);
+  }
+  EXPECT_FALSE(charge);
+  ASSERT_EQ(t.plateforme.messages.size(), 1u);
+  EXPECT_EQ(t.plateforme.messages[0].texte, "Mémoire insuffisante pour lire le fichier : " + (t.dossier / "gros.dat"));
+  EXPECT_EQ(t.m.NbNoeuds, 4);
+  EXPECT_EQ(t.m.NbArcs, 5);
+  EXPECT_EQ(t.m.NoeudsLus.size(), 1u);
+  EXPECT_EQ(LitIni(t.m, "Général", "FichierNoeuds"), r.noeuds);
+  EXPECT_EQ(t.plateforme.profondeurSablier, 0);
 }
 
 TEST(ChargeGraphe, CommandeDeLaFenetrePrincipale) {

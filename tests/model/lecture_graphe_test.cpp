@@ -322,6 +322,42 @@ TEST_F(TLecture, ValeurTropGrandePourUnChampEntier) {
   EXPECT_EQ(t.plateforme.messages.back().titre, "Erreur dans le fichier des noeuds");
 }
 
+// A number written with a huge exponent reads as no finite number; a time
+// or length the mode's speed derives may not fit single precision. Such a
+// line is skipped and named, as an integer too large for its field is, and
+// never reaches a saved file as "." or "0.".
+TEST_F(TLecture, NombresInfinisEtValeursDeriveesHorsSimplePrecision) {
+  float* vitesseMode7 = nullptr;
+  for (auto& mode : m.TableModes)
+    if (mode.Code == 7) vitesseMode7 = &mode.Vitesse;
+  ASSERT_NE(vitesseMode7, nullptr);
+  *vitesseMode7 = 3.4e38f;
+  LitArcs({
+      LigneArc("0000000001", "0000000002", "0007", "0010.000", "0000"),
+      LigneArc("     1e999", "0000000002", "0007", "0010.000", "0000"),              // origin code
+      LigneArc("0000000001", "    -1e999", "0007", "0010.000", "0000"),              // destination code
+      LigneArc("0000000001", "0000000002", "0007", "0010.000", "0000", "0000", "0000", "  1e999"),  // days
+      LigneArc("0000000001", "0000000002", "0091", " 3.4E+38", "0000"),              // walk time overflows
+      LigneArc("0000000001", "0000000002", "0007", "0000.000", "0200"),              // length overflows
+      LigneArc("0000000003", "0000000004", "0007", "0000.000", "0100"),
+  });
+  ASSERT_EQ(nombre, 2);
+  ASSERT_EQ(m.ArcsLus.size(), 3u);
+  EXPECT_EQ(m.ArcsLus[2].dblCodeDe, 3) << "the lines after a dropped one move up";
+  EXPECT_FLOAT_EQ(m.ArcsLus[2].Longueur, 3.4e38f);
+  ASSERT_EQ(t.plateforme.messages.size(), 1u);
+  EXPECT_EQ(t.plateforme.messages[0].texte, "Fichier " + dossier.Fichier("a.dat") +
+                                                " :\nLignes ignorées, valeur trop grande pour son champ : 2, 3, 4, 5, 6");
+
+  t.plateforme.messages.clear();
+  LitNoeuds({LigneNoeud(TexteFixe("A", 50), "     1e999"), LigneNoeud(TexteFixe("B", 50)),
+             TexteFixe("C", 50) + " 0000000001    1e999 0001.000 0002.000 0003.00000"});
+  EXPECT_EQ(nombre, 1);
+  ASSERT_EQ(t.plateforme.messages.size(), 1u);
+  EXPECT_EQ(t.plateforme.messages[0].texte, "Fichier " + dossier.Fichier("n.dat") +
+                                                " :\nLignes ignorées, valeur trop grande pour son champ : 1, 3");
+}
+
 TEST_F(TLecture, FichierAbsentNeChangeRien) {
   LitNoeuds({LigneNoeud(TexteFixe("N", 50))});
   LitArcs({LigneArc("0000000042", "0000000042", "0004", "0010.000", "0000", "0800", "0900")});

@@ -229,6 +229,11 @@ TEST(ChargeParametres, LectureDesNombres) {
       {"Général", "NbArcsMax", "3000000000", 100000, "beyond 32 bits: the default"},
       {"Horaires", "IdTrains", "7", 1, "a check box holds 0, 1 or 2"},
       {"Chemins minimaux", "CheminFer", "-3", -3, "any 16-bit code"},
+      {"Affichage", "NbLettres", "1e999", 20, "no finite number: the default"},
+      {"Affichage", "SeuilAffichageSupPopu", "-1e999", 12000000, "no finite number: the default"},
+      {"Affichage", "CoeffZoom", "1e39", 3, "beyond single precision: the default"},
+      {"Affichage", "RayonNoeuds", "1e39", 1e39, "a double holds it"},
+      {"Modes de transport", "Bus 8.Vitesse", "1e39", 8, "beyond single precision: the default"},
   };
   for (const auto& c : cas) {
     TReglagesTest r;
@@ -244,8 +249,29 @@ TEST(ChargeParametres, LectureDesNombres) {
     else if (cle == "Bus 8.Epaisseur") lu = r.t.m.TableModes[kModeBus8].Epaisseur;
     else if (cle == "IdTrains") lu = m.Options.chkHorairesIdTrains;
     else if (cle == "CheminFer") lu = m.CheminFer;
+    else if (cle == "NbLettres") lu = m.Affichage.NbLettres;
+    else if (cle == "SeuilAffichageSupPopu") lu = m.Affichage.SeuilAffichageSupPopu;
+    else if (cle == "RayonNoeuds") lu = m.Affichage.RayonNoeuds;
+    else if (cle == "Bus 8.Vitesse") lu = r.t.m.TableModes[kModeBus8].Vitesse;
     EXPECT_EQ(lu, c.attendu) << c.cle << "=" << c.valeur << ": " << c.raison;
   }
+}
+
+// An infinite value once went to its box as " ." and from there to the
+// file, where the next start read 0 letters.
+TEST(ChargeParametres, NombreInfiniNeDetruitPasLeReglage) {
+  TReglagesTest r;
+  r.dossier.Ecrit("vyrzek.ini", "[Affichage]\nSeuilAffichageSupPopu=1e999\nNbLettres=1e999\n");
+  for (int passe = 0; passe < 2; ++passe) {
+    ChargeParametres(r.m);
+    EXPECT_EQ(r.m.Affichage.NbLettres, 20) << passe;
+    EXPECT_EQ(r.m.Affichage.SeuilAffichageSupPopu, 12000000) << passe;
+    EXPECT_EQ(r.m.Options.texteNbLettres, " 20");
+    EXPECT_EQ(r.m.Options.SeuilSupAffNoms, " 12000000");
+    EXPECT_EQ(r.Brut("Affichage", "NbLettres"), " 20");
+    EXPECT_EQ(r.Brut("Affichage", "SeuilAffichageSupPopu"), " 12000000");
+  }
+  EXPECT_TRUE(r.t.plateforme.messages.empty());
 }
 
 TEST(ChargeParametres, CleVideReecriteAvecSonDefaut) {

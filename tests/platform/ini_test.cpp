@@ -133,3 +133,57 @@ TEST(ProfilIni, PremiereSectionEtPremiereCleDuNom) {
 }
 
 }  // namespace
+
+namespace {
+
+// One profile kept in memory across many writes leaves the same bytes as a
+// fresh reading of the file before each write: new sections, new keys in
+// the middle of a section, keys in place, erased keys, repeated sections,
+// names in another case.
+TEST(ProfilEnMemoire, MemesOctetsQuUneRelectureAChaqueEcriture) {
+  TDossierTemporaire d;
+  const std::string enMemoire = d / "memoire.ini", relu = d / "relu.ini";
+  const std::string depart = "; notes\n[B]\nk1=1\n\n[A]\nk2=2\n[b]\nk1=autre\n";
+  d.Ecrit("memoire.ini", depart);
+  d.Ecrit("relu.ini", depart);
+  const char* sections[] = {"A", "B", "b", "C", "Général", "GÉNÉRAL"};
+  const char* cles[] = {"k1", "K2", "k3", "clé", "CLÉ"};
+  TProfil profil;
+  unsigned graine = 12345;
+  auto tire = [&](unsigned n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::string section = sections[tire(6)], cle = cles[tire(5)];
+    const std::string valeur = std::to_string(tire(1000));
+    if (tire(5) == 0) {
+      EXPECT_EQ(profil.Efface(enMemoire, section, cle), EffaceCleProfil(relu, section, cle));
+    } else {
+      EXPECT_EQ(profil.Ecrit(enMemoire, section, cle, valeur), EcritChaineProfil(relu, section, cle, valeur));
+    }
+    const std::string lue = profil.Lit(enMemoire, section, cle);
+    EXPECT_EQ(lue, LitChaineProfil(relu, section, cle)) << i;
+    ASSERT_EQ(d.Lit("memoire.ini"), d.Lit("relu.ini")) << "after step " << i;
+  }
+}
+
+// Another program may change the file between two reads: the profile reads
+// it again when its size, dates or identity differ.
+TEST(ProfilEnMemoire, FichierChangeParUnAutreProgrammeRelu) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  TProfil profil;
+  ASSERT_TRUE(profil.Ecrit(f, "Affichage", "NbLettres", "20"));
+  EXPECT_EQ(profil.Lit(f, "Affichage", "NbLettres"), "20");
+  ASSERT_TRUE(EcritChaineProfil(f, "Affichage", "NbLettres", "8"));  // renamed over it
+  EXPECT_EQ(profil.Lit(f, "Affichage", "NbLettres"), "8");
+  d.Ecrit("vyr.ini", "[Affichage]\nNbLettres=12345\n");  // rewritten in place
+  EXPECT_EQ(profil.Lit(f, "Affichage", "NbLettres"), "12345");
+  std::filesystem::remove(f);
+  EXPECT_EQ(profil.Lit(f, "Affichage", "NbLettres"), "");
+  ASSERT_TRUE(profil.Ecrit(f, "Affichage", "NbLettres", "3"));
+  EXPECT_EQ(d.Lit("vyr.ini"), "[Affichage]\nNbLettres=3\n");
+}
+
+}  // namespace

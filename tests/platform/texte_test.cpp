@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -125,6 +128,13 @@ TEST(TexteGeneral, FormeGeneraleEtStr) {
   for (const auto& c : cas) {
     EXPECT_EQ(c.simple ? StrSimple(static_cast<float>(c.v)) : StrDouble(c.v), c.str) << c.v;
   }
+  // No number reads back from a bare "." : a value without digits is a word.
+  const double infini = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(StrDouble(infini), " infini");
+  EXPECT_EQ(StrDouble(-infini), "-infini");
+  EXPECT_EQ(TexteGeneral(std::nan(""), false), "indéfini");
+  EXPECT_EQ(TexteGeneral(1e39, true), "infini") << "beyond single precision";
+  EXPECT_EQ(TexteGeneral(1e39, false), "1E+39");
   EXPECT_EQ(TexteGeneral(0.25, false, ','), "0,25");
   EXPECT_EQ(TexteGeneral(1234.5, false, ','), "1234,5");
 }

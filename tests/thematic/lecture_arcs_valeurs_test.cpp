@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "support/echec_allocation.h"
 #include "support/modele_test.h"
 #include "thematic/fixtures_valeurs.h"
 #include "thematic/lecture_valeurs.h"
@@ -75,8 +78,7 @@ TEST(LectureArcsValeurs, ValeursNullesEtLignesVidesAbandonnees) {
   EXPECT_EQ(v.ArcsVal2[1].Valeur, 3);
   EXPECT_EQ(v.ArcsVal2[2].dblCodeDe, 3);
   EXPECT_EQ(v.ArcsVal2[2].Valeur, -4);
-  EXPECT_EQ(v.ArcsVal2.size(), 100001u);
-  EXPECT_EQ(v.ArcsVal2[3].Valeur, 0);  // cleared above the count
+  EXPECT_EQ(v.ArcsVal2.size(), 3u) << "the records read and nothing above them";
 }
 
 TEST(LectureArcsValeurs, PlafondNbArcsValMaxSansMessage) {
@@ -97,11 +99,13 @@ TEST(LectureArcsValeurs, UneRelectureRecreeLeTableau) {
   TDossierTemp d;
   LitFichierArcValeur1(t.m,
                        d.Ecrit("a.dat", {LigneArcVal(1, "A", 2, "B", kValeur), LigneArcVal(2, "B", 3, "C", kValeur)}));
+  t.m.Valeurs.ArcsVal1[1].Apparie = true;
   t.m.Valeurs.ArcsVal1[2].Apparie = true;
   LitFichierArcValeur1(t.m, d.Ecrit("b.dat", {LigneArcVal(5, "A", 6, "B", kValeur)}));
   EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 1);
-  EXPECT_EQ(t.m.Valeurs.ArcsVal1[2].dblCodeDe, 0);
-  EXPECT_FALSE(t.m.Valeurs.ArcsVal1[2].Apparie);
+  ASSERT_EQ(t.m.Valeurs.ArcsVal1.size(), 2u) << "nothing of the first file is left";
+  EXPECT_EQ(t.m.Valeurs.ArcsVal1[1].dblCodeDe, 5);
+  EXPECT_FALSE(t.m.Valeurs.ArcsVal1[1].Apparie);
 }
 
 TEST(LectureArcsValeurs, EchecsPassesAuLecteurSansToucherAuTableau) {
@@ -182,6 +186,45 @@ TEST(IndexationArcsValeurs, LectureDuFichierPuisIndexation) {
   EXPECT_EQ(t.m.Valeurs.ArcsVal1[1].IndiceDe, 1);
   EXPECT_EQ(t.m.Valeurs.ArcsVal1[1].IndiceVers, 2);
   EXPECT_EQ(t.plateforme.panneaux[5], "ArcVal : 0 non trouvés sur un total de 1");
+}
+
+}  // namespace
+
+namespace {
+
+// The largest limit the settings accept once asked 120 GB for any file: the
+// records take what the file holds, and the limit only cuts them.
+TEST(LectureArcsValeurs, TableauALaMesureDuFichierSousLaPlusGrandeLimite) {
+  TModeleValeurs t;
+  TDossierTemp d;
+  t.m.NbArcsValMax = std::numeric_limits<int32_t>::max();
+  const std::string l = LigneArcVal(12, "PARIS", 34, "LYON", kValeur);
+  LitFichierArcValeur1(t.m, d.Ecrit("a.dat", std::vector<std::string>(30, l)));
+  EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 30);
+  EXPECT_LE(t.m.Valeurs.ArcsVal1.capacity(), 31u);
+
+  t.m.NbArcsValMax = 4;
+  LitFichierArcValeur1(t.m, d.Ecrit("a.dat", std::vector<std::string>(30, l)));
+  EXPECT_EQ(t.m.Valeurs.NbArcsVal1, 4);
+  EXPECT_EQ(t.m.Valeurs.ArcsVal1.size(), 5u);
+}
+
+TEST(LectureArcsValeurs, MemoireInsuffisanteGardeLesValeursPrecedentes) {
+  TModeleValeurs t;
+  TDossierTemp d;
+  const std::string l = LigneArcVal(12, "PARIS", 34, "LYON", kValeur);
+  LitFichierArcValeur1(t.m, d.Ecrit("petit.dat", {l}));
+  const std::string gros = d.Ecrit("gros.dat", std::vector<std::string>(3000, l));
+  try {
+    TEchecAllocation echec(64 * 1024);
+    LitFichierArcValeur1(t.m, gros);
+    ADD_FAILURE() << "no error raised";
+  } catch (const ErreurLectureValeurs& e) {
+    EXPECT_STREQ(e.what(), ("Mémoire insuffisante pour lire le fichier : " + gros).c_str());
+  }
+  ASSERT_EQ(t.m.Valeurs.NbArcsVal1, 1);
+  EXPECT_EQ(t.m.Valeurs.ArcsVal1.size(), 2u);
+  EXPECT_EQ(t.m.Valeurs.ArcsVal1[1].dblCodeVers, 34);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "model/graphe.h"
+#include "support/echec_allocation.h"
 #include "support/modele_test.h"
 #include "support/surface_test.h"
 #include "thematic/fixtures_valeurs.h"
@@ -295,6 +297,36 @@ TEST(CarteDesResultats, FichierEcritPuisRondsDeLaValeur1) {
     EXPECT_EQ(o.t.m.Valeurs.ValeursNoeuds[2].Valeur, 100) << sep;
     EXPECT_TRUE(o.t.plateforme.messages.empty()) << sep;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The records follow the file, not NbNoeudsMax: the largest limit costs
+// nothing for a three-line file.
+TEST(OuvertureNoeudsValeurs, EnregistrementsALaMesureDuFichier) {
+  TOuverture o;
+  o.t.m.NbNoeudsMax = std::numeric_limits<int32_t>::max();
+  OuvreFichierNoeudValeur(o.t.m, o.f1);
+  EXPECT_EQ(o.t.m.Valeurs.NbNoeudsVal1, 3);
+  EXPECT_LE(o.t.m.Valeurs.NoeudsVal.capacity(), 16u);
+  EXPECT_TRUE(o.t.plateforme.messages.empty());
+  RelitFichiersNoeudValeur(o.t.m);
+  EXPECT_EQ(o.t.m.Valeurs.NbNoeudsVal1, 3);
+  EXPECT_LE(o.t.m.Valeurs.NoeudsVal.capacity(), 16u);
+}
+
+TEST(OuvertureNoeudsValeurs, MemoireInsuffisanteSignalee) {
+  TOuverture o;
+  const std::string gros = o.d.Ecrit("gros.dat", std::vector<std::string>(5000, "1 10 A"));
+  {
+    TEchecAllocation echec(64 * 1024);
+    OuvreFichierNoeudValeur(o.t.m, gros);
+  }
+  ASSERT_EQ(o.t.plateforme.messages.size(), 1u);
+  EXPECT_EQ(o.t.plateforme.messages[0].texte, "Mémoire insuffisante pour lire le fichier : " + gros);
+  EXPECT_EQ(o.t.plateforme.profondeurSablier, 0);
 }
 
 }  // namespace
