@@ -32,6 +32,7 @@
 #include "paths/resultats_chemins.h"
 #include "ui/CritOptArcs.h"
 #include "ui/ZekForCM.h"
+#include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
@@ -98,6 +99,8 @@ VyrZek::~VyrZek() {
   zekForCM_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
+  delete frmTesteGraphe_;
+  frmTesteGraphe_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
   TModele& m = *modele_;
@@ -267,6 +270,7 @@ void VyrZek::BrancheNoyau() {
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
+  frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

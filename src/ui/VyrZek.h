@@ -28,6 +28,7 @@ class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
+class TfrmTesteGraphe;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -72,6 +73,7 @@ class VyrZek : public QMainWindow {
   // cancels. The system's print dialog by default; tests print to a file.
   std::function<bool(QPrinter&)> ChoisitImprimante;
   TZekForCM* ZekForCM() const { return zekForCM_; }
+  TfrmTesteGraphe* frmTesteGraphe() const { return frmTesteGraphe_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -116,4 +118,5 @@ class VyrZek : public QMainWindow {
   TConfig* config_ = nullptr;
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
+  TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
 };
