@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "editing/nettoyage.h"
+#include "editing/questions_nettoyage.h"
 #include "editing/primitives_graphe.h"
 #include "model/modele.h"
 #include "platform/texte.h"
@@ -12,14 +14,9 @@
 namespace {
 
 const char* const kTitreArcs = "Erreur dans le fichier des arcs";
-const char* const kQuestionDemander = "Voulez-vous demander l'accord avant de supprimer ?";
-
-bool Question(TModele& m, const std::string& texte, const char* titre) {
-  m.Message = texte;
-  return m.Plateforme.MsgBox(m.Message, TBoutons::OuiNon, TIcone::Question, titre) == TReponse::Oui;
-}
-
-std::string Nombre(const TModele& m, double v, bool simple = false) { return TexteLocal(m.Locale, v, simple); }
+using nettoyage::kQuestionDemander;
+using nettoyage::Nombre;
+using nettoyage::Question;
 
 // An arc and its doubles: one mode, one unordered pair of codes.
 struct TClePaire {
@@ -119,7 +116,8 @@ void SupprimeArcsDeconnectes(TModele& m) {
   }
   std::unordered_set<double> codes;
   codes.reserve(static_cast<std::size_t>(m.NbNoeuds));
-  for (int32_t k = 1; k <= m.NbNoeuds; ++k) codes.insert(nettoyage::Cle(m.Noeuds[k].Code));
+  for (int32_t k = 1; k <= m.NbNoeuds; ++k)
+    if (!std::isnan(m.Noeuds[k].Code)) codes.insert(nettoyage::Cle(m.Noeuds[k].Code));
   for (int32_t i = 1; i <= m.NbArcs;) {
     AfficheProgression(m, m.NbArcs, i, progression);
     const TArc& a = m.Arcs[i];

@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "editing/nettoyage.h"
+#include "editing/questions_nettoyage.h"
 #include "editing/renumerotation_noeuds.h"
 #include "model/modele.h"
 
 namespace {
 
 const char* const kTitreNoeuds = "Erreur dans le fichier des noeuds";
-const char* const kQuestionDemander = "Voulez-vous demander l'accord avant de supprimer ?";
-
-bool Question(TModele& m, const std::string& texte, const char* titre) {
-  m.Message = texte;
-  return m.Plateforme.MsgBox(m.Message, TBoutons::OuiNon, TIcone::Question, titre) == TReponse::Oui;
-}
-
-std::string Nombre(const TModele& m, double v, bool simple = false) { return TexteLocal(m.Locale, v, simple); }
+using nettoyage::kQuestionDemander;
+using nettoyage::Nombre;
+using nettoyage::Question;
 
 std::string LigneNoeud(const TModele& m, const TNoeud& n) {
   return n.Nom + "\t" + Nombre(m, n.Code) + "\t" + Nombre(m, n.Population) + "\t" + Nombre(m, n.X, true) + "\t" +
@@ -171,10 +167,10 @@ void ElimineNoeudsIsoles(TModele& m) {
   const int32_t n = m.NbNoeuds;
   std::unordered_set<double> codesArcs;
   codesArcs.reserve(static_cast<std::size_t>(m.NbArcs) * 2);
-  for (int32_t i = 1; i <= m.NbArcs; ++i) {
-    codesArcs.insert(nettoyage::Cle(m.Arcs[i].dblCodeDe));
-    codesArcs.insert(nettoyage::Cle(m.Arcs[i].dblCodeVers));
-  }
+  // A code that is not a number equals no other: it would only crowd the set.
+  for (int32_t i = 1; i <= m.NbArcs; ++i)
+    for (double code : {m.Arcs[i].dblCodeDe, m.Arcs[i].dblCodeVers})
+      if (!std::isnan(code)) codesArcs.insert(nettoyage::Cle(code));
 
   std::vector<char> supprime(static_cast<std::size_t>(n) + 2, 0);
   bool demande = true;

@@ -32,6 +32,7 @@ void btnOK_Click(TModele& m) {
   // Screen positions stay in their slots when nodes move down: without a new
   // projection the moved nodes would be drawn and picked where their
   // neighbours were. Nothing is redrawn.
+  m.OrdreNoeuds.resize(static_cast<std::size_t>(m.NbNoeuds) + 1);
   if (m.NbNoeuds != nbNoeuds)
     ProjetteNoeuds(m);
   else
