@@ -11,6 +11,7 @@
 #include "display/disposition.h"
 #include "display/image_vectorielle.h"
 #include "display/redessin.h"
+#include "editing/commandes_edition.h"
 #include "editing/etat_edition.h"
 #include "model/modele.h"
 
@@ -77,4 +78,5 @@ void InstalleCommandesVyrZek(TModele& m) {
   InstalleCommandesChargement(m);
   InstalleCommandesChemins(m);
   InstalleCommandesCalculChemins(m);
+  InstalleCommandesEdition(m);
 }

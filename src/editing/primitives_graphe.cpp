@@ -67,6 +67,24 @@ void DecaleIndicesArcs(TModele& m, int32_t k) {
   }
 }
 
+void RemplaceNoeudDansArcs(TModele& m, int32_t garde, int32_t supprime) {
+  for (int32_t i = 1; i <= m.NbArcs; ++i) {
+    TArc& a = m.Arcs[i];
+    if (a.IndiceDe == supprime) a.IndiceDe = static_cast<int16_t>(garde);
+    if (a.IndiceVers == supprime) a.IndiceVers = static_cast<int16_t>(garde);
+  }
+  MarqueGrapheModifie(m);
+}
+
+void RemplaceCodeNoeudDansArcs(TModele& m, double ancien, double nouveau) {
+  for (int32_t i = 1; i <= m.NbArcs; ++i) {
+    TArc& a = m.Arcs[i];
+    if (a.dblCodeDe == ancien) a.dblCodeDe = nouveau;
+    if (a.dblCodeVers == ancien) a.dblCodeVers = nouveau;
+  }
+  MarqueGrapheModifie(m);
+}
+
 void ImplementeIndicesArcs(TModele& m) {
   AfficheProgression(m, m.NbArcs, 0, kMessageIndices);
   // Of two nodes sharing a code, arcs name the first; the cleaning of double

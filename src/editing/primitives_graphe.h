@@ -17,6 +17,12 @@ void SupprimeArc(TModele& m, int32_t i);
 void SupprimeNoeud(TModele& m, int32_t k);
 // Every arc end index greater than k lowered by one.
 void DecaleIndicesArcs(TModele& m, int32_t k);
+// Every arc end index equal to `supprime` becomes `garde`; the codes stay
+// (the two nodes share one when the cleaning of double nodes calls it).
+void RemplaceNoeudDansArcs(TModele& m, int32_t garde, int32_t supprime);
+// Every arc end code equal to `ancien` (exactly) becomes `nouveau`; the
+// indices stay, since the node whose code changes keeps its index.
+void RemplaceCodeNoeudDansArcs(TModele& m, double ancien, double nouveau);
 // Every arc's end indices from the node codes (0 and 0 when an end is
 // missing), with the count of disconnected arcs in status panel 5.
 void ImplementeIndicesArcs(TModele& m);

@@ -15,6 +15,7 @@
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
 #include "display/outils_souris.h"
+#include "editing/etat_eliminations.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
@@ -229,6 +230,8 @@ struct TModele {
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
   TEtatCritOptArcs CritOptArcs;
+  // ---- Removals of nodes and arcs, graph cleaning ----
+  TEliminations Eliminations;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

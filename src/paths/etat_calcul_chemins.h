@@ -20,8 +20,9 @@ struct TModele;
 struct TServicesCalculChemins {
   // Timetable paths, for "Horaires".
   std::function<bool(TModele&)> LanceCheminsMinimauxHoraires;
-  // Removal of the arcs whose end node is gone; left empty, the node
-  // hierarchy removes them itself the same way.
+  // Removal of the arcs whose end node is gone (SupprimeArcsDeconnectes,
+  // plugged by the editing commands); left empty, the node hierarchy calls
+  // that routine itself.
   std::function<void(TModele&)> SupprimeArcsDeconnectes;
   // "Critères d'optimisation pour la hiérarchisation", shown before a
   // hierarchy whichever of its buttons closes it.

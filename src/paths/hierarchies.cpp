@@ -2,9 +2,9 @@
 
 #include <bit>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
+#include "editing/nettoyage.h"
 #include "editing/primitives_graphe.h"
 #include "indicators/arcs_minimaux_indicateurs.h"
 #include "model/ecrivains.h"
@@ -22,7 +22,6 @@ const char* const kMessageValuation =
     "Choisissez l'une des deux dans les options, puis relancez la hiérarchisation.";
 const char* const kProgressionArcs = "Calcul Hiérarchie Arcs...";
 const char* const kProgressionNoeuds = "Calcul Hiérarchie Noeuds...";
-const char* const kProgressionDeconnectes = "Suppression des arcs déconnectés...";
 
 // The graph in use, put back after each removal exactly as it was: the
 // arcs in their order, the nodes, the drawing order. Kept in memory rather
@@ -94,29 +93,6 @@ bool CalculeSomme(TModele& m, const std::string& valuation) {
   if (!CreeMatriceArcsMinimaux(m, valuation) || !LanceCalculCheminsMinimaux(m)) return false;
   CalculeSommeCheminsMinimaux(m);
   return true;
-}
-
-// The arcs whose origin or destination code no node carries, removed
-// without asking; the last arc takes the place of each, which is examined
-// again.
-void SupprimeArcsDeconnectesSansDemander(TModele& m) {
-  std::unordered_set<double> codes;
-  for (int32_t k = 1; k <= m.NbNoeuds; ++k) codes.insert(m.Noeuds[k].Code + 0.0);
-  int32_t supprimes = 0;
-  AfficheProgression(m, m.NbArcs, 0, kProgressionDeconnectes);
-  for (int32_t i = 1; i <= m.NbArcs;) {
-    if (i % 10 == 0) AfficheProgression(m, m.NbArcs, i, kProgressionDeconnectes);
-    const TArc& a = m.Arcs[i];
-    if (codes.count(a.dblCodeDe + 0.0) && codes.count(a.dblCodeVers + 0.0)) {
-      ++i;
-      continue;
-    }
-    SupprimeArc(m, i);
-    ++supprimes;
-  }
-  AfficheProgression(m, m.NbArcs, m.NbArcs, kProgressionDeconnectes);
-  m.Message = "Nombre d'arcs déconnectés supprimés : " + std::to_string(supprimes);
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK);
 }
 
 }  // namespace
@@ -219,7 +195,7 @@ bool HierarchiseNoeuds(TModele& m) {
     if (e.Services.SupprimeArcsDeconnectes)
       e.Services.SupprimeArcsDeconnectes(m);
     else
-      SupprimeArcsDeconnectesSansDemander(m);
+      SupprimeArcsDeconnectes(m);
     complet = CalculeSomme(m, valuation);
     copie.Remet(m);
     if (!complet) break;

@@ -34,6 +34,7 @@
 #include "ui/CritOptArcs.h"
 #include "ui/Statistiques.h"
 #include "ui/ZekForCM.h"
+#include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
@@ -100,6 +101,8 @@ VyrZek::~VyrZek() {
   zekForCM_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
+  delete frmTesteGraphe_;
+  frmTesteGraphe_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
   delete statistiques_;
@@ -273,6 +276,7 @@ void VyrZek::BrancheNoyau() {
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
+  frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

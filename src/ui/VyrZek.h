@@ -29,6 +29,7 @@ class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
 class TStatistiques;
+class TfrmTesteGraphe;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -75,6 +76,7 @@ class VyrZek : public QMainWindow {
   TZekForCM* ZekForCM() const { return zekForCM_; }
   // The statistics dialog, made the first time it is asked for.
   TStatistiques* Statistiques();
+  TfrmTesteGraphe* frmTesteGraphe() const { return frmTesteGraphe_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -120,4 +122,5 @@ class VyrZek : public QMainWindow {
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
   TStatistiques* statistiques_ = nullptr;
+  TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
 };
