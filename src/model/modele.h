@@ -17,6 +17,7 @@
 #include "display/outils_souris.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
+#include "model/etat_zekop.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "model/options.h"
@@ -229,6 +230,8 @@ struct TModele {
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
   TEtatCritOptArcs CritOptArcs;
+  // ---- Preset data sets dialog "Espaces de référence" ----
+  TEtatZekOp ZekOp;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

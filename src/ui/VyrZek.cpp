@@ -31,6 +31,10 @@
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
 #include "ui/CritOptArcs.h"
+#include "ui/Reseaux.h"
+#include "ui/ZekOp.h"
+#include "model/reseaux_partiels.h"
+#include "model/zekop.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
@@ -98,6 +102,10 @@ VyrZek::~VyrZek() {
   zekForCM_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
+  delete reseaux_;
+  reseaux_ = nullptr;
+  delete zekOp_;
+  zekOp_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
   TModele& m = *modele_;
@@ -267,6 +275,10 @@ void VyrZek::BrancheNoyau() {
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
+  InstalleCommandesReseaux(m);
+  InstalleCommandesZekOp(m);
+  reseaux_ = new TReseaux(m, this);
+  zekOp_ = new TZekOp(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

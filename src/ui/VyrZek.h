@@ -28,6 +28,8 @@ class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
+class TReseaux;
+class TZekOp;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -116,4 +118,6 @@ class VyrZek : public QMainWindow {
   TConfig* config_ = nullptr;
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
+  TReseaux* reseaux_ = nullptr;
+  TZekOp* zekOp_ = nullptr;
 };
