@@ -16,8 +16,10 @@ namespace {
 enum class TGenreFichier { Noeuds, Arcs };
 
 void ChoisitFichier(TModele& m, TGenreFichier genre, std::string& nom, const std::string& depart) {
+  // An empty start folder is none remembered: the dialog opens where it
+  // likes. One named but missing is a folder that has gone.
   std::error_code ec;
-  if (!std::filesystem::is_directory(depart, ec)) {
+  if (!depart.empty() && !std::filesystem::is_directory(depart, ec)) {
     nom.clear();
     return;
   }

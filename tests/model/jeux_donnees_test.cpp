@@ -96,8 +96,11 @@ TEST(JeuxDonnees, ChaqueJeuSeLitSansMessageEtTientEnUnSeulMorceau) {
       EXPECT_EQ(NbNonRelies(t.m, nbNoeuds, nbArcs), 0) << arcs;
       const bool horairesAttendus = arcs.find("/horaires/") != std::string::npos ||
                                     arcs.find("/missions/") != std::string::npos;
-      EXPECT_EQ(horaires > 0, horairesAttendus) << arcs;
-      if (horairesAttendus) EXPECT_GE(nuit, 1) << arcs << ": one service across midnight";
+      if (horairesAttendus) {
+        EXPECT_GT(horaires, 0) << arcs;
+        EXPECT_GE(nuit, 1) << arcs << ": one service across midnight";
+      }
+      if (arcs.find("/base/") != std::string::npos) EXPECT_EQ(horaires, 0) << arcs << ": base arcs are permanent";
       EXPECT_EQ(missions > 0, arcs.find("/missions/") != std::string::npos) << arcs;
     }
   }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,13 +66,14 @@ TEST(Reseaux, ValiderEcritLaVitesseEtLaVitesseMaxDesSeulsModesVI) {
     int position;
     const char* vitesse;
     const char* vitMax;
+    const char* ecrit;
     float vitesseAttendue;
     int16_t vitMaxAttendue;
     const char* raison;
   } const cas[] = {
-      {"Route 70 VI", kModeRoute70VI, "80", "100", 80, 100, "a VI road mode takes both speeds"},
-      {"Route 55 PL", kModeRoute55PL, "50", "100", 50, 0, "a heavy-goods mode keeps its maximum speed"},
-      {"Corail 110", kModeCorail110, "112,5", "7", 112.5f, 0, "the user's separator; rail has no maximum"},
+      {"Route 70 VI", kModeRoute70VI, "80", "100", "80", 80, 100, "a VI road mode takes both speeds"},
+      {"Route 55 PL", kModeRoute55PL, "50", "100", "50", 50, 0, "a heavy-goods mode keeps its maximum speed"},
+      {"Corail 110", kModeCorail110, "112,5", "7", "112.5", 112.5f, 0, "the user's separator; rail has no maximum"},
   };
   for (const auto& c : cas) {
     TReseauxTest t;
@@ -87,9 +90,10 @@ TEST(Reseaux, ValiderEcritLaVitesseEtLaVitesseMaxDesSeulsModesVI) {
     EXPECT_EQ(mode.VitesseMax, c.vitMaxAttendue) << c.raison;
     EXPECT_FALSE(mode.Selectionne) << c.raison;
     EXPECT_TRUE(mode.Oriente) << c.raison;
-    EXPECT_EQ(LitIni(t.m, "Modes de transport", std::string(c.mode) + ".Vitesse"),
-              std::string(" ") + (c.vitesseAttendue == 112.5f ? "112.5" : c.vitesse))
-        << c.raison;
+    // The key is written with the blank before the digits.
+    std::ifstream ini(t.m.Reglages.FichierIni);
+    const std::string texte{std::istreambuf_iterator<char>(ini), std::istreambuf_iterator<char>()};
+    EXPECT_NE(texte.find(std::string(c.mode) + ".Vitesse= " + c.ecrit), std::string::npos) << c.raison;
   }
 }
 

@@ -27,7 +27,7 @@ struct TZekOpTest : TModeleTest {
     for (const char* item : kMenusZoom) m.Menus.Active(item, false);
     m.Menus.Active("menNodal", true);  // to see which options turn it off
   }
-  std::string Menus() const {
+  std::string Menus() {
     std::string s;
     for (const char* item : kMenusZoom) s += m.Menus.EstActif(item) ? '1' : '0';
     return s;

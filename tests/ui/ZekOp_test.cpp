@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "display/initialisation.h"
 #include "model/modele.h"
 #include "ui/Reseaux.h"
 #include "ui/VyrZek.h"
@@ -31,6 +32,7 @@ TEST(ZekOpFenetre, EspaceRegionAvecMissionsPuisLectureDessineLeGraphe) {
   VyrZek f;
   f.show();
   TModele& m = f.Modele();
+  InitialiseAffichage(m);  // as the start-up leaves it
   m.RepertoireDonnees = kDonnees;
   ASSERT_TRUE(f.Action("menNoeudsEtArcs")->isEnabled()) << "needs no graph";
   bool vu = false;
@@ -52,7 +54,7 @@ TEST(ZekOpFenetre, EspaceRegionAvecMissionsPuisLectureDessineLeGraphe) {
       ASSERT_NE(choix, nullptr);
       EXPECT_EQ(choix->windowTitle().toStdString(), "Fichier des arcs...");
       choix->selectFile(QString::fromStdString(kDonnees + "/arcs/rf212/missions/a212rfm1.dat"));
-      choix->accept();
+      static_cast<QDialog*>(choix)->accept();  // QFileDialog::accept checks the file
     });
     Enfant<QPushButton>(d, "OkTC")->click();
     EXPECT_TRUE(Enfant(d, "Niveaun")->isVisible());
