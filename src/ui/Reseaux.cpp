@@ -36,7 +36,7 @@ TReseaux::TReseaux(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   auto* g = new QGridLayout(caract_);
   auto boite = [this](const char* nom) {
     auto* e = new QLineEdit(caract_);
-    e->setObjectName(QLatin1String(nom));
+    e->setObjectName(QString::fromUtf8(nom));
     return e;
   };
   nom_ = boite("NomRésPart");

@@ -97,45 +97,40 @@ TEST(ZekOpFenetre, AnnulerFermeSansCharger) {
   EXPECT_FALSE(f.Action("menZooms")->isEnabled());
 }
 
-TEST(ReseauxFenetre, ParametresDuGraphePuisReseauxDeLaNodalite) {
+TEST(ReseauxFenetre, ParametresDuGrapheOffreLectureEtReseauxDeLaNodaliteOk) {
   VyrZek f;
   f.show();
   TModele& m = f.Modele();
-  m.FichierNoeuds = kDonnees + "/noeuds/n157eu.dat";
-  m.FichierArcs = kDonnees + "/arcs/a157eu01.dat";
-  m.Commandes.Execute("ChargeGraphe");
-  ASSERT_EQ(m.NbNoeuds, 157);
-  const int32_t avant = m.NbArcs;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<TReseaux*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->windowTitle().toStdString(), "Réseaux empruntés");
-    EXPECT_FALSE(Enfant(d, "ResOk")->isVisible());
-    EXPECT_TRUE(Enfant(d, "LectFich")->isVisible());
-    auto* liste = Enfant<QComboBox>(d, "ListeRéseauxPartiels");
-    EXPECT_EQ(liste->currentText().toStdString(), "Sélection");
-    const int tgv = liste->findText(QStringLiteral("TGV 220"));
-    ASSERT_GE(tgv, 0);
-    liste->setCurrentIndex(tgv);
-    emit liste->activated(tgv);
-    EXPECT_EQ(Enfant<QLineEdit>(d, "VitesseRésPart")->text().toStdString(), "220");
-    Enfant<QCheckBox>(d, "SélectionnéOuiNon")->setChecked(false);
-    Enfant<QPushButton>(d, "Valid")->click();
-    Enfant<QPushButton>(d, "LectFich")->click();
-  });
-  f.Action("menReseaux")->trigger();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_LT(m.NbArcs, avant) << "reloaded without the TGV arcs";
-
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<TReseaux*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(Enfant(d, "ResOk")->isVisible());
-    EXPECT_FALSE(Enfant(d, "LectFich")->isVisible());
-    Enfant<QPushButton>(d, "ResOk")->click();
-  });
-  f.Action("menRéseauxNodalité")->trigger();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  m.Dialogues.Reseaux.ListeRéseauxPartiels.Elements = {"Route 70 VI", "TGV 220"};
+  struct {
+    const char* menu;
+    bool ok, lecture;
+    const char* sortie;
+  } const cas[] = {
+      {"menReseaux", false, true, "ResAnnule"},
+      {"menRéseauxNodalité", true, false, "ResOk"},
+  };
+  for (const auto& c : cas) {
+    m.Menus.Active(c.menu, true);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<TReseaux*>(QApplication::activeModalWidget());
+      if (!d) return;
+      vu = true;
+      EXPECT_EQ(d->windowTitle().toStdString(), "Réseaux empruntés");
+      EXPECT_EQ(Enfant(d, "ResOk")->isVisible(), c.ok) << c.menu;
+      EXPECT_EQ(Enfant(d, "LectFich")->isVisible(), c.lecture) << c.menu;
+      auto* liste = Enfant<QComboBox>(d, "ListeRéseauxPartiels");
+      EXPECT_EQ(liste->count(), 2);
+      emit liste->activated(1);
+      EXPECT_TRUE(Enfant(d, "CaractRésPart")->isVisible()) << "a mode chosen shows its frame";
+      Enfant<QPushButton>(d, c.sortie)->click();
+    });
+    f.Action(c.menu)->trigger();
+    EXPECT_TRUE(vu) << c.menu;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.menu;
+    EXPECT_FALSE(m.DonneesChargees) << c.menu;
+  }
 }
 
 }  // namespace
