@@ -35,6 +35,10 @@ COLONNES_ARC = {"de": (1, 10), "vers": (12, 21), "mode": (23, 26),
                 "capacite": (67, 72), "nom_de": (74, 83), "nom_vers": (85, 94)}
 BLANCS_ARC = (11, 22, 27, 36, 41, 46, 51, 59, 66, 73, 84)
 LARGEUR_ARC = 94
+# Fichiers de missions : textes libres blancs (colonnes 95 à 111) puis le
+# numéro de mission en colonnes 112 à 116.
+LARGEUR_ARC_MISSIONS = 116
+COLONNE_MISSION = (112, 116)
 
 FORMATS = {"code": r"\d{10}", "population": r"\d{8}", "x": r"\d{4}\.\d{3}",
            "y": r"\d{4}\.\d{3}", "z": r"\d{4}\.\d{5}", "de": r"\d{10}",
@@ -111,11 +115,19 @@ def lit_noeuds(chemin):
 def lit_arcs(chemin, par_code):
     arcs = []
     for i, ligne in enumerate(lit_lignes(chemin), 1):
+        mission = None
+        if len(ligne) == LARGEUR_ARC_MISSIONS:
+            d, f = COLONNE_MISSION
+            exige(ligne[LARGEUR_ARC:d - 1].strip() == "", f"{chemin} ligne {i} : colonnes 95 à 111 non blanches")
+            exige(re.fullmatch(r"\d{5}", ligne[d - 1:f]), f"{chemin} ligne {i} : mission mal formée")
+            mission = int(ligne[d - 1:f])
+            ligne = ligne[:LARGEUR_ARC]
         c = decoupe(chemin, i, ligne, LARGEUR_ARC, COLONNES_ARC, BLANCS_ARC)
         a = {"ligne": i, "de": int(c["de"]), "vers": int(c["vers"]), "mode": int(c["mode"]),
              "longueur": float(c["longueur"]), "temps": int(c["temps"]),
              "depart": int(c["depart"]), "arrivee": int(c["arrivee"]),
-             "jours": c["jours"], "numero": int(c["numero"]), "capacite": int(c["capacite"])}
+             "jours": c["jours"], "numero": int(c["numero"]), "capacite": int(c["capacite"]),
+             "mission": mission}
         ou = f"{chemin} ligne {i}"
         exige(a["mode"] in CODES_MODES, f"{ou} : mode {a['mode']} inconnu")
         exige(a["de"] in par_code, f"{ou} : origine {a['de']} absente du fichier de noeuds")

@@ -33,7 +33,7 @@ constexpr TLigne kArbre[] = {
     {"menCodeValEnZ", "menFichierCodeValeur", "Intégrer NoeudVal1 au \"&z\" des noeuds", "", ' '},
     {"menSép25", "menFichiers", "-", "", ' '},
     {"menReseaux", "menFichiers", "&Paramètres du graphe...", "", ' '},
-    {"menNoeudsEtArcs", "menFichiers", "&Espace... ", "", 'd'},
+    {"menNoeudsEtArcs", "menFichiers", "&Espace... ", "", ' '},
     {"menChangerValuation", "menFichiers", "&Changer la valuation...", "", ' '},
     {"menTempsDébit", "menFichiers", "&Calculer le temps en fonction de la congestion routière", "", ' '},
     {"menDébitsHoraires", "menTempsDébit", "Débits &Horaires", "", ' '},

@@ -13,14 +13,38 @@
 
 namespace {
 
-std::optional<std::string> Choisit(TModele& m, const std::string& titre, const std::string& dossier) {
+enum class TGenreFichier { Noeuds, Arcs };
+
+void ChoisitFichier(TModele& m, TGenreFichier genre, std::string& nom, const std::string& depart) {
+  // An empty start folder is none remembered: the dialog opens where it
+  // likes. One named but missing is a folder that has gone.
+  std::error_code ec;
+  if (!depart.empty() && !std::filesystem::is_directory(depart, ec)) {
+    nom.clear();
+    return;
+  }
   TChoixFichier c;
-  c.titre = titre;
-  c.dossier = dossier;
-  c.filtres = {{"Fichiers dat", "*.dat"}, {"Tous les fichiers", "*.*"}};
-  std::optional<std::string> choisi = m.Plateforme.ChoisitFichierOuvrir(c);
-  if (choisi && choisi->empty()) return std::nullopt;
-  return choisi;
+  c.titre = genre == TGenreFichier::Noeuds ? "Fichier des noeuds..." : "Fichier des arcs...";
+  c.dossier = depart;
+  // "*" and not "*.*": on this system a file name need not hold a period.
+  c.filtres = {{"Tous fichiers", "*"}, {"Données", "*.dat;*.txt"}};
+  c.filtreChoisi = 1;
+  // The proposed name is the file's own name: a pattern or a folder part
+  // would move the dialog elsewhere.
+  if (nom.find('*') == std::string::npos) c.nomParDefaut = std::filesystem::path(nom).filename().string();
+  const std::optional<std::string> choisi = m.Plateforme.ChoisitFichierOuvrir(c);
+  if (!choisi || choisi->empty()) {
+    nom.clear();
+    return;
+  }
+  const std::string dossier = std::filesystem::path(*choisi).parent_path().string();
+  if (genre == TGenreFichier::Noeuds)
+    m.RepertoireNoeuds = dossier;
+  else if (m.ZekOp.FormatFich93)
+    m.AnalyseReseau.RepertoireArcs93 = dossier;
+  else
+    m.RepertoireArcs = dossier;
+  nom = *choisi;
 }
 
 // The file goes to the working folder; an existing one is replaced only
@@ -38,15 +62,18 @@ std::string CheminEnregistrement(TModele& m, const std::string& nom) {
 
 }  // namespace
 
+void ChoisitFichierNoeuds(TModele& m, std::string& nom, const std::string& depart) {
+  ChoisitFichier(m, TGenreFichier::Noeuds, nom, depart);
+}
+
+void ChoisitFichierArcs(TModele& m, std::string& nom, const std::string& depart) {
+  ChoisitFichier(m, TGenreFichier::Arcs, nom, depart);
+}
+
 bool ChoisitFichiersGraphe(TModele& m) {
-  // A cancelled chooser leaves its name empty, as the callers expect.
-  const std::optional<std::string> noeuds = Choisit(m, "Fichier des noeuds", m.RepertoireNoeuds);
-  m.FichierNoeuds = noeuds.value_or("");
-  if (noeuds) m.RepertoireNoeuds = std::filesystem::path(*noeuds).parent_path().string();
-  const std::optional<std::string> arcs = Choisit(m, "Fichier des arcs", m.RepertoireArcs);
-  m.FichierArcs = arcs.value_or("");
-  if (arcs) m.RepertoireArcs = std::filesystem::path(*arcs).parent_path().string();
-  return noeuds && arcs;
+  ChoisitFichierNoeuds(m, m.FichierNoeuds, m.RepertoireNoeuds);
+  ChoisitFichierArcs(m, m.FichierArcs, m.RepertoireArcs);
+  return !m.FichierNoeuds.empty() && !m.FichierArcs.empty();
 }
 
 void menOuvrir_Click(TModele& m) {

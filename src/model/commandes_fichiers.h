@@ -5,8 +5,18 @@
 
 struct TModele;
 
-// The node file then the arc file, each with its chooser; false when either
-// was cancelled (the names in use are kept).
+#include <string>
+
+// The open dialog for a node file or an arc file, starting in `depart` with
+// `nom` proposed; `nom` becomes the chosen full path, or "" when the user
+// cancels or the start folder does not exist (no dialog then). The chosen
+// file's folder is remembered: RepertoireNoeuds for a node file;
+// RepertoireArcs93 under "Format 1993", else RepertoireArcs, for an arc file.
+void ChoisitFichierNoeuds(TModele& m, std::string& nom, const std::string& depart);
+void ChoisitFichierArcs(TModele& m, std::string& nom, const std::string& depart);
+
+// FichierNoeuds from RepertoireNoeuds, then FichierArcs from RepertoireArcs,
+// the second even when the first was cancelled. True when both were chosen.
 bool ChoisitFichiersGraphe(TModele& m);
 
 void menOuvrir_Click(TModele& m);

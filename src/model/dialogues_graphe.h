@@ -7,18 +7,8 @@
 #include <string>
 #include <vector>
 
-// A list or drop-down list: its entries in order and the position chosen
-// (0-based, -1 for none), as the controls count them.
-struct TListe {
-  std::vector<std::string> Elements;
-  int Selection = -1;
-
-  void Vide() {
-    Elements.clear();
-    Selection = -1;
-  }
-  void Ajoute(const std::string& texte) { Elements.push_back(texte); }
-};
+#include "model/etat_reseaux.h"
+#include "model/liste.h"
 
 // Window heights are in twips, the unit the windows' layouts were drawn in.
 inline constexpr int32_t kHauteurModifArcs = 2595;               // editing controls only
@@ -57,9 +47,6 @@ struct TDialoguesGraphe {
     TListe ListeModesTransport;
   } IndicZek;
 
-  // Partial networks.
-  struct {
-    TListe ListeRéseauxPartiels;
-    bool ResOkVisible = true;
-  } Reseaux;
+  // Partial networks "Réseaux empruntés".
+  TEtatReseaux Reseaux;
 };

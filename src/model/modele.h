@@ -18,6 +18,7 @@
 #include "editing/etat_eliminations.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
+#include "model/etat_zekop.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "model/options.h"
@@ -232,6 +233,8 @@ struct TModele {
   TEtatCritOptArcs CritOptArcs;
   // ---- Removals of nodes and arcs, graph cleaning ----
   TEliminations Eliminations;
+  // ---- Preset data sets dialog "Espaces de référence" ----
+  TEtatZekOp ZekOp;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -1,6 +1,8 @@
 #include "platform/locale_nombres.h"
 
+#include <cctype>
 #include <clocale>
+#include <cstdlib>
 
 #include "platform/texte.h"
 
@@ -23,4 +25,28 @@ std::string TexteLocal(const TLocaleNombres& locale, double valeur, bool simple)
       resultat += c;
   }
   return resultat;
+}
+
+std::optional<double> LitNombreLocal(const TLocaleNombres& locale, std::string_view texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  const std::string separateur = locale.Separateur();
+  std::string normal;
+  size_t i = 0;
+  if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) normal += texte[i++];
+  bool chiffres = false, virgule = false;
+  while (i < texte.size()) {
+    if (std::isdigit(static_cast<unsigned char>(texte[i]))) {
+      normal += texte[i++];
+      chiffres = true;
+    } else if (!virgule && texte.substr(i, separateur.size()) == separateur) {
+      normal += '.';
+      i += separateur.size();
+      virgule = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!chiffres) return std::nullopt;
+  return std::strtod(normal.c_str(), nullptr);
 }

@@ -4,7 +4,9 @@
 // instead of reading the locale.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct TLocaleNombres {
   // Empty: the separator of the process's LC_NUMERIC locale.
@@ -17,3 +19,8 @@ struct TLocaleNombres {
 // precision, fifteen for double, no trailing zeros, exponent form outside
 // the plain range) with the locale's separator.
 std::string TexteLocal(const TLocaleNombres& locale, double valeur, bool simple);
+
+// A number typed by the user in the locale's notation: optional blanks
+// around, optional sign, digits with at most one separator (the locale's,
+// never the other one). nullopt for anything else, an empty box included.
+std::optional<double> LitNombreLocal(const TLocaleNombres& locale, std::string_view texte);

@@ -25,6 +25,7 @@ struct TChoixFichier {
   std::string titre;
   std::string dossier;                 // start folder
   std::vector<TFiltreFichier> filtres;
+  int filtreChoisi = 1;                // 0-based filter selected at opening
   std::string nomParDefaut;
 };
 

@@ -33,6 +33,10 @@
 #include "thematic/commandes_valeurs.h"
 #include "ui/CritOptArcs.h"
 #include "ui/Statistiques.h"
+#include "ui/Reseaux.h"
+#include "ui/ZekOp.h"
+#include "model/reseaux_partiels.h"
+#include "model/zekop.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -103,6 +107,10 @@ VyrZek::~VyrZek() {
   critOptArcs_ = nullptr;
   delete frmTesteGraphe_;
   frmTesteGraphe_ = nullptr;
+  delete reseaux_;
+  reseaux_ = nullptr;
+  delete zekOp_;
+  zekOp_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
   delete statistiques_;
@@ -277,6 +285,10 @@ void VyrZek::BrancheNoyau() {
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
   frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
+  InstalleCommandesReseaux(m);
+  InstalleCommandesZekOp(m);
+  reseaux_ = new TReseaux(m, this);
+  zekOp_ = new TZekOp(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

@@ -30,6 +30,8 @@ class TZekForCM;
 class TCritOptArcs;
 class TStatistiques;
 class TfrmTesteGraphe;
+class TReseaux;
+class TZekOp;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -123,4 +125,6 @@ class VyrZek : public QMainWindow {
   TCritOptArcs* critOptArcs_ = nullptr;
   TStatistiques* statistiques_ = nullptr;
   TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
+  TReseaux* reseaux_ = nullptr;
+  TZekOp* zekOp_ = nullptr;
 };

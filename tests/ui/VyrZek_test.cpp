@@ -40,7 +40,7 @@ const char* const kArbreAttendu = R"(0|menFichiers|&Fichier||
 2|menCodeValEnZ|Intégrer NoeudVal1 au "&z" des noeuds||
 1|menSép25|-||
 1|menReseaux|&Paramètres du graphe...||
-1|menNoeudsEtArcs|&Espace... ||disabled
+1|menNoeudsEtArcs|&Espace... ||
 1|menChangerValuation|&Changer la valuation...||
 1|menTempsDébit|&Calculer le temps en fonction de la congestion routière||
 2|menDébitsHoraires|Débits &Horaires||

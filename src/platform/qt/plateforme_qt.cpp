@@ -109,9 +109,9 @@ std::optional<std::string> TPlateformeQt::ChoisitFichier(const TChoixFichier& ch
   d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!choix.filtres.empty()) {
-    // Every chooser of the system opens on its second filter, the data files.
     const QStringList f = Filtres(choix).split(QStringLiteral(";;"));
-    d.selectNameFilter(f.size() > 1 ? f[1] : f[0]);
+    const int i = choix.filtreChoisi >= 0 && choix.filtreChoisi < f.size() ? choix.filtreChoisi : 0;
+    d.selectNameFilter(f[i]);
   }
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
   d.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
