@@ -15,6 +15,7 @@
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
 #include "display/outils_souris.h"
+#include "indicators/etat_nodalite.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
@@ -105,7 +106,7 @@ struct TModele {
   int32_t NbArcsLus = 0;
 
   std::vector<TArc> ArcsSelection = std::vector<TArc>(1);
-  int16_t NbArcsSelection = 0;
+  int32_t NbArcsSelection = 0;
   std::vector<TArc> ArcsChemin = std::vector<TArc>(1);
   int32_t NbArcsChemin = 0;
 
@@ -229,6 +230,8 @@ struct TModele {
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
   TEtatCritOptArcs CritOptArcs;
+  // ---- Nodal indicators and their dialog ----
+  TIndicateursNodaux IndicateursNodaux;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -31,6 +31,8 @@
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
 #include "ui/CritOptArcs.h"
+#include "indicators/commandes_nodalite.h"
+#include "ui/IndicZek.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
@@ -98,6 +100,8 @@ VyrZek::~VyrZek() {
   zekForCM_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
+  delete indicZek_;
+  indicZek_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
   TModele& m = *modele_;
@@ -267,6 +271,8 @@ void VyrZek::BrancheNoyau() {
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
+  InstalleCommandesNodalite(m);
+  indicZek_ = new TIndicZek(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

@@ -28,6 +28,7 @@ class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
+class TIndicZek;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -116,4 +117,5 @@ class VyrZek : public QMainWindow {
   TConfig* config_ = nullptr;
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
+  TIndicZek* indicZek_ = nullptr;
 };
