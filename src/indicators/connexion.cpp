@@ -70,8 +70,10 @@ void Compte(TComptes& c, const std::vector<int16_t>& colonnes, int16_t mode) {
     if (colonnes[k] == mode) ++c.ParMode[k];
 }
 
-void CalculeConnexion(TModele& m, TGenreConnexion genre, int16_t mode) {
-  const TArcsDesNoeuds arcsDesNoeuds(m, m.Arcs, m.NbArcs);
+// Counts node by node; `modesDesArcs(i, compte)` hands the mode of every
+// arc at node i to `compte`, in arc order.
+template <class FModes>
+void CalculeParNoeud(TModele& m, TGenreConnexion genre, int16_t mode, FModes&& modesDesArcs) {
   const std::vector<int16_t> colonnes = Colonnes(m, genre, mode);
   const std::string message = Message(genre);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
@@ -80,9 +82,16 @@ void CalculeConnexion(TModele& m, TGenreConnexion genre, int16_t mode) {
     AfficheProgression(m, m.NbNoeuds, i, message);
     c.Total = 0;
     c.ParMode.assign(colonnes.size(), 0.0);
-    for (const TArcAuNoeud& x : arcsDesNoeuds.Arcs(i)) Compte(c, colonnes, m.Arcs[static_cast<std::size_t>(x.Arc)].Mode);
+    modesDesArcs(i, [&](int16_t modeArc) { Compte(c, colonnes, modeArc); });
     v[i] = ValeurNoeud(genre, c);
   }
+}
+
+void CalculeConnexion(TModele& m, TGenreConnexion genre, int16_t mode) {
+  const TArcsDesNoeuds arcsDesNoeuds(m, m.Arcs, m.NbArcs);
+  CalculeParNoeud(m, genre, mode, [&](int32_t i, auto&& compte) {
+    for (const TArcAuNoeud& x : arcsDesNoeuds.Arcs(i)) compte(m.Arcs[static_cast<std::size_t>(x.Arc)].Mode);
+  });
 }
 
 }  // namespace
@@ -93,21 +102,13 @@ double TermeConnexion(double c) {
 }
 
 void CalculeConnexionSimple(TModele& m, TGenreConnexion genre, int16_t mode) {
-  const std::vector<int16_t> colonnes = Colonnes(m, genre, mode);
-  const std::string message = Message(genre);
-  std::vector<double>& v = RedimensionneValeursIndicateur(m);
-  TComptes c;
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
-    AfficheProgression(m, m.NbNoeuds, i, message);
-    c.Total = 0;
-    c.ParMode.assign(colonnes.size(), 0.0);
+  CalculeParNoeud(m, genre, mode, [&](int32_t i, auto&& compte) {
     const double code = m.Noeuds[i].Code;
     for (int32_t a = 1; a <= m.NbArcs; ++a) {
       const TArc& arc = m.Arcs[a];
-      if (arc.dblCodeDe == code || arc.dblCodeVers == code) Compte(c, colonnes, arc.Mode);
+      if (arc.dblCodeDe == code || arc.dblCodeVers == code) compte(arc.Mode);
     }
-    v[i] = ValeurNoeud(genre, c);
-  }
+  });
 }
 
 void CalculeIndiceConnexion(TModele& m) { CalculeConnexion(m, TGenreConnexion::General, 0); }

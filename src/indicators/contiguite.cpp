@@ -46,26 +46,29 @@ void CalculeBase(TModele& m, void (*degre)(TModele&), void (*exterieur)(TModele&
   }
 }
 
-void DegreSimple(TModele& m) { CalculeDegreSimple(m, TGenreDegre::Degre, "Calcul du degré..."); }
-void ExterieurSimple(TModele& m) {
-  CalculeDegreSimple(m, TGenreDegre::DemiDegreExterieur, "Calcul du demi-degré extérieur...");
-}
-void InterieurSimple(TModele& m) {
-  CalculeDegreSimple(m, TGenreDegre::DemiDegreInterieur, "Calcul du demi-degré intérieur...");
-}
+void DegreSimple(TModele& m) { CalculeDegreSimple(m, TGenreDegre::Degre); }
+void ExterieurSimple(TModele& m) { CalculeDegreSimple(m, TGenreDegre::DemiDegreExterieur); }
+void InterieurSimple(TModele& m) { CalculeDegreSimple(m, TGenreDegre::DemiDegreInterieur); }
 
-// Node i's sum over its neighbours, in increasing index, each rounded as
-// the 32-bit running sum holds it.
-int32_t SommeOrdre2(int32_t depart, const std::vector<double>& d, const std::vector<int32_t>& voisins) {
-  int32_t somme = depart;
-  for (const int32_t j : voisins)
-    if (d[static_cast<std::size_t>(j)] != 0) somme = ArrondiEntier(somme + d[static_cast<std::size_t>(j)]);
-  return somme;
-}
-
-void InstalleOrdre2(TModele& m, const std::vector<int32_t>& ordre2) {
+// Node i's own base, then those of its neighbours (found by
+// `voisinsDe(i, voisins)` in increasing index, each once), each sum rounded
+// as the 32-bit running sum holds it; 0 for a node of base 0.
+template <class FVoisins>
+void Ordre2ParNoeud(TModele& m, const std::vector<double>& d, FVoisins&& voisinsDe) {
+  const int32_t n = m.NbNoeuds;
+  std::vector<int32_t> ordre2(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+  std::vector<int32_t> voisins;
+  for (int32_t i = 1; i <= n; ++i) {
+    AfficheTempsDeCalcul(m, n, i, kLibelleContiguite);
+    ordre2[i] = ArrondiEntier(d[i]);
+    if (d[i] == 0) continue;
+    voisins.clear();
+    voisinsDe(i, voisins);
+    for (const int32_t j : voisins)
+      if (d[static_cast<std::size_t>(j)] != 0) ordre2[i] = ArrondiEntier(ordre2[i] + d[static_cast<std::size_t>(j)]);
+  }
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i) v[i] = ordre2[static_cast<std::size_t>(i)];
+  for (int32_t i = 1; i <= n; ++i) v[i] = ordre2[static_cast<std::size_t>(i)];
 }
 
 bool IndiceNoeud(const TModele& m, int32_t k) { return k >= 1 && k <= m.NbNoeuds; }
@@ -97,15 +100,8 @@ void CopieArcs(TModele& m) {
 void CalculeContiguiteOrdre2Simple(TModele& m) {
   CalculeBase(m, DegreSimple, ExterieurSimple, InterieurSimple);
   const std::vector<double> d = m.CalculChemins.ValeursIndicateur;
-  const int32_t n = m.NbNoeuds;
-  std::vector<int32_t> ordre2(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
-  std::vector<int32_t> voisins;
-  for (int32_t i = 1; i <= n; ++i) {
-    AfficheTempsDeCalcul(m, n, i, kLibelleContiguite);
-    ordre2[i] = ArrondiEntier(d[i]);
-    if (d[i] == 0) continue;
-    voisins.clear();
-    for (int32_t j = 1; j <= n; ++j) {
+  Ordre2ParNoeud(m, d, [&](int32_t i, std::vector<int32_t>& voisins) {
+    for (int32_t j = 1; j <= m.NbNoeuds; ++j) {
       if (d[j] == 0) continue;
       for (int32_t r = 1; r <= m.NbArcsSelection; ++r) {
         if (EstArcEntreNoeuds(m, r, i, j) ||
@@ -115,23 +111,14 @@ void CalculeContiguiteOrdre2Simple(TModele& m) {
         }
       }
     }
-    ordre2[i] = SommeOrdre2(ordre2[i], d, voisins);
-  }
-  InstalleOrdre2(m, ordre2);
+  });
 }
 
 void CalculeContiguiteOrdre2(TModele& m) {
   CalculeBase(m, CalculeDegre, CalculeDemiDegreExterieur, CalculeDemiDegreInterieur);
   const std::vector<double> d = m.CalculChemins.ValeursIndicateur;
   const TArcsDesNoeuds copie(m, m.ArcsSelection, m.NbArcsSelection);
-  const int32_t n = m.NbNoeuds;
-  std::vector<int32_t> ordre2(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
-  std::vector<int32_t> voisins;
-  for (int32_t i = 1; i <= n; ++i) {
-    AfficheTempsDeCalcul(m, n, i, kLibelleContiguite);
-    ordre2[i] = ArrondiEntier(d[i]);
-    if (d[i] == 0) continue;
-    voisins.clear();
+  Ordre2ParNoeud(m, d, [&](int32_t i, std::vector<int32_t>& voisins) {
     for (const TArcAuNoeud& x : copie.Arcs(i)) {
       const TArc& r = m.ArcsSelection[static_cast<std::size_t>(x.Arc)];
       if (x.Origine)
@@ -141,9 +128,7 @@ void CalculeContiguiteOrdre2(TModele& m) {
     }
     std::sort(voisins.begin(), voisins.end());
     voisins.erase(std::unique(voisins.begin(), voisins.end()), voisins.end());
-    ordre2[i] = SommeOrdre2(ordre2[i], d, voisins);
-  }
-  InstalleOrdre2(m, ordre2);
+  });
 }
 
 void CalculeNbNoeudsAccessiblesSimple(TModele& m) {

@@ -12,6 +12,17 @@ namespace {
 
 const char* const kMessageValence = "Calcul de la valence...";
 
+const char* MessageDegre(TGenreDegre genre) {
+  switch (genre) {
+    case TGenreDegre::Degre:
+      return "Calcul du degré...";
+    case TGenreDegre::DemiDegreExterieur:
+      return "Calcul du demi-degré extérieur...";
+    default:
+      return "Calcul du demi-degré intérieur...";
+  }
+}
+
 void CalculeDegreRapide(TModele& m, TGenreDegre genre, const std::string& message) {
   const TArcsDesNoeuds arcsDesNoeuds(m, m.Arcs, m.NbArcs);
   const TModesParCode modes(m);
@@ -47,12 +58,8 @@ void ValenceAvec(TModele& m, TDemiDegre interieur, TDemiDegre exterieur) {
   }
 }
 
-void DemiDegreInterieurSimple(TModele& m) {
-  CalculeDegreSimple(m, TGenreDegre::DemiDegreInterieur, "Calcul du demi-degré intérieur...");
-}
-void DemiDegreExterieurSimple(TModele& m) {
-  CalculeDegreSimple(m, TGenreDegre::DemiDegreExterieur, "Calcul du demi-degré extérieur...");
-}
+void DemiDegreInterieurSimple(TModele& m) { CalculeDegreSimple(m, TGenreDegre::DemiDegreInterieur); }
+void DemiDegreExterieurSimple(TModele& m) { CalculeDegreSimple(m, TGenreDegre::DemiDegreExterieur); }
 
 }  // namespace
 
@@ -104,6 +111,8 @@ void CalculeDegreSimple(TModele& m, TGenreDegre genre, const std::string& messag
   }
 }
 
+void CalculeDegreSimple(TModele& m, TGenreDegre genre) { CalculeDegreSimple(m, genre, MessageDegre(genre)); }
+
 void CalculeValenceSimple(TModele& m) { ValenceAvec(m, DemiDegreInterieurSimple, DemiDegreExterieurSimple); }
 
 void CalculeDegreOuDemiDegre(TModele& m, const std::string& genre) {
@@ -115,14 +124,14 @@ void CalculeDegreOuDemiDegre(TModele& m, const std::string& genre) {
   CalculeDegreRapide(m, g, "Calcul du " + genre + "...");
 }
 
-void CalculeDegre(TModele& m) { CalculeDegreRapide(m, TGenreDegre::Degre, "Calcul du degré..."); }
+void CalculeDegre(TModele& m) { CalculeDegreRapide(m, TGenreDegre::Degre, MessageDegre(TGenreDegre::Degre)); }
 
 void CalculeDemiDegreExterieur(TModele& m) {
-  CalculeDegreRapide(m, TGenreDegre::DemiDegreExterieur, "Calcul du demi-degré extérieur...");
+  CalculeDegreRapide(m, TGenreDegre::DemiDegreExterieur, MessageDegre(TGenreDegre::DemiDegreExterieur));
 }
 
 void CalculeDemiDegreInterieur(TModele& m) {
-  CalculeDegreRapide(m, TGenreDegre::DemiDegreInterieur, "Calcul du demi-degré intérieur...");
+  CalculeDegreRapide(m, TGenreDegre::DemiDegreInterieur, MessageDegre(TGenreDegre::DemiDegreInterieur));
 }
 
 void CalculeValence(TModele& m) { ValenceAvec(m, CalculeDemiDegreInterieur, CalculeDemiDegreExterieur); }

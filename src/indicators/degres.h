@@ -27,6 +27,8 @@ void CalculeValence(TModele& m);
 // The same by a scan of every arc for every node: the reference the fast
 // forms above are held to, bit for bit.
 void CalculeDegreSimple(TModele& m, TGenreDegre genre, const std::string& message);
+// With the message of the fixed-kind procedure of that kind.
+void CalculeDegreSimple(TModele& m, TGenreDegre genre);
 void CalculeValenceSimple(TModele& m);
 
 // What an arc attached to a node adds to it: 1, the length or the time

@@ -24,6 +24,10 @@ struct TCommande : TReseauNodal {
     Arc(101, 102, kRoute);
     Arc(102, 103, kRoute);
     Arc(102, 103, kRue);
+    for (int32_t a = 1; a <= m.NbArcs; ++a) {
+      m.Arcs[a].IndiceDe = static_cast<int16_t>(m.Arcs[a].dblCodeDe - 100);
+      m.Arcs[a].IndiceVers = static_cast<int16_t>(m.Arcs[a].dblCodeVers - 100);
+    }
     EtablitListeModesGraphe(m);
     m.RepertoireTravail = dossier.Chemin();
     m.Options.EditeurTexteExterne = "editeur";
