@@ -16,6 +16,7 @@
 #include "model/demarrage.h"
 #include "display/outils_souris.h"
 #include "editing/etat_eliminations.h"
+#include "indicators/etat_nodalite.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/etat_zekop.h"
@@ -107,7 +108,7 @@ struct TModele {
   int32_t NbArcsLus = 0;
 
   std::vector<TArc> ArcsSelection = std::vector<TArc>(1);
-  int16_t NbArcsSelection = 0;
+  int32_t NbArcsSelection = 0;
   std::vector<TArc> ArcsChemin = std::vector<TArc>(1);
   int32_t NbArcsChemin = 0;
 
@@ -235,6 +236,8 @@ struct TModele {
   TEliminations Eliminations;
   // ---- Preset data sets dialog "Espaces de référence" ----
   TEtatZekOp ZekOp;
+  // ---- Nodal indicators and their dialog ----
+  TIndicateursNodaux IndicateursNodaux;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -37,6 +37,8 @@
 #include "ui/ZekOp.h"
 #include "model/reseaux_partiels.h"
 #include "model/zekop.h"
+#include "indicators/commandes_nodalite.h"
+#include "ui/IndicZek.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -111,6 +113,8 @@ VyrZek::~VyrZek() {
   reseaux_ = nullptr;
   delete zekOp_;
   zekOp_ = nullptr;
+  delete indicZek_;
+  indicZek_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
   delete statistiques_;
@@ -289,6 +293,8 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesZekOp(m);
   reseaux_ = new TReseaux(m, this);
   zekOp_ = new TZekOp(m, this);
+  InstalleCommandesNodalite(m);
+  indicZek_ = new TIndicZek(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

@@ -32,6 +32,7 @@ class TStatistiques;
 class TfrmTesteGraphe;
 class TReseaux;
 class TZekOp;
+class TIndicZek;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -127,4 +128,5 @@ class VyrZek : public QMainWindow {
   TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
   TReseaux* reseaux_ = nullptr;
   TZekOp* zekOp_ = nullptr;
+  TIndicZek* indicZek_ = nullptr;
 };
