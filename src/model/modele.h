@@ -15,6 +15,7 @@
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
 #include "display/outils_souris.h"
+#include "indicators/gravite.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/modes.h"
@@ -229,6 +230,8 @@ struct TModele {
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
   TEtatCritOptArcs CritOptArcs;
+  // ---- Gravity model: parameters, results, files and dialogs ----
+  TGravite Gravite;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

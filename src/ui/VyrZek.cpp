@@ -31,6 +31,9 @@
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
 #include "ui/CritOptArcs.h"
+#include "indicators/commandes_gravite.h"
+#include "ui/GvOp.h"
+#include "ui/GvPa.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
@@ -100,6 +103,10 @@ VyrZek::~VyrZek() {
   critOptArcs_ = nullptr;
   delete frmOptions_;
   frmOptions_ = nullptr;
+  delete gvPa_;
+  gvPa_ = nullptr;
+  delete gvOp_;
+  gvOp_ = nullptr;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
   m.Affichage.Fenetre.Observateur = nullptr;
@@ -264,6 +271,10 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesChemins(m);
   InstalleCommandesCalculChemins(m);
   InstalleCommandesResultatsChemins(m);
+  // The gravity dialogs stay open beside the window and keep their values.
+  InstalleCommandesGravite(m);
+  gvPa_ = new TGvPa(m, this);
+  gvOp_ = new TGvOp(m, this);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);

@@ -28,6 +28,8 @@ class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
+class TGvPa;
+class TGvOp;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -72,6 +74,8 @@ class VyrZek : public QMainWindow {
   // cancels. The system's print dialog by default; tests print to a file.
   std::function<bool(QPrinter&)> ChoisitImprimante;
   TZekForCM* ZekForCM() const { return zekForCM_; }
+  TGvPa* GvPa() const { return gvPa_; }
+  TGvOp* GvOp() const { return gvOp_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -116,4 +120,6 @@ class VyrZek : public QMainWindow {
   TConfig* config_ = nullptr;
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
+  TGvPa* gvPa_ = nullptr;
+  TGvOp* gvOp_ = nullptr;
 };
