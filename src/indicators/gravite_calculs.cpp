@@ -51,7 +51,14 @@ bool Dimensionne(TModele& m, TMatriceDense<T>& matrice, const char* message) {
 // Rows run in node order on this thread, or shared among threads.
 void PourLesLignes(TFormeCalcul forme, int32_t n, const std::function<void(int32_t, int)>& ligne,
                    const std::function<void(int32_t)>& progression = {}) {
-  if (forme == TFormeCalcul::Rapide) return PourLesLignesGravite(n, ligne, progression);
+  if (forme == TFormeCalcul::Rapide) {
+    // The bar starts and ends here: the slices the calling thread reports
+    // need not be the first nor the last.
+    if (progression) progression(1);
+    PourLesLignesGravite(n, ligne, progression);
+    if (progression) progression(n);
+    return;
+  }
   for (int32_t i = 1; i <= n; ++i) {
     if (progression) progression(i);
     ligne(i, 0);

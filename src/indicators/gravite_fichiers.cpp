@@ -121,9 +121,19 @@ void LignesAP(const TModele& m, const TLigne& ligne) {
   }
 }
 
+// Lines of plain ASCII, the bulk of the flow file, need no conversion.
+bool EstAscii(std::string_view t) {
+  for (char c : t)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 void VersFlux(std::ostream& sortie, void (*lignes)(const TModele&, const TLigne&), const TModele& m) {
   lignes(m, [&](std::string_view t) {
-    sortie << Utf8VersCp1252(t);
+    if (EstAscii(t))
+      sortie.write(t.data(), static_cast<std::streamsize>(t.size()));
+    else
+      sortie << Utf8VersCp1252(t);
     sortie.write("\r\n", 2);
   });
 }
@@ -132,10 +142,10 @@ bool VersFichier(TModele& m, const std::string& chemin, void (*lignes)(const TMo
   TFichierSortie f(chemin);
   if (!f.Ouvert()) return SignaleEchecEcriture(m, chemin, f.Raison());
   lignes(m, [&](std::string_view t) {
-    // Lines of plain ASCII, the bulk of the flow file, need no conversion.
-    for (char c : t)
-      if (static_cast<unsigned char>(c) >= 0x80) return f.Ligne(t);
-    f.LigneOctets(t);
+    if (EstAscii(t))
+      f.LigneOctets(t);
+    else
+      f.Ligne(t);
   });
   if (!f.Termine()) return SignaleEchecEcriture(m, chemin, f.Raison());
   return true;

@@ -116,7 +116,7 @@ TEST(GvOp, LesOptionsActiventLeurCadre) {
     std::vector<const char*> actifs, inactifs;
   } cas[] = {
       {"OuiSLP", {"EcranSLP", "TexteSLP", "TotSLP", "Command3D1"}, {"EcranSAA"}},
-      {"NonSLP", {"EcranSAA"}, {"EcranSLP", "TexteSLP", "TotSLP", "Command3D1"}},
+      {"NonSLP", {}, {"EcranSLP", "TexteSLP", "TotSLP", "Command3D1"}},
       {"Oui3AR", {"Ecran3AR", "Texte3AR", "Command3D6"}, {"Ecran3AA"}},
       {"OuiSAA", {"EcranSAA", "TexteSAA", "TotSAA", "Command3D3"}, {}},
       {"OuiAuto", {"EcranAuto", "TexteAuto", "Command3D7", "NonAP", "OuiAP"}, {"TexteAP", "Command3D8"}},

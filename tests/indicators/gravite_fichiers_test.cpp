@@ -135,12 +135,20 @@ TEST(EcritFichierAP, IndicesEtFlux) {
   r.MatFluxGravitaires(1000, 1) = 20000000000;
   std::ostringstream s;
   EcritFichierAP(g.m, s);
-  const auto l = Lignes(s.str());
-  ASSERT_EQ(l.size(), 1001u * 1001u);
-  EXPECT_EQ(l[0], "     1    1" + Blancs(20) + "0");
-  EXPECT_EQ(l[6 * 1001 + 11], "     7   12" + Blancs(20) + "3");
-  EXPECT_EQ(l[6 * 1001 + 999], "     71000" + Blancs(20) + "0") << "four digits and more unpadded";
-  EXPECT_EQ(l[999 * 1001], "1000    1" + Blancs(10) + "20000000000");
+  const std::string octets = s.str();
+  // Line k (from 0) of the million: found by counting the line ends.
+  const auto ligne = [&](std::size_t k) {
+    std::size_t debut = 0;
+    for (std::size_t n = 0; n < k; ++n) debut = octets.find("\r\n", debut) + 2;
+    return octets.substr(debut, octets.find("\r\n", debut) - debut);
+  };
+  std::size_t nbLignes = 0;
+  for (std::size_t p = 0; (p = octets.find("\r\n", p)) != std::string::npos; p += 2) ++nbLignes;
+  EXPECT_EQ(nbLignes, 1001u * 1001u);
+  EXPECT_EQ(ligne(0), "     1    1" + Blancs(20) + "0");
+  EXPECT_EQ(ligne(6 * 1001 + 11), "     7   12" + Blancs(20) + "3");
+  EXPECT_EQ(ligne(6 * 1001 + 999), "     71000" + Blancs(20) + "0") << "four digits and more unpadded";
+  EXPECT_EQ(ligne(999 * 1001), "1000    1" + Blancs(10) + "20000000000");
 }
 
 TEST(EcritFichierGravite, UnFichierImpossibleEstSignale) {
