@@ -43,9 +43,7 @@ const TNoeud& NoeudOuVide(const TModele& m, int32_t i) {
 }
 
 bool Echec(TModele& m, const std::string& chemin, const std::string& raison) {
-  m.Message = "Impossible d'écrire le fichier de résultats : " + chemin + "\r" + raison;
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
-  return false;
+  return SignaleEchecEcriture(m, chemin, raison);
 }
 
 bool Termine(TModele& m, TFichierSortie& f, const std::string& chemin) {
@@ -54,6 +52,12 @@ bool Termine(TModele& m, TFichierSortie& f, const std::string& chemin) {
 }
 
 }  // namespace
+
+bool SignaleEchecEcriture(TModele& m, const std::string& chemin, const std::string& raison) {
+  m.Message = "Impossible d'écrire le fichier de résultats : " + chemin + "\r" + raison;
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+  return false;
+}
 
 std::string FormatValeurResultat(double valeur, std::string_view motif, char separateur) {
   std::string s = FormatNombre(Arrondi15(valeur), motif);

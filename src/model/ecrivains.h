@@ -15,6 +15,9 @@
 
 struct TModele;
 
+// The message of a result file that could not be written; answers false.
+bool SignaleEchecEcriture(TModele& m, const std::string& chemin, const std::string& raison);
+
 // A value in a zero-padded picture with at most 15 significant digits and
 // the given decimal separator. A negative value keeps its "-" even when it
 // rounds to zero, so its field keeps one width.

@@ -17,6 +17,7 @@
 #include "display/outils_souris.h"
 #include "editing/etat_eliminations.h"
 #include "indicators/etat_nodalite.h"
+#include "indicators/gravite.h"
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/etat_zekop.h"
@@ -238,6 +239,8 @@ struct TModele {
   TEtatZekOp ZekOp;
   // ---- Nodal indicators and their dialog ----
   TIndicateursNodaux IndicateursNodaux;
+  // ---- Gravity model: parameters, results, files and dialogs ----
+  TGravite Gravite;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -36,6 +36,7 @@ struct TCalculEffectue {
   int32_t NbNoeuds = 0;
   std::uint64_t GenerationArcsMin = 0;  // build of MatArcsMin the run started from
   bool TracesRecuperes = false;     // the recovery has completed MatPrec since
+  std::uint64_t VersionGraphe = 0;  // the graph version the run read
 };
 
 // The position in ListeFlux of each unordered node pair, for the pair merge

@@ -97,7 +97,8 @@ bool LanceCalculCheminsMinimaux(TModele& m) {
     e.Calcul = TCalculEffectue{};
     fait = e.Services.LanceCheminsMinimauxHoraires && e.Services.LanceCheminsMinimauxHoraires(m);
   }
-  if (fait) e.Calcul = TCalculEffectue{valuation, m.NbNoeuds, m.Chemins.MatArcsMin.Generation(), false};
+  if (fait)
+    e.Calcul = TCalculEffectue{valuation, m.NbNoeuds, m.Chemins.MatArcsMin.Generation(), false, m.VersionGraphe};
   return fait;
 }
 

@@ -69,6 +69,11 @@ class TPlateforme {
   // Hands a result file to the spreadsheet program; false when none could take it.
   virtual bool EnvoieTableur(const std::string& fichier) = 0;
 
+  // Lets the windows repaint once in the middle of a long command: pending
+  // paint and window events run, the user's input waits, so no second
+  // command can start inside the first.
+  virtual void TraiteEvenementsAffichage() {}
+
   // ---- Clipboard ----
   // Puts a picture on the clipboard: the placeable metafile bytes and, for
   // programs that take bitmaps only, the drawing that `dessine` paints on a

@@ -39,6 +39,9 @@
 #include "model/zekop.h"
 #include "indicators/commandes_nodalite.h"
 #include "ui/IndicZek.h"
+#include "indicators/commandes_gravite.h"
+#include "ui/GvOp.h"
+#include "ui/GvPa.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -119,6 +122,10 @@ VyrZek::~VyrZek() {
   frmOptions_ = nullptr;
   delete statistiques_;
   statistiques_ = nullptr;
+  delete gvPa_;
+  gvPa_ = nullptr;
+  delete gvOp_;
+  gvOp_ = nullptr;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
   m.Affichage.Fenetre.Observateur = nullptr;
@@ -285,6 +292,10 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesResultatsChemins(m);
   InstalleCommandesValeurs(m);
   m.Valeurs.Statistiques.Services.Cree = [this] { Statistiques(); };
+  // The gravity dialogs stay open beside the window and keep their values.
+  InstalleCommandesGravite(m);
+  gvPa_ = new TGvPa(m, this);
+  gvOp_ = new TGvOp(m, this);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);

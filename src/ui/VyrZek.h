@@ -33,6 +33,8 @@ class TfrmTesteGraphe;
 class TReseaux;
 class TZekOp;
 class TIndicZek;
+class TGvPa;
+class TGvOp;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -80,6 +82,8 @@ class VyrZek : public QMainWindow {
   // The statistics dialog, made the first time it is asked for.
   TStatistiques* Statistiques();
   TfrmTesteGraphe* frmTesteGraphe() const { return frmTesteGraphe_; }
+  TGvPa* GvPa() const { return gvPa_; }
+  TGvOp* GvOp() const { return gvOp_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -129,4 +133,6 @@ class VyrZek : public QMainWindow {
   TReseaux* reseaux_ = nullptr;
   TZekOp* zekOp_ = nullptr;
   TIndicZek* indicZek_ = nullptr;
+  TGvPa* gvPa_ = nullptr;
+  TGvOp* gvOp_ = nullptr;
 };

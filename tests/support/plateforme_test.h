@@ -53,6 +53,7 @@ class TPlateformeTest : public TPlateforme {
   bool fenetreCalculVisible = false;
   int profondeurSablier = 0;
   int sabliersPoses = 0;
+  int passagesAffichage = 0;  // TraiteEvenementsAffichage calls
 
   TReponse MsgBox(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre) override;
   std::optional<std::string> InputBox(const std::string& invite, const std::string& titre,
@@ -70,6 +71,7 @@ class TPlateformeTest : public TPlateforme {
   void MasqueFenetreCalcul() override { fenetreCalculVisible = false; }
   void Sablier(bool actif) override;
   bool LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments) override;
+  void TraiteEvenementsAffichage() override { ++passagesAffichage; }
   bool EnvoieTableur(const std::string& fichier) override {
     envoisTableur.push_back(fichier);
     return lancementReussit;

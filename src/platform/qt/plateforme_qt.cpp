@@ -182,3 +182,7 @@ bool TPlateformeQt::EnvoieTableur(const std::string& fichier) {
   // The spreadsheet of the desktop opens the file; there is no live link.
   return QProcess::startDetached(QStringLiteral("xdg-open"), {Q(fichier)});
 }
+
+void TPlateformeQt::TraiteEvenementsAffichage() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -31,6 +31,7 @@ class TPlateformeQt : public TPlateforme {
   void Sablier(bool actif) override;
   bool LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments) override;
   bool EnvoieTableur(const std::string& fichier) override;
+  void TraiteEvenementsAffichage() override;
   bool CopieImage(const std::vector<uint8_t>& metafichier, int largeur, int hauteur,
                   const std::function<void(TSurface&)>& dessine) override;  // presse_papiers_qt.cpp
 

@@ -1,0 +1,115 @@
+#include "indicators/commandes_gravite.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "indicators/gravite_calculs.h"
+#include "indicators/gravite_dialogues.h"
+#include "indicators/gravite_fichiers.h"
+#include "model/ecrivains.h"
+#include "model/fichiers.h"
+#include "model/modele.h"
+#include "platform/fichier_sortie.h"
+
+namespace {
+
+const char* const kPasDeCalcul =
+    "Les chemins minimaux du graphe actuel n'ont pas été calculés.\n"
+    "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).";
+
+// The attractions read every cell of CheMin: it must come whole from a path
+// run on the graph in use, not from an older graph nor be reduced since.
+bool CheminsDuGrapheCalcules(const TModele& m) {
+  const TCalculEffectue& e = m.CalculChemins.Calcul;
+  return m.NbNoeuds > 0 && !e.Valuation.empty() && e.NbNoeuds == m.NbNoeuds && e.VersionGraphe == m.VersionGraphe &&
+         m.Chemins.CheMin.Cote() == static_cast<std::size_t>(m.NbNoeuds) + 1;
+}
+
+// The flows of persons feed the distances travelled and the assignment.
+void ActiveModelesSuivants(TModele& m) {
+  m.Menus.Active("menDistance", true);
+  m.Menus.Active("menAffectation", true);
+}
+
+// The weighted sums have a folder of their own, which the data directory
+// does not bring: it is made at the first run that writes them.
+bool PrepareDossier(TModele& m, const std::string& dossier) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(dossier, ec)) return true;
+  std::filesystem::create_directory(dossier, ec);
+  if (!ec) return true;
+  m.Message = "Impossible de créer le répertoire : " + dossier + "\r" + RaisonErreurEcriture(ec.value());
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+  return false;
+}
+
+class TRunGravite {
+ public:
+  explicit TRunGravite(TModele& m) : m_(m), o_(m.Gravite.GvOp), f_(m.Gravite.Fichiers) {}
+
+  bool Execute() {
+    if (Choisi("OuiSLP")) {
+      if (!CalculeSommationsLignesPonderees(m_) || !PrepareDossier(m_, f_.SLP.Repertoire)) return false;
+      if (!Ecrit(EcritFichierSLP, f_.SLP, "EcranSLP")) return false;
+    }
+    if (!CalculeAttractions(m_)) return false;
+    if (Choisi("Oui3AA")) {
+      if (!CalculeTroisPrincipalesAttractions(m_)) return false;
+      if (!Ecrit(EcritFichier3AA, f_.AA3, "Ecran3AA") || !Ecrit(EcritFichier3AR, f_.AR3, "Ecran3AR")) return false;
+    } else if (Choisi("Oui3AR")) {
+      if (!CalculeTroisPrincipalesAttractions(m_) || !Ecrit(EcritFichier3AR, f_.AR3, "Ecran3AR")) return false;
+    }
+    if (Choisi("OuiSAA")) {
+      if (!CalculeSommesAttractionsAbsolues(m_) || !Ecrit(EcritFichierSAA, f_.SAA, "EcranSAA")) return false;
+    }
+    if (Choisi("OuiAuto")) {
+      // The flows divide by the sums received, which only the SAA output
+      // has computed so far.
+      if (!Choisi("OuiSAA") && !CalculeSommesAttractionsAbsolues(m_)) return false;
+      if (!CalculeAttractionsEnPersonnes(m_) || !Ecrit(EcritFichierAuto, f_.Auto, "EcranAuto")) return false;
+      if (Choisi("OuiAP") && !EcritFichierAP(m_, f_.AP.Chemin())) return false;
+      ActiveModelesSuivants(m_);
+    }
+    return true;
+  }
+
+ private:
+  bool Choisi(const char* nom) const { return o_.Choisi(nom); }
+
+  // Written, then opened in the editor when its box is ticked; the window
+  // repaints once before the run goes on, with the user's input held back.
+  bool Ecrit(bool (*ecrivain)(TModele&, const std::string&), const TFichierGravite& fichier, const char* ecran) {
+    const std::string chemin = fichier.Chemin();
+    if (!ecrivain(m_, chemin)) return false;
+    if (Choisi(ecran)) {
+      OuvreEditeurTexte(m_, chemin);
+      m_.Plateforme.TraiteEvenementsAffichage();
+    }
+    return true;
+  }
+
+  TModele& m_;
+  const TEtatGvOp& o_;
+  const TFichiersGravite& f_;
+};
+
+}  // namespace
+
+void menDémarrageGravit_Click(TModele& m) {
+  if (!CheminsDuGrapheCalcules(m)) {
+    m.Message = kPasDeCalcul;
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Attractions");
+    return;
+  }
+  TSablier sablier(m.Plateforme);
+  ActiveModelesSuivants(m);
+  TRunGravite(m).Execute();
+}
+
+void InstalleCommandesGravite(TModele& m) {
+  TCommandes& c = m.Commandes;
+  c.Definit("menParamétrageGravit", [&m] { menParamétrageGravit_Click(m); });
+  c.Definit("menOptionsGravit", [&m] { menOptionsGravit_Click(m); });
+  c.Definit("menDémarrageGravit", [&m] { menDémarrageGravit_Click(m); });
+  m.Demarrage.Services.InitialiseOptionsGravitaires = [&m] { InitialiseOptionsGravitaires(m); };
+}
