@@ -21,7 +21,8 @@ struct TServicesCalculChemins {
   // Timetable paths, for "Horaires".
   std::function<bool(TModele&)> LanceCheminsMinimauxHoraires;
   // Removal of the arcs whose end node is gone; left empty, the node
-  // hierarchy removes them itself the same way.
+  // hierarchy removes them itself the same way. Gives its count with
+  // SignaleFinDeCalcul, so that a hierarchy shows one box, not one per node.
   std::function<void(TModele&)> SupprimeArcsDeconnectes;
   // "Critères d'optimisation pour la hiérarchisation", shown before a
   // hierarchy whichever of its buttons closes it.

@@ -10,6 +10,7 @@
 #include "model/ecrivains.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
+#include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/lancement.h"
 #include "paths/memoire.h"
@@ -115,8 +116,7 @@ void SupprimeArcsDeconnectesSansDemander(TModele& m) {
     ++supprimes;
   }
   AfficheProgression(m, m.NbArcs, m.NbArcs, kProgressionDeconnectes);
-  m.Message = "Nombre d'arcs déconnectés supprimés : " + std::to_string(supprimes);
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK);
+  SignaleFinDeCalcul(m, "Nombre d'arcs déconnectés supprimés : ", supprimes, std::to_string(supprimes), "");
 }
 
 }  // namespace
@@ -130,6 +130,7 @@ bool HierarchiePermise(TModele& m) {
 
 bool HierarchiseArcs(TModele& m) {
   if (!HierarchiePermise(m)) return false;
+  const TSerieDeCalculs serie(m);
   TCalculChemins& e = m.CalculChemins;
   const std::string valuation = m.Valuation;
   const TCopieGraphe copie(m);
@@ -196,6 +197,7 @@ bool HierarchiseArcs(TModele& m) {
 
 bool HierarchiseNoeuds(TModele& m) {
   if (!HierarchiePermise(m)) return false;
+  const TSerieDeCalculs serie(m);
   TCalculChemins& e = m.CalculChemins;
   const std::string valuation = m.Valuation;
   const TCopieGraphe copie(m);
