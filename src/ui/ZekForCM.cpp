@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -280,8 +281,11 @@ void TZekForCM::Actualise() {
 
 void TZekForCM::Ajuste() {
   // The size the visible frames need, taken afresh: hidden frames leave it.
+  // The frames' cached sizes are refreshed at once rather than by the
+  // event loop, which would come after this.
+  for (QWidget* w : contenu_->findChildren<QWidget*>()) w->updateGeometry();
   for (QLayout* l : contenu_->findChildren<QLayout*>()) l->invalidate();
-  contenu_->layout()->invalidate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   contenu_->layout()->activate();
   const QSize cadres = contenu_->layout()->sizeHint();
   const QMargins marges = layout()->contentsMargins();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "model/chargement.h"
@@ -118,6 +119,44 @@ TEST(ZekForCM, ClicsMontrentEtMasquent) {
   }
 }
 
+// The frame that holds a control of the dialog, as the form nests them.
+const std::map<std::string, std::string>& CadreDe() {
+  static const std::map<std::string, std::string> cadres = {
+      {"TypeFormatPrécarto", "Format"},
+      {"Arc", "TypeFormatPrécarto"},
+      {"ArcVal", "TypeFormatPrécarto"},
+      {"NoeudVal", "TypeFormatPrécarto"},
+      {"EquitéEq", "TypeFormatPrécarto"},
+      {"EfficacitéEq", "TypeFormatPrécarto"},
+      {"NbEq", "TypeFormatPrécarto"},
+      {"EntréeNbEq", "TypeFormatPrécarto"},
+      {"cadreTypeArc", "TypeFormatPrécarto"},
+      {"cadreTypeArcValeur", "TypeFormatPrécarto"},
+      {"DescriptionChemins", "cadreTypeArc"},
+      {"De", "cadreTypeArc"},
+      {"à", "cadreTypeArc"},
+      {"ListeNoeudsFormatArc1", "cadreTypeArc"},
+      {"ListeNoeudsFormatArc2", "cadreTypeArc"},
+      {"Uni_polaire", "cadreTypeArcValeur"},
+      {"ListeNoeudsFormatArcVal", "cadreTypeArcValeur"},
+      {"MultipolaireNbRelations", "cadreTypeArcValeur"},
+      {"Unipolaire", "cadreTypeNoeudValeur"},
+      {"Multipolaire", "cadreTypeNoeudValeur"},
+      {"ListeNoeudsFormatNoeudVal", "cadreTypeNoeudValeur"},
+      {"ValeurDuNoeudVal", "cadreTypeNoeudValeur"},
+      {"IndicsCheminsMultipolaires", "cadreTypeNoeudValeur"},
+      {"Pond", "IndicsCheminsMultipolaires"},
+  };
+  return cadres;
+}
+
+// Shown on screen: itself and every frame around it.
+bool Montre(const TFormCM& f, const std::string& nom) {
+  if (!f.Visible(nom)) return false;
+  const auto it = CadreDe().find(nom);
+  return it == CadreDe().end() || Montre(f, it->second);
+}
+
 // Opened, the dialog shows what its chosen options show: the same as when
 // they were just clicked, "Format Pré-cartographique" included at the first
 // opening.
@@ -145,7 +184,7 @@ TEST(ZekForCM, ALOuvertureLesCadresDesOptionsChoisies) {
     for (const auto& [nom, v] : attendu.t.m.FormCM.Visibles) noms.insert(nom);
     for (const auto& [nom, v] : ouvert.t.m.FormCM.Visibles) noms.insert(nom);
     for (const auto& nom : noms)
-      EXPECT_EQ(ouvert.t.m.FormCM.Visible(nom), attendu.t.m.FormCM.Visible(nom)) << c.raison << ": " << nom;
+      EXPECT_EQ(Montre(ouvert.t.m.FormCM, nom), Montre(attendu.t.m.FormCM, nom)) << c.raison << ": " << nom;
   }
 }
 

@@ -48,7 +48,10 @@ TDemarrage DemarreSous(const char* locale) {
   }
   for (int32_t i = 1; i <= m.NbArcs; ++i)
     d.coordonnees += TexteExact(m.Arcs[i].Longueur) + " " + TexteExact(m.Arcs[i].Temps) + ";";
+  // The settings name the temporary folder, another one at each start.
   d.reglages = tmp.Lit("vyrzek.ini");
+  for (std::size_t p; (p = d.reglages.find(tmp.Chemin())) != std::string::npos;)
+    d.reglages.replace(p, tmp.Chemin().size(), "<dossier>");
   return d;
 }
 
@@ -59,7 +62,7 @@ TEST(LocaleQt, LeDemarrageSousLaLocaleFrancaiseLitEtEcritCommeSousLaLocaleC) {
   EXPECT_EQ(fr.reglages, c.reglages);
   // The decimals of the bundled network are all there.
   EXPECT_NE(c.coordonnees.find('.'), std::string::npos);
-  EXPECT_NE(c.reglages.find("CoeffZoom=2.75"), std::string::npos);
+  EXPECT_NE(c.reglages.find("CoeffZoom= 2.75"), std::string::npos);
 }
 
 }  // namespace

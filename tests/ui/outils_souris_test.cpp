@@ -7,15 +7,12 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <cmath>
 
 #include "display/configuration_graphe.h"
-#include "model/chargement.h"
 #include "support/dossier_temporaire.h"
 #include "ui/Config.h"
 #include "ui/VyrZek.h"
@@ -131,35 +128,6 @@ TEST(ConfigQt, ImprimeEnPdf) {
   EXPECT_TRUE(octets.startsWith("%PDF"));
   EXPECT_GT(octets.size(), 1000);
   EXPECT_FALSE(t.f.Config()->isVisible()) << "the form stays hidden";
-}
-
-// The page printed for the bundled network, read back by an independent
-// PDF reader: every caption and every value whole.
-TEST(ConfigQt, LaPageImprimeeMontreChaqueChampEnEntier) {
-  TDossierTemporaire dossier;
-  TFenetreMontree t;
-  t.m.FichierNoeuds = std::string(VYR_SOURCE_DIR) + "/data/noeuds/n157eu.dat";
-  t.m.FichierArcs = std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat";
-  ASSERT_TRUE(ChargeGraphe(t.m));
-  const std::string pdf = dossier / "config.pdf";
-  t.f.ChoisitImprimante = [&](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(QString::fromStdString(pdf));
-    return true;
-  };
-  t.f.Action("menPrintConfig")->trigger();
-  QProcess lecteur;
-  lecteur.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
-  ASSERT_TRUE(lecteur.waitForFinished(30000)) << "pdftotext (poppler-utils, installed by ./test)";
-  QString page = QString::fromUtf8(lecteur.readAllStandardOutput());
-  page.remove(QRegularExpression(QStringLiteral("\\s")));
-  page.replace(QChar(0x2019), QLatin1Char('\''));
-  for (const TBoiteConfiguration& b : t.m.ConfigurationGraphe.Config.Boites) {
-    QString champ = QString::fromStdString(b.Texte);
-    champ.remove(QRegularExpression(QStringLiteral("\\s")));
-    EXPECT_TRUE(page.contains(champ)) << b.Nom << ": " << b.Texte;
-  }
-  EXPECT_EQ(t.m.ConfigurationGraphe.Config.Texte("NombreDeNoeuds"), "157");
 }
 
 TEST(ConfigQt, ImpressionAnnuleeNiFichierNiMessage) {

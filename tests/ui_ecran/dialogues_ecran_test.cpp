@@ -51,6 +51,10 @@ TEST(DialoguesALEcran, LesResultatsRestentDansLEcranAvecLeursBoutons) {
     ASSERT_TRUE(d->isVisible());
     d->move(d->x(), 212);
     f.Modele().Commandes.Execute("menVisuMatChMin");
+    // The matrix shows no type frame: the height that every choice
+    // coming back to it must find again.
+    d->findChild<QRadioButton*>(QStringLiteral("MatriceChem"))->click();
+    QApplication::processEvents();
     const int hauteurDepart = d->height();
     std::string trace;
     for (const char* clic : sequence) {
@@ -68,9 +72,10 @@ TEST(DialoguesALEcran, LesResultatsRestentDansLEcranAvecLeursBoutons) {
         EXPECT_TRUE(Ecran().contains(SurLEcran(b))) << trace << nom;
       }
     }
-    // Back to the first options: back to the first height.
-    d->findChild<QRadioButton*>(QStringLiteral("MatriceChem"))->click();
+    // Back to the matrix (through the pre-cartographic format, which hides
+    // the node-value frame): back to its height.
     d->findChild<QRadioButton*>(QStringLiteral("Précarto"))->click();
+    d->findChild<QRadioButton*>(QStringLiteral("MatriceChem"))->click();
     QApplication::processEvents();
     EXPECT_EQ(d->height(), hauteurDepart) << trace;
   }
