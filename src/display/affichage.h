@@ -96,6 +96,7 @@ struct TAffichage {
   float CoeffZoom = 3;         // world units per pixel
   float AbscisseZoom = 0;      // screen x of the world origin, pixels
   float OrdonnéeZoom = 100;    // screen y of the world origin, pixels
+  bool VueEnregistree = true;  // false when the settings held no view (a first start)
   float AngleHorizontal = 0;   // radians, in the picture plane
   double AngleVertical = 0;    // radians, tilt about the horizontal screen axis
   float AngleDonnees = 0;      // radians, tilt of the drawn data heights only

@@ -46,9 +46,6 @@ struct TDessinArcs {
   std::function<void(TModele&, int32_t arc)> TraceArcCouleursNoeuds;
   // Asks a file and writes the node-coloured pieces kept as DXF.
   std::function<void(TModele&)> EcritArcsCouleursNoeudsDXF;
-  // Captions of the mode buttons of the arc drawing dialog, 1 to
-  // NbBoutonsModes: one per mode the graph's census listed.
-  std::function<std::vector<std::string>(TModele&)> NomsBoutonsModes;
 };
 
 // Every arc of the mode of that name whose two end nodes were drawn. Opens

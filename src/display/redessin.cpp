@@ -8,6 +8,7 @@
 #include "display/image_vectorielle.h"
 #include "display/noeuds.h"
 #include "model/modele.h"
+#include "platform/texte.h"
 
 void RedessineCarte(TModele& m) {
   const TOptions& o = m.Options;
@@ -27,8 +28,11 @@ void RedessineCarte(TModele& m) {
     AfficheModesEncadres(m, {kModeBus8, kModeBus15, kModeBus25, kModeTram18, kModeTram45, kModeMetro24});
 
   if (o.chkRedessModesPrésents) {
-    const std::vector<std::string> noms = d.NomsBoutonsModes ? d.NomsBoutonsModes(m) : std::vector<std::string>{};
-    for (const std::string& nom : noms) {
+    // The modes the last load found, in their order: the list does not
+    // depend on any dialog having been opened.
+    const TRecensementModes& r = m.Recensement;
+    for (int16_t k = 1; k <= r.NbModesPresents; ++k) {
+      const std::string nom = SansBlancsFin(r.ModesPresents[k].Nom);
       if (ImageVectorielleCourante(m)) OuvreMetafichier(m);
       // Looked up among all the modes: the heavy-goods modes present in the
       // graph are drawn too, and a name no mode has draws nothing rather

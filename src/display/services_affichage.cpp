@@ -2,6 +2,7 @@
 
 #include "display/noeuds.h"
 #include "display/vue.h"
+#include "display/zoom.h"
 #include "model/modele.h"
 
 namespace {
@@ -16,7 +17,11 @@ void Branche(F& service, G&& valeur) {
 
 void InstalleServicesAffichage(TModele& m) {
   TServicesChargement& s = m.ServicesChargement;
-  Branche(s.CalculeCoordonneesEcran, [&m] { CalculeCoordonneesEcran(m); });
+  Branche(s.CalculeCoordonneesEcran, [&m] {
+    CalculeCoordonneesEcran(m);
+    // A graph the view misses entirely would load onto an empty picture.
+    if (!VueMontreUnNoeud(m)) ZoomeSurTousLesNoeuds(m);
+  });
   Branche(s.AppliqueRotationHorizontale, [&m] {
     AppliqueRotationHorizontale(m, m.Affichage.AngleHorizontal, m.Affichage.NoeudCentreRotation);
   });

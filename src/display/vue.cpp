@@ -21,10 +21,11 @@ std::array<std::pair<std::string, std::string>, 3> ReglagesVue(const TAffichage&
            {"OrdonnéeZoom", StrSimple(a.OrdonnéeZoom)}}};
 }
 
+bool CoeffZoomUtilisable(double coeff) { return coeff != 0 && std::fabs(coeff) <= kCoeffZoomMax; }
+
 void CalculeCoordonneesEcran(TModele& m) {
   TAffichage& a = m.Affichage;
-  if (a.CoeffZoom == 0) a.CoeffZoom = 1;
-  if (!(std::fabs(a.CoeffZoom) <= 10000)) a.CoeffZoom = 1;  // also a value that is no number
+  if (!CoeffZoomUtilisable(a.CoeffZoom)) a.CoeffZoom = 1;
   for (const auto& [cle, valeur] : ReglagesVue(a)) EcritIni(m, "Affichage", cle, valeur);
 
   const double coeff = a.CoeffZoom, x0 = a.AbscisseZoom, y0 = a.OrdonnéeZoom;

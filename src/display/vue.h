@@ -11,8 +11,15 @@
 struct TModele;
 struct TAffichage;
 
-// Guards CoeffZoom (0, beyond ±10000 or not a number give 1), writes the
-// three view keys of [Affichage], projects every node.
+// The largest scale a view may take, in world units per pixel: the widest
+// graph the node files can hold (eight-digit coordinates) still fits a
+// small picture whole.
+inline constexpr double kCoeffZoomMax = 10000000;
+// Not 0, not a number, nor beyond ±kCoeffZoomMax.
+bool CoeffZoomUtilisable(double coeff);
+
+// Guards CoeffZoom (an unusable one gives 1), writes the three view keys of
+// [Affichage], projects every node.
 void CalculeCoordonneesEcran(TModele& m);
 
 // Turns (XEcran, YEcran) by the angle (radians; clockwise on the screen)

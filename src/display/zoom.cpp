@@ -1,5 +1,6 @@
 #include "display/zoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -16,8 +17,9 @@ constexpr float kTolerancePixels = 5;
 constexpr int kPassesMax = 50;
 // Start of the nearest-node search: a node farther than this is never taken.
 constexpr double kDistanceInitiale = 100000000;
-// Start of the box of all nodes.
-constexpr float kBorneBoite = 32000;
+// Blank border left around the whole graph by its fit, in pixels (at most a
+// tenth of the picture).
+constexpr double kMargeAjustement = 20;
 constexpr TCouleur kFond = RGB(255, 255, 255);
 
 void ReprojetteAvecRotations(TModele& m) {
@@ -151,15 +153,50 @@ void ZoomeSurRectangle(TModele& m, float x1, float y1, float x2, float y2) {
 }
 
 void ZoomeSurTousLesNoeuds(TModele& m) {
-  float xmin = kBorneBoite, ymin = kBorneBoite, xmax = -kBorneBoite, ymax = -kBorneBoite;
+  TAffichage& a = m.Affichage;
+  if (!a.Ima || m.NbNoeuds <= 0) return;
+  // The box is taken in world units: picture positions of far nodes would
+  // be clipped and the fit would miss them.
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  bool vu = false;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     const TNoeud& n = m.Noeuds[i];
-    if (n.XEcran < xmin) xmin = n.XEcran;
-    if (n.XEcran > xmax) xmax = n.XEcran;
-    if (n.YEcran < ymin) ymin = n.YEcran;
-    if (n.YEcran > ymax) ymax = n.YEcran;
+    if (!std::isfinite(n.X) || !std::isfinite(n.Y)) continue;
+    if (!vu || n.X < xmin) xmin = n.X;
+    if (!vu || n.X > xmax) xmax = n.X;
+    if (!vu || n.Y < ymin) ymin = n.Y;
+    if (!vu || n.Y > ymax) ymax = n.Y;
+    vu = true;
   }
-  AjusteBoite(m, xmin, ymin, Diagonale(static_cast<double>(xmax) - xmin, static_cast<double>(ymax) - ymin));
+  if (!vu) return;
+  const double largeur = a.Ima->Largeur(), hauteur = a.Ima->Hauteur();
+  const double margeX = std::min(kMargeAjustement, largeur / 10), margeY = std::min(kMargeAjustement, hauteur / 10);
+  const double utileX = std::max(1.0, largeur - 2 * margeX), utileY = std::max(1.0, hauteur - 2 * margeY);
+  // The scale that fits both the width and the height; a half turn the user
+  // chose stays. One node, or nodes on one point, keep the current scale.
+  double coeff = std::max((xmax - xmin) / utileX, (ymax - ymin) / utileY);
+  const double signe = a.CoeffZoom < 0 ? -1 : 1;
+  if (!(coeff > 0)) coeff = CoeffZoomUtilisable(a.CoeffZoom) ? std::fabs(a.CoeffZoom) : 1;
+  a.CoeffZoom = static_cast<float>(signe * coeff);
+  const double xc = (xmin + xmax) / 2, yc = (ymin + ymax) / 2;
+  a.AbscisseZoom = static_cast<float>(largeur / 2 - xc / a.CoeffZoom);
+  a.OrdonnéeZoom = static_cast<float>(hauteur / 2 + yc / a.CoeffZoom);
+  CalculeCoordonneesEcran(m);
+}
+
+bool VueMontreUnNoeud(const TModele& m) {
+  if (m.NbNoeuds <= 0 || !m.Affichage.Ima) return true;
+  const double largeur = m.Affichage.Ima->Largeur(), hauteur = m.Affichage.Ima->Hauteur();
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+    const TNoeud& n = m.Noeuds[i];
+    if (n.XEcran >= 0 && n.XEcran <= largeur && n.YEcran >= 0 && n.YEcran <= hauteur) return true;
+  }
+  return false;
+}
+
+void AjusteVueAuDemarrage(TModele& m) {
+  if (m.NbNoeuds <= 0) return;
+  if (!m.Affichage.VueEnregistree || !VueMontreLeGraphe(m)) ZoomeSurTousLesNoeuds(m);
 }
 
 bool VueMontreLeGraphe(const TModele& m) {

@@ -27,14 +27,22 @@ void RecentreSurNoeud(TModele& m, double code, float x, float y);
 // corner comes to the picture's origin; full redraw.
 void ZoomeSurRectangle(TModele& m, float x1, float y1, float x2, float y2);
 
-// The same fit for the box of all nodes' picture positions; reprojects,
-// the caller redraws.
+// Every node inside the picture: the scale that fits the box of the nodes'
+// world positions in both width and height, with a small margin, the box
+// centred. One node, or nodes on one point, keep the current scale.
+// Reprojects and saves the view; the caller redraws.
 void ZoomeSurTousLesNoeuds(TModele& m);
 
 // True when at least half the nodes lie on the bitmap picture under the
-// current view. A first start on a graph the saved view misses shows the
-// whole graph instead of an empty picture.
+// current view.
 bool VueMontreLeGraphe(const TModele& m);
+// True when at least one node does (or there is no node or no picture).
+bool VueMontreUnNoeud(const TModele& m);
+
+// At start-up, once the remembered graph is loaded: a first start (no view
+// in the settings) or a saved view that misses the graph shows the whole
+// graph instead of an empty picture.
+void AjusteVueAuDemarrage(TModele& m);
 
 // The three view keys of [Affichage], in the plain number notation.
 void EcritReglagesZoom(TModele& m);

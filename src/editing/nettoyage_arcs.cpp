@@ -9,6 +9,7 @@
 #include "editing/questions_nettoyage.h"
 #include "editing/primitives_graphe.h"
 #include "model/modele.h"
+#include "model/progression.h"
 #include "platform/texte.h"
 
 namespace {
@@ -144,8 +145,9 @@ void SupprimeArcsDeconnectes(TModele& m) {
     }
   }
   AfficheProgression(m, m.NbArcs, m.NbArcs, progression);
-  m.Message = "Nombre d'arcs déconnectés supprimés : " + std::to_string(e.NbArcsDeconnectes);
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK);
+  // Inside a hierarchy the count goes to the panel and the series sums it up.
+  SignaleFinDeCalcul(m, "Nombre d'arcs déconnectés supprimés : ", e.NbArcsDeconnectes,
+                     std::to_string(e.NbArcsDeconnectes), "");
 }
 
 void ElimineArcsDoubles(TModele& m) {

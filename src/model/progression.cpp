@@ -72,3 +72,43 @@ double AfficheTempsDeCalcul(TModele& m, double total, double courant, const std:
   }
   return courant;
 }
+
+void SignaleFinDeCalcul(TModele& m, const std::string& debut, double nombre, const std::string& texteNombre,
+                        const std::string& fin) {
+  m.Message = debut + texteNombre + fin;
+  TSerieCalculs& s = m.Progression.Serie;
+  if (s.Profondeur == 0) {
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK);
+    return;
+  }
+  // One box per run would stop a hierarchy at every element: the panel
+  // shows the run's message and the series keeps the count.
+  m.Plateforme.TextePanneau(5, m.Message);
+  for (auto& t : s.Totaux) {
+    if (t.debut == debut && t.fin == fin) {
+      t.total += nombre;
+      ++t.nbCalculs;
+      return;
+    }
+  }
+  s.Totaux.push_back({debut, fin, nombre, 1});
+}
+
+TSerieDeCalculs::TSerieDeCalculs(TModele& m) : m_(m) {
+  TSerieCalculs& s = m_.Progression.Serie;
+  if (s.Profondeur++ == 0) s.Totaux.clear();
+}
+
+TSerieDeCalculs::~TSerieDeCalculs() {
+  TSerieCalculs& s = m_.Progression.Serie;
+  if (--s.Profondeur > 0 || s.Totaux.empty()) return;
+  std::string texte;
+  for (const auto& t : s.Totaux) {
+    if (!texte.empty()) texte += "\n";
+    texte += t.debut + SansBlancs(StrDouble(t.total)) + t.fin + " en tout, sur " + std::to_string(t.nbCalculs) +
+             " calculs";
+  }
+  s.Totaux.clear();
+  m_.Message = texte;
+  m_.Plateforme.MsgBox(m_.Message, TBoutons::OK);
+}

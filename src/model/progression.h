@@ -6,10 +6,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/plateforme.h"
 
 struct TModele;
+
+// The end-of-run messages of a series of runs (a hierarchy runs the paths
+// once per element removed): their counts added up for one closing box.
+struct TSerieCalculs {
+  struct TTotal {
+    std::string debut, fin;  // the message around its number
+    double total = 0;
+    int32_t nbCalculs = 0;
+  };
+  int Profondeur = 0;
+  std::vector<TTotal> Totaux;
+};
 
 struct TEtatProgression {
   // Start of the current run of the progress window, in seconds of Horloge.
@@ -20,6 +33,7 @@ struct TEtatProgression {
   TPlateforme::TFenetreCalcul Fenetre;
   // Seconds on a steady clock; tests put a clock of their own here.
   std::function<double()> Horloge;
+  TSerieCalculs Serie;
 };
 
 // total: a positive count; courant: 0 or 1 before the loop, then the
@@ -28,3 +42,22 @@ void AfficheProgression(TModele& m, double total, double courant, const std::str
 // Returns the current count as the caller should keep it: a call with 0 or
 // 1 starts the run and gives 1.
 double AfficheTempsDeCalcul(TModele& m, double total, double courant, const std::string& libelle);
+
+// The message a run gives at its end, `debut` + the number + `fin`: a box of
+// its own, or inside a series the status panel 5, the number being added to
+// the series' total.
+void SignaleFinDeCalcul(TModele& m, const std::string& debut, double nombre, const std::string& texteNombre,
+                        const std::string& fin);
+
+// Opens a series for its lifetime; the outermost one ends with one box that
+// gives each message's total, when a run gave any.
+class TSerieDeCalculs {
+ public:
+  explicit TSerieDeCalculs(TModele& m);
+  ~TSerieDeCalculs();
+  TSerieDeCalculs(const TSerieDeCalculs&) = delete;
+  TSerieDeCalculs& operator=(const TSerieDeCalculs&) = delete;
+
+ private:
+  TModele& m_;
+};

@@ -159,6 +159,9 @@ void ChargeParametres(TModele& m) {
   AffecteTexte(m, o.texteNbLettres, StrDouble(m.Affichage.NbLettres), texteNbLettres_Change);
 
   // 5. View and node look.
+  // Checked before the default is written; a reload nested in this one
+  // must not hide a first start.
+  if (SansBlancs(LitIni(m, kAffichage, "CoeffZoom")).empty()) m.Affichage.VueEnregistree = false;
   m.Affichage.CoeffZoom = static_cast<float>(LitNombre(m, kAffichage, "CoeffZoom", "3", true));
   m.Affichage.AbscisseZoom = static_cast<float>(LitNombre(m, kAffichage, "AbscisseZoom", "0", true));
   m.Affichage.OrdonnéeZoom = static_cast<float>(LitNombre(m, kAffichage, "OrdonnéeZoom", "100", true));

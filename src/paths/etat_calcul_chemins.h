@@ -22,7 +22,8 @@ struct TServicesCalculChemins {
   std::function<bool(TModele&)> LanceCheminsMinimauxHoraires;
   // Removal of the arcs whose end node is gone (SupprimeArcsDeconnectes,
   // plugged by the editing commands); left empty, the node hierarchy calls
-  // that routine itself.
+  // that routine itself. Inside a hierarchy its count goes through
+  // SignaleFinDeCalcul, so that the hierarchy shows one box, not one per node.
   std::function<void(TModele&)> SupprimeArcsDeconnectes;
   // "Critères d'optimisation pour la hiérarchisation", shown before a
   // hierarchy whichever of its buttons closes it.

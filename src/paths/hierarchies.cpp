@@ -10,6 +10,7 @@
 #include "model/ecrivains.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
+#include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/lancement.h"
 #include "paths/memoire.h"
@@ -106,6 +107,7 @@ bool HierarchiePermise(TModele& m) {
 
 bool HierarchiseArcs(TModele& m) {
   if (!HierarchiePermise(m)) return false;
+  const TSerieDeCalculs serie(m);
   TCalculChemins& e = m.CalculChemins;
   const std::string valuation = m.Valuation;
   const TCopieGraphe copie(m);
@@ -172,6 +174,7 @@ bool HierarchiseArcs(TModele& m) {
 
 bool HierarchiseNoeuds(TModele& m) {
   if (!HierarchiePermise(m)) return false;
+  const TSerieDeCalculs serie(m);
   TCalculChemins& e = m.CalculChemins;
   const std::string valuation = m.Valuation;
   const TCopieGraphe copie(m);

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "model/modele.h"
+#include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/comparaison.h"
 #include "paths/floyd.h"
@@ -211,6 +212,6 @@ bool CalculeFloydPLIteratif(TModele& m) {
       for (int32_t j = 1; j <= n; ++j) ci[j].Valeur = pi[j].Valeur;
     }
   }
-  m.Plateforme.MsgBox("Il y a eu " + StrDouble(passes) + " itérations", TBoutons::OK);
+  SignaleFinDeCalcul(m, "Il y a eu ", passes, StrDouble(passes), " itérations");
   return true;
 }

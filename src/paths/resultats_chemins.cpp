@@ -76,6 +76,23 @@ const std::vector<TEffetClic>& EffetsClics() {
   return effets;
 }
 
+void AppliqueEffetClic(TFormCM& f, const std::string& nom) {
+  for (const TEffetClic& e : EffetsClics()) {
+    if (nom != e.clic) continue;
+    for (const char* c : e.montres) f.Visibles[c] = true;
+    for (const char* c : e.masques) f.Visibles[c] = false;
+  }
+}
+
+void MasqueCadresAuDemarrage(TFormCM& f) {
+  f.Visibles.clear();
+  for (const char* nom : {"TypeFormatPrécarto", "cadreTypeArcValeur", "cadreTypeArc", "cadreTypeNoeudValeur",
+                          "ListeNoeudsFormatArc1", "ListeNoeudsFormatArc2", "ListeNoeudsFormatArcVal",
+                          "ListeNoeudsFormatNoeudVal", "De", "à", "ValeurDuNoeudVal", "IndicsCheminsMultipolaires",
+                          "Pond"})
+    f.Visibles[nom] = false;
+}
+
 const char* const kPasDeCalcul =
     "Les chemins minimaux du graphe actuel n'ont pas été calculés.\n"
     "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).";
@@ -364,11 +381,18 @@ void InitialiseFormCM(TModele& m) {
   f.Options.clear();
   f.Options["Précarto"] = true;
   m.IndicateursChemins.ZekForCM = TEtatZekForCM{};
-  for (const char* nom : {"TypeFormatPrécarto", "cadreTypeArcValeur", "cadreTypeArc", "cadreTypeNoeudValeur",
-                          "ListeNoeudsFormatArc1", "ListeNoeudsFormatArc2", "ListeNoeudsFormatArcVal",
-                          "ListeNoeudsFormatNoeudVal", "De", "à", "ValeurDuNoeudVal", "IndicsCheminsMultipolaires",
-                          "Pond"})
-    f.Visibles[nom] = false;
+  MasqueCadresAuDemarrage(f);
+  Actualise(m);
+}
+
+void MontreCadresDesOptionsCM(TModele& m) {
+  TFormCM& f = m.FormCM;
+  MasqueCadresAuDemarrage(f);
+  // The groups from the outermost frame inwards: an option chosen in a
+  // frame its outer choice hides governs nothing.
+  for (const TGroupe& g : Groupes())
+    for (const char* o : g)
+      if (f.Choisie(o) && f.Visible(o)) AppliqueEffetClic(f, o);
   Actualise(m);
 }
 
@@ -386,11 +410,7 @@ void ClicOptionCM(TModele& m, const std::string& nom) {
     for (const auto& [autre, membreAutre] : OptionsValeur()) v.*membreAutre = false;
     v.*membre = true;
   }
-  for (const TEffetClic& e : EffetsClics()) {
-    if (nom != e.clic) continue;
-    for (const char* c : e.montres) f.Visibles[c] = true;
-    for (const char* c : e.masques) f.Visibles[c] = false;
-  }
+  AppliqueEffetClic(f, nom);
   if (nom == "EfficacitéEq") {
     const TReponse r = m.Plateforme.MsgBox(
         "Voulez-vous multiplier les distances par le nombre d'individus susceptibles de se déplacer (poids du "
@@ -431,6 +451,7 @@ void menVisuMatChMin_Click(TModele& m) {
   m.Commandes.ExecuteBouton(99);
   m.CalculChemins.SelectionNoeudsCM = true;
   m.FormCM.SelectionNoeudsHoraires = false;
+  MontreCadresDesOptionsCM(m);
   Appelle(m.FormCM.Services.Montre);
 }
 

@@ -67,6 +67,10 @@ struct TFormCM {
 // ValeurDuNoeudVal, IndicsCheminsMultipolaires and Pond hidden.
 void InitialiseFormCM(TModele& m);
 
+// At each opening: the frames and controls shown are those the chosen
+// options show, as if each had just been clicked, outer groups first.
+void MontreCadresDesOptionsCM(TModele& m);
+
 // A click on an option: it becomes the chosen one of its group, and the
 // parts of the dialog it governs are shown or hidden. EfficacitéEq also asks
 // whether the distances are weighted by population.

@@ -1,5 +1,6 @@
 #include "platform/texte.h"
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <charconv>
@@ -240,6 +241,50 @@ bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string
   return true;
 }
 
+namespace {
+
+// The files' decimal separator is "." whatever the user's regional settings:
+// std::from_chars ignores LC_NUMERIC, which the Qt program takes from the
+// environment. A value past the double's range reads as strtod gives it
+// (an infinity, or zero when too small).
+double LitDecimalPoint(const std::string& nombre) {
+  const char* debut = nombre.data();
+  const char* fin = debut + nombre.size();
+  const bool negatif = debut != fin && *debut == '-';
+  if (debut != fin && (*debut == '+' || *debut == '-')) ++debut;
+  double valeur = 0.0;
+  const auto [p, ec] = std::from_chars(debut, fin, valeur, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // Order of magnitude of the first significant digit decides overflow or underflow.
+    long ordre = 0;
+    bool apresPoint = false, significatif = false;
+    const char* c = debut;
+    for (; c != fin && *c != 'e'; ++c) {
+      if (*c == '.') {
+        apresPoint = true;
+      } else if (!significatif) {
+        if (*c != '0') significatif = true;
+        if (apresPoint && !significatif) --ordre;
+        if (!apresPoint && significatif) ++ordre;
+      } else if (!apresPoint) {
+        ++ordre;
+      }
+    }
+    long exposant = 0;
+    if (c != fin) {
+      ++c;
+      const bool expNegatif = c != fin && *c == '-';
+      if (c != fin && (*c == '+' || *c == '-')) ++c;
+      for (; c != fin; ++c) exposant = std::min(exposant * 10 + (*c - '0'), 100000L);
+      if (expNegatif) exposant = -exposant;
+    }
+    valeur = ordre + exposant > 0 ? HUGE_VAL : 0.0;
+  }
+  return negatif ? -valeur : valeur;
+}
+
+}  // namespace
+
 double Val(std::string_view texte) {
   std::string s;
   s.reserve(texte.size());
@@ -274,7 +319,7 @@ double Val(std::string_view texte) {
     }
     if (chiffresExp) nombre += exposant;
   }
-  return std::strtod(nombre.c_str(), nullptr);
+  return LitDecimalPoint(nombre);
 }
 
 bool EstFini(double valeur, bool simple) {

@@ -65,7 +65,7 @@ bool EstNombre(std::string_view texte, double& valeur) {
     if (exposant == 0) return false;
   }
   if (i != t.size()) return false;
-  valeur = std::strtod(std::string(t).c_str(), nullptr);
+  valeur = Val(t);
   return true;
 }
 

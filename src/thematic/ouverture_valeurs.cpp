@@ -61,8 +61,11 @@ void Ouvre(TModele& m, int numero, const std::string* chemin) {
     return;
   }
 
-  // Without its folder the dialog starts in the data root.
-  const std::string courant = ExisteFichier(m, m.RepertoireNoeudVal + "/") ? m.RepertoireNoeudVal : m.RepertoireRacine;
+  // Without its folder the dialog starts in the data root. Only a named
+  // file that is missing is worth a message: the folder is looked at quietly.
+  std::error_code ec;
+  const std::string courant =
+      ListeFichierOrdinaire(m.RepertoireNoeudVal + "/", ec) ? m.RepertoireNoeudVal : m.RepertoireRacine;
   std::string nom;
   if (chemin) {
     m.FichierNoeudVal1 = *chemin;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "model/modele.h"
 
@@ -45,9 +47,26 @@ void DessinePanneauConfiguration(QPainter& p, const TPanneauConfiguration& panne
   p.drawText(titre, Qt::AlignCenter, QString::fromStdString(panneau.Titre));
 
   for (const TBoiteConfiguration& b : panneau.Boites) {
-    p.setFont(Police(b.TaillePolice));
     const QString texte = QString::fromStdString(b.Texte);
-    const int largeur = b.Largeur > 0 ? b.Largeur : QFontMetrics(p.font()).horizontalAdvance(texte) + 2 * kMargeTexte;
+    // The room a text has: its box, or for a caption the space up to the
+    // next box of its row, or the frame's edge.
+    int place = b.Largeur > 0 ? b.Largeur : cadre.width() - kMargeTexte - b.Gauche;
+    if (b.Largeur <= 0)
+      for (const TBoiteConfiguration& autre : panneau.Boites)
+        if (&autre != &b && autre.Gauche > b.Gauche && std::abs(autre.Haut - b.Haut) < b.Hauteur)
+          place = std::min(place, autre.Gauche - b.Gauche);
+    // The font the form names may be missing and replaced by a wider one:
+    // the text is made smaller rather than cut or laid over its neighbour.
+    QFont police = Police(b.TaillePolice);
+    const int utile = place - 2 * kMargeTexte;
+    const int naturelle = QFontMetrics(police).horizontalAdvance(texte);
+    if (naturelle > utile && utile > 0) {
+      police.setPixelSize(std::max(1, police.pixelSize() * utile / naturelle));
+      while (police.pixelSize() > 1 && QFontMetrics(police).horizontalAdvance(texte) > utile)
+        police.setPixelSize(police.pixelSize() - 1);
+    }
+    p.setFont(police);
+    const int largeur = b.Largeur > 0 ? b.Largeur : std::min(place, QFontMetrics(police).horizontalAdvance(texte) + 2 * kMargeTexte);
     const QRect boite(cadre.left() + b.Gauche, cadre.top() + b.Haut, largeur, b.Hauteur);
     if (b.Valeur) {
       p.fillRect(boite, Qt::white);

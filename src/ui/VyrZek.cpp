@@ -1,5 +1,7 @@
 #include "ui/VyrZek.h"
 
+#include "platform/qt/cadence_affichage.h"
+
 #include "model/modes_noeuds.h"
 #include "paths/arcs_minimaux.h"
 
@@ -268,20 +270,25 @@ void VyrZek::BrancheNoyau() {
   f.HauteurBarreEtat = 0;
   f.Observateur = [this] { AppliqueFenetre(); };
 
-  plateforme_.surBarreProgression = [this](bool visible, int valeur) {
-    if (valeur >= 0) progression_->setValue(valeur);
+  plateforme_.surBarreProgression = [this, cadence = TCadenceAffichage{}](bool visible, int valeur) mutable {
+    if (valeur >= 0) {
+      // The bar would repaint itself at each new value.
+      progression_->setUpdatesEnabled(false);
+      progression_->setValue(valeur);
+      progression_->setUpdatesEnabled(true);
+    }
     if (visible) {
       PlaceProgression();
       progression_->raise();
     }
     progression_->setVisible(visible);
-    // Long loops do not return to the event loop: paint now.
-    if (visible && isVisible()) progression_->repaint();
+    // Long loops do not return to the event loop: paint now and then.
+    if (visible && isVisible() && cadence.Echu()) progression_->repaint();
   };
-  plateforme_.surTextePanneau = [this](int n, const std::string& texte) {
+  plateforme_.surTextePanneau = [this, cadence = TCadenceAffichage{}](int n, const std::string& texte) mutable {
     if (n < 1 || n > 5) return;
     panneaux_[n]->setText(Q(texte));
-    if (isVisible()) panneaux_[n]->repaint();
+    if (isVisible() && (n != 5 || cadence.Echu())) panneaux_[n]->repaint();
   };
 
   InstalleCommandesVyrZek(m);

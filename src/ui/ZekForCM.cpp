@@ -2,18 +2,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "model/modele.h"
 #include "paths/resultats_chemins.h"
 #include "platform/texte.h"
+#include "ui/dans_ecran.h"
 
 namespace {
 
@@ -34,9 +39,25 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   setObjectName(QStringLiteral("ZekForCM"));
   setWindowTitle(QStringLiteral("Fichiers Chemins Minimaux"));
   setModal(false);
-  auto* racine = new QHBoxLayout(this);
+  // The frames scroll when they need more height than the screen has; the
+  // three buttons stay below them, always in view.
+  auto* principal = new QVBoxLayout(this);
+  zone_ = new QScrollArea(this);
+  zone_->setObjectName(QStringLiteral("ZoneCadres"));
+  zone_->setFrameShape(QFrame::NoFrame);
+  zone_->setWidgetResizable(true);
+  zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  contenu_ = new QWidget;
+  auto* racine = new QHBoxLayout(contenu_);
+  racine->setContentsMargins(0, 0, 0, 0);
+  principal->addWidget(zone_);
+  boutons_ = new QWidget(this);
+  auto* ligneBoutons = new QHBoxLayout(boutons_);
+  ligneBoutons->setContentsMargins(0, 0, 0, 0);
+  ligneBoutons->addStretch();
+  principal->addWidget(boutons_);
 
-  QGroupBox* format = new QGroupBox(QStringLiteral("Format"), this);
+  QGroupBox* format = new QGroupBox(QStringLiteral("Format"), contenu_);
   format->setObjectName(QStringLiteral("Format"));
   auto* colonne = new QVBoxLayout(format);
   racine->addWidget(format);
@@ -96,7 +117,7 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   liste(arcVal, "ListeNoeudsFormatArcVal");
   Option(arcVal, "MultipolaireNbRelations", "Multipolaire");
 
-  QGroupBox* noeudVal = Cadre(this, "cadreTypeNoeudValeur", "Noeud-valeur de type :");
+  QGroupBox* noeudVal = Cadre(contenu_, "cadreTypeNoeudValeur", "Noeud-valeur de type :");
   racine->addWidget(noeudVal);
   controles_["cadreTypeNoeudValeur"] = noeudVal;
   Option(noeudVal, "Unipolaire", "Unipolaire");
@@ -171,13 +192,15 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   texte(alpha_, &TFormCM::ValeurDeAlphaExpon);
 
   auto bouton = [&](const char* nom, const char* caption, void (*clic)(TModele&)) {
-    auto* b = new QPushButton(Q(caption), format);
+    auto* b = new QPushButton(Q(caption), boutons_);
     b->setObjectName(Q(nom));
     b->setAutoDefault(false);
-    colonne->addWidget(b);
+    ligneBoutons->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, clic] { Protege([&] { clic(m_); }); });
   };
   colonne->addStretch();
+  racine->addStretch();
+  zone_->setWidget(contenu_);
   bouton("Ok", "Fichier", ZekForCM_Ok_Click);
   bouton("Carte", "Carte", ZekForCM_Carte_Click);
   bouton("Annuler", "Annuler", ZekForCM_Annuler_Click);
@@ -186,6 +209,7 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   s.Montre = [this] {
     Actualise();
     show();
+    Ajuste();
     raise();
     activateWindow();
   };
@@ -252,6 +276,37 @@ void TZekForCM::Actualise() {
   // Hidden before shown: a frame shown with its parent still hidden waits for it.
   for (auto& [nom, c] : controles_) c->setVisible(f.Visible(nom));
   actualise_ = false;
+  Ajuste();
+}
+
+void TZekForCM::Ajuste() {
+  // The size the visible frames need, taken afresh: hidden frames leave it.
+  // The frames' cached sizes are refreshed at once rather than by the
+  // event loop, which would come after this.
+  for (QWidget* w : contenu_->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : contenu_->findChildren<QLayout*>()) l->invalidate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  contenu_->layout()->activate();
+  const QSize cadres = contenu_->layout()->sizeHint();
+  const QMargins marges = layout()->contentsMargins();
+  const int fixe = marges.top() + marges.bottom() + layout()->spacing() + boutons_->sizeHint().height();
+  const QScreen* ecran = screen();
+  const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
+  // Title bar and borders, known once the window has been shown.
+  const int bordHauteur = isVisible() ? frameGeometry().height() - height() : 0;
+  const int bordLargeur = isVisible() ? frameGeometry().width() - width() : 0;
+  int hauteurCadres = cadres.height();
+  const bool defile = hauteurCadres + fixe + bordHauteur > zone.height();
+  if (defile) hauteurCadres = std::max(60, zone.height() - bordHauteur - fixe);
+  const int barre = defile ? zone_->verticalScrollBar()->sizeHint().width() : 0;
+  const int largeur = std::min(std::max(cadres.width() + barre, boutons_->sizeHint().width()) + marges.left() +
+                                   marges.right(),
+                               zone.width() - bordLargeur);
+  zone_->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  zone_->setFixedHeight(hauteurCadres);
+  layout()->activate();
+  resize(largeur, hauteurCadres + fixe);
+  if (isVisible()) GardeDansLEcran(this);
 }
 
 void TZekForCM::RemplitListesNoeuds() {

@@ -11,6 +11,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QCheckBox;
+class QScrollArea;
 struct TModele;
 
 class TZekForCM : public QDialog {
@@ -28,8 +29,14 @@ class TZekForCM : public QDialog {
   template <class F>
   void Protege(F f);
   QRadioButton* Option(QWidget* parent, const char* nom, const char* caption);
+  // The size the visible frames need, within the screen's working area;
+  // beyond its height the frames scroll above the buttons.
+  void Ajuste();
 
   TModele& m_;
+  QScrollArea* zone_ = nullptr;
+  QWidget* contenu_ = nullptr;
+  QWidget* boutons_ = nullptr;
   std::map<std::string, QWidget*> controles_;
   std::map<std::string, QRadioButton*> options_;
   std::map<std::string, QComboBox*> listes_;

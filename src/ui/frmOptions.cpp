@@ -1,5 +1,7 @@
 #include "ui/frmOptions.h"
 
+#include "ui/dans_ecran.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -47,6 +49,10 @@ TfrmOptions::TfrmOptions(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   onglet_->addTab(OngletAffichageNoms(), Q("Affichage des noms"));
   onglet_->addTab(OngletCheminsMinimaux(), Q("Chemins minimaux"));
   onglet_->addTab(OngletEditeur(), Q("Editeur"));
+  // Every caption whole, without scroll arrows: the tab bar sets the
+  // dialog's width when the pages are narrower than the eight captions.
+  onglet_->setUsesScrollButtons(false);
+  onglet_->setElideMode(Qt::ElideNone);
   connect(onglet_, &QTabWidget::currentChanged, this, [this](int index) {
     if (!chargement_) m_.Options.Onglet = index;
   });
@@ -392,6 +398,7 @@ void TfrmOptions::showEvent(QShowEvent* e) {
   m_.Options.Visible = true;
   ChargeControles();
   QDialog::showEvent(e);
+  GardeDansLEcran(this);
 }
 
 void TfrmOptions::hideEvent(QHideEvent* e) {

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   // The remembered graph is shown whole: arcs by mode, arrows, nodes, names.
   TModele& m = fenetre.Modele();
   if (m.NbNoeuds > 0) {
-    if (!VueMontreLeGraphe(m)) ZoomeSurTousLesNoeuds(m);
+    AjusteVueAuDemarrage(m);
     RedessineCarte(m);
   }
   return app.exec();

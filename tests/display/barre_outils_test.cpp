@@ -61,8 +61,11 @@ TEST(ExecuteBoutonBarreDOutils, AfficheToutLeGraphe) {
   t.Noeud(400, 500);
   t.Projette();
   t.Bouton(9);
-  EXPECT_NEAR(t.N(1).XEcran, 0, 0.01);
-  EXPECT_NEAR(t.N(1).YEcran, 0, 0.01);
+  // The box 300 x 200 fills the width less its margins and is centred.
+  EXPECT_NEAR(t.N(1).XEcran, 20, 0.01);
+  EXPECT_NEAR(t.N(1).YEcran, 80, 0.01);
+  EXPECT_NEAR(t.N(2).XEcran, 980, 0.01);
+  EXPECT_NEAR(t.N(2).YEcran, 720, 0.01);
   EXPECT_EQ(t.Traits("Ellipse"), 2) << "redrawn once, after the clearing";
 }
 

@@ -11,6 +11,7 @@
 #include "model/chargement.h"
 #include "support/dossier_temporaire.h"
 #include "support/graphe_test.h"
+#include "support/locale_numerique.h"
 #include "support/reseau_genere.h"
 
 namespace {
@@ -152,12 +153,9 @@ TEST(TexteLongueur, SeparateurDeLUtilisateur) {
 TEST(TexteLongueur, SansReglageLeSeparateurVientDeLC_NUMERIC) {
   TModeleTest t;
   EXPECT_EQ(TexteLongueur(t.m, 1234.5f), "1234.5") << "C locale";
-  const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
-  if (!std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR"))
-    GTEST_SKIP() << "no French locale installed";
-  const std::string texte = TexteLongueur(t.m, 1234.5f);
-  std::setlocale(LC_NUMERIC, avant.c_str());
-  EXPECT_EQ(texte, "1234,5");
+  TLocaleNumerique francaise(kLocaleFrancaise);
+  ASSERT_TRUE(francaise.Installee()) << kLocaleFrancaise << " is missing: ./test generates it";
+  EXPECT_EQ(TexteLongueur(t.m, 1234.5f), "1234,5");
 }
 
 TEST(AfficheConfigurationGraphe, LeChargementRemplitLesPanneaux) {

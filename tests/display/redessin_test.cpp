@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "display/image_vectorielle.h"
+#include "display/initialisation.h"
+#include "model/chargement.h"
+#include "platform/texte.h"
 #include "support/modele_test.h"
 #include "support/surface_test.h"
 
@@ -50,6 +54,16 @@ struct TRedessinTest : TModeleTest {
             &TOptions::chkRedessTGVSeulement,          &TOptions::chkRedessAutoroute,
             &TOptions::chkRedessModesCollectifsUrbains, &TOptions::chkRedessModesPrésents,
             &TOptions::chkRedessAfficheNoeuds,         &TOptions::chkRedessAfficheNomsNoeuds};
+  }
+  // The modes a load would have listed, in that order.
+  void Recense(const std::vector<std::string>& noms) {
+    TRecensementModes& r = m.Recensement;
+    r.NbModesPresents = 0;
+    for (const std::string& nom : noms) {
+      TModePresent& p = r.ModesPresents[++r.NbModesPresents];
+      p.Numero = r.NbModesPresents;
+      p.Nom = TexteFixe(nom, 35);
+    }
   }
   // The modes of the arcs in the order their first stroke was drawn, and
   // the other layers by their kind.
@@ -98,7 +112,7 @@ TEST(RedessineCarte, ChaqueCaseSaSuiteDeModes) {
 TEST(RedessineCarte, ToutesLesCasesDansLOrdreDesEtapes) {
   TRedessinTest t;
   for (int TOptions::*c : TRedessinTest::Cases()) t.m.Options.*c = 1;
-  t.m.DessinArcs.NomsBoutonsModes = [](TModele&) { return std::vector<std::string>{"TGV 220"}; };
+  t.Recense({"TGV 220"});
   RedessineCarte(t.m);
   EXPECT_EQ(t.Couches(t.ima.traits),
             (std::vector<std::string>{"Efface", "Route 70 VI", "VoieExpress 90 VI", "Rue 25 VI", "Bus 8", "Marche 5",
@@ -137,9 +151,7 @@ TEST(RedessineCarte, ModesPresentsUnEnregistrementParModeEtLeDXFDemande) {
   t.m.Options.chkRedessModesPrésents = 1;
   t.m.DessinArcs.btnDXFCouleurNoeuds = 1;
   // A heavy-goods mode is drawn like any other; a name no mode has draws nothing.
-  t.m.DessinArcs.NomsBoutonsModes = [](TModele&) {
-    return std::vector<std::string>{"Bus 8", "Route 55 PL", "Trottinette"};
-  };
+  t.Recense({"Bus 8", "Route 55 PL", "Trottinette"});
   int fichiersDXF = 0;
   std::vector<TEtatImageVectorielle> etats;
   t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele& m) {
@@ -152,6 +164,67 @@ TEST(RedessineCarte, ModesPresentsUnEnregistrementParModeEtLeDXFDemande) {
   EXPECT_EQ(etats.front(), TEtatImageVectorielle::Enregistrement);
   EXPECT_EQ(t.m.ModeCourant.Nom, "Route 55 PL");
   EXPECT_EQ(t.m.ImageVectorielle.MetaFichier->size(), 4u);
+}
+
+// The drawing surface notes, each time a mode's arcs are finished, the
+// vector recording then open and the modes of the strokes it holds.
+struct TSurfaceParMode : TSurfaceTest {
+  using TSurfaceTest::TSurfaceTest;
+  TModele* m = nullptr;
+  struct TEnregistrement {
+    bool ouvert;
+    std::set<std::string> modes;
+  };
+  std::vector<TEnregistrement> enregistrements;
+  void Rafraichit() override {
+    TSurfaceTest::Rafraichit();
+    if (!m) return;
+    TEnregistrement e{m->ImageVectorielle.Etat() == TEtatImageVectorielle::Enregistrement, {}};
+    for (const auto& t : m->ImageVectorielle.EnCours)
+      if (t.genre == TTraitVectoriel::TGenre::Ligne) e.modes.insert(m->TableModes[Rouge(t.couleurPlume)].Nom);
+    enregistrements.push_back(e);
+  }
+};
+
+TEST(RedessineCarte, ModesPresentsDessineChaqueModeDuReseauLivreDansSonEnregistrement) {
+  TModeleTest t;
+  TSurfaceParMode ima(1000, 800);
+  TSurfaceTest imaVec(1000, 800);
+  t.m.Affichage.Ima = &ima;
+  t.m.Affichage.ImaVec = &imaVec;
+  t.m.Menus.Coche("menImageVectorielle", true);
+  InitialiseAffichage(t.m);
+  t.m.Affichage.CoeffZoom = 3;
+  t.m.Affichage.AbscisseZoom = 0;
+  t.m.Affichage.OrdonnéeZoom = 750;
+  t.m.FichierNoeuds = std::string(VYR_SOURCE_DIR) + "/data/noeuds/n157eu.dat";
+  t.m.FichierArcs = std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat";
+  ASSERT_TRUE(ChargeGraphe(t.m));
+  for (int k = 1; k <= kNbModes; ++k) t.m.TableModes[k].Couleur = RGB(k, 0, 0);
+  for (int TOptions::*c : TRedessinTest::Cases()) t.m.Options.*c = 0;
+  t.m.Options.chkRedessModesPrésents = 1;
+  ima.m = &t.m;
+  imaVec.rafraichissements = 0;
+  RedessineCarte(t.m);
+
+  std::vector<std::string> presents;
+  for (int k = 1; k <= t.m.Recensement.NbModesPresents; ++k)
+    presents.push_back(SansBlancsFin(t.m.Recensement.ModesPresents[k].Nom));
+  EXPECT_NE(std::find(presents.begin(), presents.end(), "Ferry 37"), presents.end());
+  EXPECT_NE(std::find(presents.begin(), presents.end(), "Avion"), presents.end());
+  // The recording is cumulative: each mode adds its arcs to those before.
+  ASSERT_EQ(ima.enregistrements.size(), presents.size());
+  for (std::size_t k = 0; k < presents.size(); ++k) {
+    EXPECT_TRUE(ima.enregistrements[k].ouvert) << presents[k];
+    EXPECT_EQ(ima.enregistrements[k].modes, std::set<std::string>(presents.begin(), presents.begin() + k + 1))
+        << presents[k];
+  }
+  EXPECT_EQ(imaVec.rafraichissements, static_cast<int>(presents.size())) << "one closing per mode";
+  ASSERT_TRUE(t.m.ImageVectorielle.MetaFichier);
+  std::set<std::string> dessines;
+  for (const auto& trait : *t.m.ImageVectorielle.MetaFichier)
+    if (trait.genre == TTraitVectoriel::TGenre::Ligne) dessines.insert(t.m.TableModes[Rouge(trait.couleurPlume)].Nom);
+  EXPECT_EQ(dessines, std::set<std::string>(presents.begin(), presents.end()));
 }
 
 TEST(menRedessine, SablierEtDXFApresLeDessin) {

@@ -34,9 +34,10 @@ TEST(CalculeCoordonneesEcran, GardeDuCoefficient) {
   } cas[] = {
       {0, 1, "0 would divide by zero"},
       {-2, -2, "a negative coefficient turns the drawing a half turn"},
-      {10000, 10000, "10000 is allowed"},
-      {10000.5f, 1, "beyond 10000"},
-      {-20000, 1, "beyond -10000"},
+      {62500, 62500, "a graph 100 million units wide on 1600 pixels"},
+      {1e7f, 1e7f, "the largest scale"},
+      {1.5e7f, 1, "beyond the largest scale"},
+      {-2e7f, 1, "beyond it on the negative side"},
       {NAN, 1, "no number"},
   };
   for (const auto& c : cas) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "display/carte_test.h"
 #include "model/reglages.h"
@@ -165,29 +168,76 @@ TEST(ZoomeSurRectangle, LaDiagonaleRemplitLImageQuelQueSoitLeSensDuTrace) {
   }
 }
 
-TEST(ZoomeSurTousLesNoeuds, BoiteDesNoeuds) {
-  TCarteTest t;
-  t.Noeud(400, 500);
-  t.Noeud(100, 700);
-  t.Noeud(250, 600);
-  t.Projette();
-  ZoomeSurTousLesNoeuds(t.m);
-  const double coeff = std::sqrt(300.0 * 300 + 200 * 200) / std::sqrt(1000.0 * 1000 + 800 * 800);
-  EXPECT_NEAR(t.m.Affichage.CoeffZoom, coeff, 1e-6);
-  EXPECT_NEAR(t.N(2).XEcran, 0, 0.01);
-  EXPECT_NEAR(t.N(2).YEcran, 0, 0.01);
-  EXPECT_NEAR(t.N(1).XEcran, 300 / coeff, 0.01);
-  EXPECT_EQ(t.Traits("Ellipse"), 0) << "the caller redraws";
+// Every node inside the picture, whatever the graph's shape and the
+// picture's: the fit by the box's diagonal cut off the long side.
+TEST(ZoomeSurTousLesNoeuds, ChaqueNoeudDansLImage) {
+  struct {
+    std::vector<std::pair<float, float>> noeuds;
+    double largeur, hauteur;
+    const char* raison;
+  } cas[] = {
+      {{{0, 0}, {0, 900}, {0, 1800}, {0, 2700}, {0, 3600}, {0, 4500}, {0, 5400}, {0, 6300}, {0, 7200}, {0, 8100}},
+       1000, 800, "ten nodes north to south"},
+      {{{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}, {50, 0}, {60, 0}, {70, 0}, {80, 0}, {90, 0}},
+       800, 1000, "ten nodes west to east in a tall picture"},
+      {{{100, 700}, {400, 500}, {250, 600}}, 1600, 1000, "a small box is enlarged"},
+      {{{-5000, -300}, {-4000, 200}}, 1600, 1000, "negative positions"},
+      {{{0, 0}, {5, 5}, {99999999, 3}}, 1600, 1000, "one node far away"},
+      {{{0, 0}, {3, 4}, {0, 99999999}}, 800, 1000, "one node far to the north"},
+  };
+  for (const auto& c : cas) {
+    TCarteTest t;
+    TSurfaceTest ima(c.largeur, c.hauteur);
+    t.m.Affichage.Ima = &ima;
+    for (const auto& [x, y] : c.noeuds) t.Noeud(x, y);
+    t.Projette();
+    ZoomeSurTousLesNoeuds(t.m);
+    float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
+    for (int i = 1; i <= t.m.NbNoeuds; ++i) {
+      const TNoeud& n = t.N(i);
+      EXPECT_TRUE(n.XEcran >= 0 && n.XEcran <= c.largeur && n.YEcran >= 0 && n.YEcran <= c.hauteur)
+          << c.raison << ": node " << i << " at " << n.XEcran << ", " << n.YEcran;
+      xmin = std::min(xmin, n.XEcran), xmax = std::max(xmax, n.XEcran);
+      ymin = std::min(ymin, n.YEcran), ymax = std::max(ymax, n.YEcran);
+    }
+    // Centred, and filling one side up to the margins.
+    EXPECT_NEAR((xmin + xmax) / 2, c.largeur / 2, 0.5) << c.raison;
+    EXPECT_NEAR((ymin + ymax) / 2, c.hauteur / 2, 0.5) << c.raison;
+    EXPECT_TRUE(xmax - xmin >= c.largeur - 41 || ymax - ymin >= c.hauteur - 41) << c.raison;
+    // The view is saved as it is used: the next projection keeps it.
+    EXPECT_NEAR(Val(LitIni(t.m, "Affichage", "CoeffZoom")) / t.m.Affichage.CoeffZoom, 1, 1e-6) << c.raison;
+    EXPECT_EQ(t.Traits("Ellipse"), 0) << "the caller redraws";
+  }
 }
 
-TEST(ZoomeSurTousLesNoeuds, SansNoeudLaBoiteDeDepartSert) {
+TEST(ZoomeSurTousLesNoeuds, UnSeulPointGardeLEchelleEtLeCentre) {
+  struct {
+    float coeff, attendu;
+    const char* raison;
+  } cas[] = {
+      {2.5f, 2.5f, "a usable scale stays"},
+      {-2, -2, "the half turn stays"},
+      {0, 1, "no scale: 1"},
+  };
+  for (const auto& c : cas) {
+    TCarteTest t;
+    t.Noeud(700, -300);
+    t.Noeud(700, -300);
+    t.m.Affichage.CoeffZoom = c.coeff;
+    ZoomeSurTousLesNoeuds(t.m);
+    EXPECT_EQ(t.m.Affichage.CoeffZoom, c.attendu) << c.raison;
+    EXPECT_NEAR(t.N(1).XEcran, 500, 0.01) << c.raison;
+    EXPECT_NEAR(t.N(2).YEcran, 400, 0.01) << c.raison;
+  }
+}
+
+TEST(ZoomeSurTousLesNoeuds, SansNoeudLaVueResteCommeElleEtait) {
   TCarteTest t;
-  t.Projette();
+  t.m.Affichage.CoeffZoom = 2;
   ZoomeSurTousLesNoeuds(t.m);
-  // The box from (32000, 32000) to (-32000, -32000).
-  EXPECT_NEAR(t.m.Affichage.CoeffZoom, 64000 * std::sqrt(2.0) / std::sqrt(1000.0 * 1000 + 800 * 800), 1e-3);
-  const TAffichage& a = t.m.Affichage;
-  EXPECT_NEAR(a.AbscisseZoom + 32000 / a.CoeffZoom, 0, 0.01) << "the box's corner x = 32000 at the origin";
+  EXPECT_EQ(t.m.Affichage.CoeffZoom, 2);
+  EXPECT_EQ(t.m.Affichage.AbscisseZoom, 0);
+  EXPECT_EQ(t.m.Affichage.OrdonnéeZoom, 800);
 }
 
 TEST(DeplaceVue, LePointDAppuiVientSousLePointDArrivee) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "paths/arcs_minimaux.h"
 #include "paths/lancement.h"
 #include "paths/recuperation.h"
+#include "platform/texte.h"
 #include "paths/reseau_chemins.h"
 #include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
@@ -53,6 +55,14 @@ int RunsFloyd(const TPlateformeTest& p) {
   return static_cast<int>(std::count_if(p.fenetresCalcul.begin(), p.fenetresCalcul.end(), [](const auto& f) {
     return f.etiquette == "Calcul Floyd non orienté..." && f.pourcentage == 0;
   }));
+}
+
+// The texts panel 5 showed that begin so.
+std::vector<std::string> PanneauCinq(const TPlateformeTest& p, const std::string& debut) {
+  std::vector<std::string> v;
+  for (const auto& t : p.historiquePanneau5)
+    if (t.rfind(debut, 0) == 0) v.push_back(t);
+  return v;
 }
 
 TEST(HierarchiseArcs, ValeurDeChaqueArcEtGrapheRemis) {
@@ -111,7 +121,12 @@ TEST(HierarchiseArcs, ReutiliseLaBaseAvecUnFerryPourPoidsLourds) {
   p.t.m.AdaptationPL = true;
   PrepareMatriceArcsMinimaux(p.t.m);
   ASSERT_TRUE(HierarchiseArcs(p.t.m));
-  EXPECT_EQ(p.t.plateforme.messages.size(), 7u) << "the base and 6 of the 8 removals";
+  const auto iterations = PanneauCinq(p.t.plateforme, "Il y a eu");
+  EXPECT_EQ(iterations.size(), 7u) << "the base and 6 of the 8 removals";
+  double total = 0;
+  for (const auto& t : iterations) total += Val(t.substr(std::string("Il y a eu").size()));
+  EXPECT_EQ(p.t.plateforme.Textes(), std::vector<std::string>{"Il y a eu " + std::to_string(std::lround(total)) +
+                                                               " itérations en tout, sur 7 calculs"});
   EXPECT_EQ(p.t.m.Valeurs.ListeFlux[6].Valeur, 0);
   EXPECT_EQ(p.t.m.Chemins.MatArcsMin(5, 6).Valeur, 50) << "built again as the builder gives it";
 }
@@ -130,10 +145,13 @@ TEST(HierarchiseNoeuds, SommeSansChaqueNoeud) {
   ASSERT_TRUE(HierarchiseNoeuds(p.t.m));
   EXPECT_EQ(p.t.m.CalculChemins.ValeursIndicateur, (std::vector<double>{0, 140, 170, 170, 0, 150}));
   EXPECT_EQ(p.t.m.CalculChemins.NbNoeudsInitial, 5);
-  EXPECT_EQ(p.t.plateforme.Textes(),
+  // Each removal's count in panel 5, one box for the whole hierarchy.
+  EXPECT_EQ(PanneauCinq(p.t.plateforme, "Nombre"),
             (std::vector<std::string>{"Nombre d'arcs déconnectés supprimés : 3", "Nombre d'arcs déconnectés supprimés : 4",
                                       "Nombre d'arcs déconnectés supprimés : 3", "Nombre d'arcs déconnectés supprimés : 3",
                                       "Nombre d'arcs déconnectés supprimés : 1"}));
+  EXPECT_EQ(p.t.plateforme.Textes(),
+            std::vector<std::string>{"Nombre d'arcs déconnectés supprimés : 14 en tout, sur 5 calculs"});
   EXPECT_EQ(ArcsDe(p.t.m), avant);
   EXPECT_EQ(p.t.m.NbNoeuds, 5);
   EXPECT_EQ(p.t.m.Noeuds[5].Nom.substr(0, 8), "Noeud 5 ");

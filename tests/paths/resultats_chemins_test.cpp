@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "model/chargement.h"
 #include "model/commandes_fichiers.h"
@@ -114,6 +116,75 @@ TEST(ZekForCM, ClicsMontrentEtMasquent) {
       auto it = avant.find(nom);
       EXPECT_EQ(v, it == avant.end() || it->second) << c.clic << " left " << nom;
     }
+  }
+}
+
+// The frame that holds a control of the dialog, as the form nests them.
+const std::map<std::string, std::string>& CadreDe() {
+  static const std::map<std::string, std::string> cadres = {
+      {"TypeFormatPrécarto", "Format"},
+      {"Arc", "TypeFormatPrécarto"},
+      {"ArcVal", "TypeFormatPrécarto"},
+      {"NoeudVal", "TypeFormatPrécarto"},
+      {"EquitéEq", "TypeFormatPrécarto"},
+      {"EfficacitéEq", "TypeFormatPrécarto"},
+      {"NbEq", "TypeFormatPrécarto"},
+      {"EntréeNbEq", "TypeFormatPrécarto"},
+      {"cadreTypeArc", "TypeFormatPrécarto"},
+      {"cadreTypeArcValeur", "TypeFormatPrécarto"},
+      {"DescriptionChemins", "cadreTypeArc"},
+      {"De", "cadreTypeArc"},
+      {"à", "cadreTypeArc"},
+      {"ListeNoeudsFormatArc1", "cadreTypeArc"},
+      {"ListeNoeudsFormatArc2", "cadreTypeArc"},
+      {"Uni_polaire", "cadreTypeArcValeur"},
+      {"ListeNoeudsFormatArcVal", "cadreTypeArcValeur"},
+      {"MultipolaireNbRelations", "cadreTypeArcValeur"},
+      {"Unipolaire", "cadreTypeNoeudValeur"},
+      {"Multipolaire", "cadreTypeNoeudValeur"},
+      {"ListeNoeudsFormatNoeudVal", "cadreTypeNoeudValeur"},
+      {"ValeurDuNoeudVal", "cadreTypeNoeudValeur"},
+      {"IndicsCheminsMultipolaires", "cadreTypeNoeudValeur"},
+      {"Pond", "IndicsCheminsMultipolaires"},
+  };
+  return cadres;
+}
+
+// Shown on screen: itself and every frame around it.
+bool Montre(const TFormCM& f, const std::string& nom) {
+  if (!f.Visible(nom)) return false;
+  const auto it = CadreDe().find(nom);
+  return it == CadreDe().end() || Montre(f, it->second);
+}
+
+// Opened, the dialog shows what its chosen options show: the same as when
+// they were just clicked, "Format Pré-cartographique" included at the first
+// opening.
+TEST(ZekForCM, ALOuvertureLesCadresDesOptionsChoisies) {
+  struct {
+    std::vector<const char*> clics;
+    const char* raison;
+  } cas[] = {
+      {{}, "first opening: the frames of Précarto"},
+      {{"NoeudVal", "Multipolaire", "SVMA"}, "a multipolar indicator with its weighting"},
+      {{"NoeudVal", "Unipolaire"}, "one node's values"},
+      {{"Loceq"}, "location"},
+      {{"NoeudVal", "Loceq"}, "a type chosen before the location: its frame stays hidden"},
+      {{"ArcVal", "Uni_polaire"}, "arc values from one node"},
+      {{"Arc", "DescriptionChemins"}, "a path described"},
+      {{"MatriceChem"}, "the matrix: no type frame"},
+  };
+  for (const auto& c : cas) {
+    TDialogue attendu(false), ouvert(false);
+    attendu.Clics({"Précarto"});
+    for (const char* clic : c.clics) attendu.Clics({clic}), ouvert.Clics({clic});
+    ouvert.t.m.Commandes.Execute("menVisuMatChMin");
+    EXPECT_EQ(ouvert.montre, 1) << c.raison;
+    std::set<std::string> noms;
+    for (const auto& [nom, v] : attendu.t.m.FormCM.Visibles) noms.insert(nom);
+    for (const auto& [nom, v] : ouvert.t.m.FormCM.Visibles) noms.insert(nom);
+    for (const auto& nom : noms)
+      EXPECT_EQ(Montre(ouvert.t.m.FormCM, nom), Montre(attendu.t.m.FormCM, nom)) << c.raison << ": " << nom;
   }
 }
 

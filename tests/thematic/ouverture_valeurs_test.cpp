@@ -98,6 +98,20 @@ TEST(OuvertureNoeudsValeurs, CheminDonneDevientLeFichier1SansDialogue) {
   EXPECT_EQ(o.statistiques, 1);
 }
 
+// "Carte" of the results dialog opens the file it has just written; the
+// node-value folder, empty or missing, is no file to report.
+TEST(OuvertureNoeudsValeurs, UnDossierVideOuAbsentNeDonneAucunMessage) {
+  for (const char* dossier : {"noeudval", "absent"}) {
+    TOuverture o;
+    o.t.m.FichierNoeudVal2 = o.f2;
+    std::filesystem::create_directories(o.d.Chemin() + "/noeudval");
+    o.t.m.RepertoireNoeudVal = o.d.Chemin() + "/" + dossier;
+    OuvreFichierNoeudValeur(o.t.m, o.d.Ecrit("NTM000.dat", {"2 7 B"}));
+    EXPECT_EQ(o.t.plateforme.Textes(), std::vector<std::string>{}) << dossier;
+    EXPECT_EQ(o.Premier().Valeur, 7) << dossier;
+  }
+}
+
 TEST(OuvertureNoeudsValeurs, EchecsDeLecture) {
   {
     TOuverture o;

@@ -67,6 +67,6 @@ void TempsDeCalcul::Affiche(const TPlateforme::TFenetreCalcul& etat) {
   texte2_->setText(QString::fromStdString(etat.dureeEstimee));
   texte3_->setText(QString::fromStdString(etat.tempsEcoule));
   show();
-  // Long loops do not return to the event loop: paint now.
-  repaint();
+  // Long loops do not return to the event loop: paint now and then.
+  if (cadence_.Echu()) repaint();
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "platform/plateforme.h"
+#include "platform/qt/cadence_affichage.h"
 
 class QLabel;
 
@@ -24,4 +25,5 @@ class TempsDeCalcul : public QDialog {
   QLabel* texte2_;
   QLabel* texte3_;
   double pourcentage_ = 0;
+  TCadenceAffichage cadence_;
 };

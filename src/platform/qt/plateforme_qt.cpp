@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -30,6 +33,45 @@ QString Filtres(const TChoixFichier& c) {
     l << Q(f.libelle) + " (" + motifs + ")";
   }
   return l.join(";;");
+}
+
+// The file list of the choosers in French whatever the system's locale:
+// Qt's own catalogue leaves the column titles, the kinds and the dates in
+// English under a C or English locale.
+class TListeFichiersFrancaise : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char* const kTitres[] = {"Nom", "Taille", "Type", "Date de modification"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+      return QString::fromUtf8(kTitres[section]);
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !fichiers || index.column() < 1 || index.column() > 3)
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale francais(QLocale::French, QLocale::France);
+    switch (index.column()) {
+      case 1:
+        return fichiers->isDir(source) ? QString() : francais.formattedDataSize(fichiers->size(source));
+      case 2: {
+        if (fichiers->isDir(source)) return QStringLiteral("Dossier");
+        const QString extension = fichiers->fileInfo(source).suffix();
+        return extension.isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier ") + extension;
+      }
+      default:
+        return francais.toString(fichiers->lastModified(source), QLocale::ShortFormat);
+    }
+  }
+};
+
+void ListeEnFrancais(QFileDialog& d) {
+  d.setProxyModel(new TListeFichiersFrancaise(&d));
+  d.setLocale(QLocale(QLocale::French, QLocale::France));
 }
 
 QString DossierDepart(const TChoixFichier& c) {
@@ -113,6 +155,7 @@ std::optional<std::string> TPlateformeQt::ChoisitFichier(const TChoixFichier& ch
     const int i = choix.filtreChoisi >= 0 && choix.filtreChoisi < f.size() ? choix.filtreChoisi : 0;
     d.selectNameFilter(f[i]);
   }
+  ListeEnFrancais(d);
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
   d.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
   d.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
@@ -137,6 +180,7 @@ std::optional<std::string> TPlateformeQt::ChoisitDossier(const std::string& titr
   d.setOption(QFileDialog::DontUseNativeDialog);
   d.setFileMode(QFileDialog::Directory);
   d.setOption(QFileDialog::ShowDirsOnly);
+  ListeEnFrancais(d);
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
   d.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
   d.setLabelText(QFileDialog::Accept, QStringLiteral("Choisir"));
