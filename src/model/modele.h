@@ -34,6 +34,7 @@
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
+#include "timetable_paths/etat_chemins_horaires.h"
 #include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
@@ -140,7 +141,8 @@ struct TModele {
   bool Annulation = false;
   // The removal of disconnected arcs deletes without asking.
   bool SupprimeArcsSansDemander = false;
-  // Reference time of the timetable runs, in hhmm as typed.
+  // Reference time: minutes in the timetable runs; hhmm as typed for the
+  // "JoursEtHeures" question.
   int16_t HeureReference = 0;
 
   // ---- Transport modes ----
@@ -229,6 +231,9 @@ struct TModele {
   // ---- Minimal-path results dialog ----
   TFormCM FormCM;
   TEtatCritOptArcs CritOptArcs;
+
+  // ---- Timetable paths: records, results, the last Dijkstra search ----
+  TCheminsHoraires CheminsHoraires;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

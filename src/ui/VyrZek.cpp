@@ -30,6 +30,7 @@
 #include "paths/commandes_calcul_chemins.h"
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
+#include "timetable_paths/resultats_horaires.h"
 #include "ui/CritOptArcs.h"
 #include "ui/ZekForCM.h"
 #include "ui/frmOptions.h"
@@ -264,6 +265,7 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesChemins(m);
   InstalleCommandesCalculChemins(m);
   InstalleCommandesResultatsChemins(m);
+  InstalleServicesCheminsHoraires(m);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
