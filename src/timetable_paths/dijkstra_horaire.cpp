@@ -215,6 +215,23 @@ int32_t ChercheCandidatMulticritere(const TModele& m) {
 
 namespace {
 
+// A timetabled arc proposed with its own times: appended, overwriting the
+// candidate of its node it beats, or dropped when that candidate is better.
+template <class Liste>
+void ProposeHoraire(Liste& liste, const TModele& m, int32_t a, int32_t arrivee, int32_t compte, bool versNoeud) {
+  const int32_t position = liste.Position(a, compte, versNoeud);
+  if (position < 0) return;
+  const TArc& arc = m.Arcs[a];
+  TCandidat c;
+  c.Arc = a;
+  c.HeureDepart = arc.HeureDepart;
+  c.Heure = HeureBornee(arrivee);
+  c.NbChangements = static_cast<int16_t>(compte);
+  c.NoeudDe = arc.IndiceDe;
+  c.NoeudVers = arc.IndiceVers;
+  liste.Ecrit(position, c);
+}
+
 template <class Liste>
 void RelacheSortants(TModele& m, int32_t n, Liste& liste) {
   TCheminsHoraires& h = m.CheminsHoraires;
@@ -243,17 +260,7 @@ void RelacheSortants(TModele& m, int32_t n, Liste& liste) {
     const int32_t attente = arc.HeureDepart - etiquette[n];
     const bool meme = MemeTrain(arc, precedent);
     if (!EstCorrespondancePossible(m, attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
-    const int32_t compte = p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0);
-    const int32_t position = liste.Position(a, compte, false);
-    if (position < 0) continue;
-    TCandidat c;
-    c.Arc = a;
-    c.HeureDepart = arc.HeureDepart;
-    c.Heure = HeureBornee(r);
-    c.NbChangements = static_cast<int16_t>(compte);
-    c.NoeudDe = arc.IndiceDe;
-    c.NoeudVers = arc.IndiceVers;
-    liste.Ecrit(position, c);
+    ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
   }
 }
 
@@ -286,17 +293,7 @@ void RelacheEntrants(TModele& m, int32_t n, Liste& liste) {
     const int32_t attente = etiquette[n] - r;
     const bool meme = MemeTrain(arc, precedent);
     if (!EstCorrespondancePossible(m, attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
-    const int32_t compte = p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0);
-    const int32_t position = liste.Position(a, compte, true);
-    if (position < 0) continue;
-    TCandidat c;
-    c.Arc = a;
-    c.HeureDepart = arc.HeureDepart;
-    c.Heure = HeureBornee(r);
-    c.NbChangements = static_cast<int16_t>(compte);
-    c.NoeudDe = arc.IndiceDe;
-    c.NoeudVers = arc.IndiceVers;
-    liste.Ecrit(position, c);
+    ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
   }
 }
 
