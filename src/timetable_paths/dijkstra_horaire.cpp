@@ -349,28 +349,43 @@ void RetireCandidatsNoeud(TModele& m, int32_t n) {
   h.NbCandidats = garde;
 }
 
-bool ExisteDepartDuNoeud(TModele& m, int32_t n, int32_t t) {
-  for (int32_t a = 1; a <= m.NbArcs; ++a) {
+namespace {
+
+// The arcs that may answer an existence test: the node's star when it is
+// the direction's and the graph's (it holds exactly the arcs the test can
+// accept), every arc otherwise.
+template <class Test>
+bool ExisteArc(TModele& m, int32_t n, TSensRecherche sens, Test&& accepte) {
+  auto examine = [&](int32_t a) {
     const TArc& arc = m.Arcs[a];
-    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-    if (arc.IndiceDe != n && arc.IndiceVers != n) continue;
-    if (EstModePermanent(m, arc.Mode)) return true;
-    if (arc.IndiceDe == n && EstCorrespondancePossible(m, arc.HeureDepart - t, 0, arc.Mode)) return true;
+    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) return false;
+    if (arc.IndiceDe != n && arc.IndiceVers != n) return false;
+    return EstModePermanent(m, arc.Mode) || accepte(arc);
+  };
+  if (EtoileCourante(m, sens)) {
+    for (const int32_t a : EtoileNoeud(m, n))
+      if (examine(a)) return true;
+    return false;
   }
+  for (int32_t a = 1; a <= m.NbArcs; ++a)
+    if (examine(a)) return true;
   return false;
+}
+
+}  // namespace
+
+bool ExisteDepartDuNoeud(TModele& m, int32_t n, int32_t t) {
+  return ExisteArc(m, n, TSensRecherche::DepuisNoeud, [&](const TArc& arc) {
+    return arc.IndiceDe == n && EstCorrespondancePossible(m, arc.HeureDepart - t, 0, arc.Mode);
+  });
 }
 
 // The arrival as stored: an arc arriving after midnight is judged on its
 // clock time.
 bool ExisteArriveeAuNoeud(TModele& m, int32_t n, int32_t t) {
-  for (int32_t a = 1; a <= m.NbArcs; ++a) {
-    const TArc& arc = m.Arcs[a];
-    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-    if (arc.IndiceDe != n && arc.IndiceVers != n) continue;
-    if (EstModePermanent(m, arc.Mode)) return true;
-    if (arc.IndiceVers == n && EstCorrespondancePossible(m, t - arc.HeureArrivee, arc.Mode, 0)) return true;
-  }
-  return false;
+  return ExisteArc(m, n, TSensRecherche::VersNoeud, [&](const TArc& arc) {
+    return arc.IndiceVers == n && EstCorrespondancePossible(m, t - arc.HeureArrivee, arc.Mode, 0);
+  });
 }
 
 namespace {

@@ -53,6 +53,8 @@ void ConstruitEtoile(TModele& m, TSensEtoile sens) {
   }
   debut[n + 1] = p;
   arcs.assign(static_cast<std::size_t>(p), 0);
+  m.CheminsHoraires.SensEtoile = sens == TSensEtoile::Depart ? TSensRecherche::DepuisNoeud : TSensRecherche::VersNoeud;
+  m.CheminsHoraires.GrapheEtoile = OrigineGrapheCourant(m);
   std::vector<int32_t> suivant(debut.begin(), debut.end());
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     const auto [x, y] = appartenance[a];
@@ -113,6 +115,10 @@ bool PrepareDijkstraArrivee(TModele& m) {
   return DimensionneStockage(m);
 }
 
+bool EtoileCourante(const TModele& m, TSensRecherche sens) {
+  return m.CheminsHoraires.SensEtoile == sens && m.CheminsHoraires.GrapheEtoile == OrigineGrapheCourant(m);
+}
+
 int32_t HeureArriveeArc(const TModele& m, int32_t arc) {
   const TArc& a = m.Arcs[arc];
   return a.HeureArrivee < a.HeureDepart ? a.HeureArrivee + 1440 : a.HeureArrivee;
@@ -121,5 +127,6 @@ int32_t HeureArriveeArc(const TModele& m, int32_t arc) {
 TEtoile EtoileNoeud(const TModele& m, int32_t noeud) {
   const std::vector<int32_t>& debut = m.TablesHoraires.DebutArcsNoeud;
   const int32_t* base = m.CheminsHoraires.ArcsNoeuds.data();
+  if (noeud < 1 || debut.size() < static_cast<std::size_t>(noeud) + 2) return {base, base};
   return {base + debut[noeud], base + debut[noeud + 1]};
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "timetable_paths/etat_chemins_horaires.h"
+
 struct TModele;
 
 // Forward star (timetabled arcs leaving the node, permanent arcs touching
@@ -26,3 +28,5 @@ struct TEtoile {
   const int32_t* end() const { return fin; }
 };
 TEtoile EtoileNoeud(const TModele& m, int32_t noeud);
+// True when the star held is the direction's and the working graph's.
+bool EtoileCourante(const TModele& m, TSensRecherche sens);

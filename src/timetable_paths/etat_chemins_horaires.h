@@ -100,6 +100,9 @@ struct TCheminsHoraires {
   std::vector<TPredecesseurHoraire> PredecesseursArrivee;
   std::vector<int32_t> ArcsNoeuds = std::vector<int32_t>(1);  // stars, from 1
   bool EtoileConstruite = false;
+  // Which star ArcsNoeuds holds, and of which graph.
+  TSensRecherche SensEtoile = TSensRecherche::Aucune;
+  TOrigineGraphe GrapheEtoile;
 
   // ---- The last search, for the dialog and the drawings ----
   int32_t NoeudRecherche = 0;

@@ -116,4 +116,25 @@ TEST(DijkstraRapide, MemesResultatsQueLaFormeSimple) {
   }
 }
 
+// The existence tests read the star when it is the direction's and the
+// graph's; they answer as the scan of every arc.
+TEST(DijkstraRapide, TestsDExistenceSurLEtoile) {
+  std::mt19937 alea(7);
+  for (int essai = 0; essai < 100; ++essai) {
+    TModeleTest t;
+    ReseauAleatoire(t.m, alea);
+    const auto heure = static_cast<int16_t>(470 + alea() % 60);
+    for (const bool arrivee : {false, true}) {
+      arrivee ? PrepareDijkstraArrivee(t.m) : PrepareDijkstra(t.m);
+      std::vector<bool> etoile, parcours;
+      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n)
+        etoile.push_back(arrivee ? ExisteArriveeAuNoeud(t.m, n, heure) : ExisteDepartDuNoeud(t.m, n, heure));
+      t.m.CheminsHoraires.SensEtoile = TSensRecherche::Aucune;
+      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n)
+        parcours.push_back(arrivee ? ExisteArriveeAuNoeud(t.m, n, heure) : ExisteDepartDuNoeud(t.m, n, heure));
+      EXPECT_EQ(etoile, parcours) << "trial " << essai;
+    }
+  }
+}
+
 }  // namespace
