@@ -1,6 +1,7 @@
 #include "timetable_paths/dijkstra_traces.h"
 
 #include <string>
+#include <vector>
 
 #include "model/classes_modes.h"
 #include "model/modele.h"
@@ -44,11 +45,19 @@ void Parcourt(TModele& m, int32_t depart, int32_t bout, Etape&& etape) {
   } while (k < m.NbNoeuds && m.Noeuds[c].Code != code);
 }
 
+// A tracing needs the search's arrays and the slots of the same graph.
+bool Pret(const TModele& m, const std::vector<TPredecesseurHoraire>& p) {
+  const auto n = static_cast<std::size_t>(m.NbNoeuds);
+  return p.size() > n && m.CheminsHoraires.HeuresNoeuds.size() > n && m.TablesHoraires.pCheMin.N() >= n &&
+         !m.TablesHoraires.pCheMin.EstVide();
+}
+
 }  // namespace
 
 void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
+  if (!Pret(m, h.PredecesseursDepart)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     if (i == s || h.PredecesseursDepart[i].Arc == 0) continue;
     Parcourt(m, i, s, [&](int32_t c, int32_t& l) -> int32_t {
@@ -100,6 +109,7 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
 void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
+  if (!Pret(m, h.PredecesseursArrivee)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     if (i == d || h.PredecesseursArrivee[i].Arc == 0) continue;
     Parcourt(m, i, d, [&](int32_t c, int32_t& l) -> int32_t {

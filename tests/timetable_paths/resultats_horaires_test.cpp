@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include "model/ecrivains.h"
 #include "paths/valeurs_noeud.h"
+#include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/dijkstra_preparation.h"
@@ -213,6 +215,11 @@ TEST(CalculeValeursNoeudsUnipolaires, LitLesCheminsHoraires) {
   EXPECT_EQ(v, (std::vector<double>{0, 0, 510, 520, 0}));
   EXPECT_EQ(ModesCheminsHoraires(t.m)(1, 3), "T       ");
   EXPECT_EQ(ModesCheminsHoraires(t.m)(1, 4), "");
+  TDossierTemporaire dossier;
+  ASSERT_TRUE(EcritFichierNoeudValHoraire(t.m, 1, "De", dossier / "NSM000.dat", ModesCheminsHoraires(t.m)));
+  const std::string texte = dossier.Lit("NSM000.dat");
+  EXPECT_NE(texte.find("0000000030       T                  Gare 3"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find('\0'), std::string::npos);
   AjouteArc(t.m, "Arcs", 30, 40, 3, 4, kModeMarche, 1, 5, 0, 0, "1111111", 0, 0, 0, 0);
   ASSERT_TRUE(CalculeValeursNoeudsUnipolaires(t.m, 1));
   EXPECT_EQ(t.m.CalculChemins.ValeursIndicateur, (std::vector<double>{0, 0, 0, 0, 0}));
