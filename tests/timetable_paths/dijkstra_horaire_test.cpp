@@ -240,9 +240,11 @@ TEST(CheminsMinimauxHoraires, LeMulticritereEtFloydCherchentAussi) {
 
 TEST(CheminsMinimauxHoraires, UneHeureHorsDesSeizeBitsNeGardeRien) {
   TModeleTest t;
-  ConstruitReseau(t.m, 3, {{1, 2, kModeMarche, 10}, {2, 3, kModeMarche, 10}});
+  // A walk of 1000 minutes from 31990 leaves the 16-bit times; a time of
+  // 32000 or more is never taken, so only such a jump can get there.
+  ConstruitReseau(t.m, 3, {{1, 2, kModeMarche, 5}, {2, 3, kModeMarche, 1000}});
   ASSERT_TRUE(PrepareDijkstra(t.m));
-  EXPECT_FALSE(CalculeDijkstraDepuisTousNoeuds(t.m, 32750));
+  EXPECT_FALSE(CalculeDijkstraDepuisTousNoeuds(t.m, 31990));
   ASSERT_EQ(t.plateforme.messages.size(), 1u);
   EXPECT_EQ(t.plateforme.messages[0].texte,
             "Le calcul horaire dépasse la limite des heures (32767 minutes) : aucun résultat n'est gardé.");
