@@ -38,6 +38,7 @@
 #include "platform/menus.h"
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
+#include "timetable_paths/etat_chemins_horaires.h"
 #include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
@@ -144,7 +145,8 @@ struct TModele {
   bool Annulation = false;
   // The removal of disconnected arcs deletes without asking.
   bool SupprimeArcsSansDemander = false;
-  // Reference time of the timetable runs, in hhmm as typed.
+  // Reference time: minutes in the timetable runs; hhmm as typed for the
+  // "JoursEtHeures" question.
   int16_t HeureReference = 0;
 
   // ---- Transport modes ----
@@ -241,6 +243,9 @@ struct TModele {
   TIndicateursNodaux IndicateursNodaux;
   // ---- Gravity model: parameters, results, files and dialogs ----
   TGravite Gravite;
+
+  // ---- Timetable paths: records, results, the last Dijkstra search ----
+  TCheminsHoraires CheminsHoraires;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

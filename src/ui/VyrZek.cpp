@@ -33,6 +33,7 @@
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
 #include "thematic/commandes_valeurs.h"
+#include "timetable_paths/resultats_horaires.h"
 #include "ui/CritOptArcs.h"
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
@@ -303,6 +304,7 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesGravite(m);
   gvPa_ = new TGvPa(m, this);
   gvOp_ = new TGvOp(m, this);
+  InstalleServicesCheminsHoraires(m);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);

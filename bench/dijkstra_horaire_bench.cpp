@@ -1,0 +1,75 @@
+// Times the timetable Dijkstra runs over all nodes (from every node at
+// 08:00, to every node at 09:00) on generated timetable networks, and the
+// plain form against the program's form on the smallest one.
+//
+//   dijkstra_horaire_bench [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "model/modele.h"
+#include "model/modes.h"
+#include "timetable_paths/dijkstra_horaire.h"
+#include "timetable_paths/dijkstra_preparation.h"
+#include "timetable_paths/dijkstra_traces.h"
+
+#include "plateforme_muette.h"
+#include "reseau_horaire_genere.h"
+
+namespace {
+
+struct TTaille {
+  int gares, lignes;
+};
+constexpr TTaille kTailles[] = {{300, 15}, {1000, 50}, {2000, 100}, {10000, 75}};
+
+void AffichePic(benchmark::State& etat) {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  etat.counters["pic_Mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+template <class Lance>
+void TousNoeuds(benchmark::State& etat, Lance&& lance) {
+  const TTaille t = kTailles[etat.range(0)];
+  TPlateformeMuette p;
+  TModele m(p);
+  InitialiseModes(m);
+  GenereReseauHoraire(m, t.gares, t.lignes);
+  for (auto _ : etat) benchmark::DoNotOptimize(lance(m));
+  etat.counters["arcs"] = m.NbArcs;
+  AffichePic(etat);
+}
+
+void BM_DepuisTousNoeuds(benchmark::State& etat) {
+  TousNoeuds(etat, [](TModele& m) { return PrepareDijkstra(m) && CalculeDijkstraDepuisTousNoeuds(m, 480); });
+}
+
+void BM_VersTousNoeuds(benchmark::State& etat) {
+  TousNoeuds(etat, [](TModele& m) { return PrepareDijkstraArrivee(m) && CalculeDijkstraVersTousNoeuds(m, 540); });
+}
+
+// The plain searches of every node, as the Parts scan the candidate list.
+void BM_DepuisTousNoeudsSimple(benchmark::State& etat) {
+  TPlateformeMuette p;
+  TModele m(p);
+  InitialiseModes(m);
+  GenereReseauHoraire(m, 300, 15);
+  for (auto _ : etat) {
+    PrepareDijkstra(m);
+    for (int32_t s = 1; s <= m.NbNoeuds; ++s) {
+      if (!ExisteDepartDuNoeud(m, s, 480)) continue;
+      CalculeDijkstraDepuisNoeud(m, s, 480);
+      TraceCheminsDepuisNoeud(m, s, 480);
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DepuisTousNoeuds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VersTousNoeuds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DepuisTousNoeudsSimple)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

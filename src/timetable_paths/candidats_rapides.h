@@ -1,0 +1,110 @@
+// The candidate list of the timetable searches in the program's form: the
+// same list (appending order, an overwrite keeping its place, a removal
+// keeping the others' order) held as a binary heap with lazy deletion and,
+// per node, the candidates that reach it and those whose arc touches it.
+// Extractions, position queries and removals thus give what a scan of the
+// plain list gives, without the scan.
+#pragma once
+
+#include <cstdint>
+#include <queue>
+#include <vector>
+
+#include "timetable_paths/etat_chemins_horaires.h"
+
+enum class TRangCandidat {
+  Arrivee,        // least Heure below 32000
+  Depart,         // greatest HeureDepart above 0
+  Multicritere,   // least (Heure, NbChangements, Critere), Heure below 32000
+};
+
+class TFileCandidats {
+ public:
+  TFileCandidats(int32_t nbNoeuds, TRangCandidat rang)
+      : rang_(rang), versNoeud_(nbNoeuds + 1), depuisNoeud_(nbNoeuds + 1), touche_(nbNoeuds + 1) {}
+
+  int32_t NbVivants() const { return vivants_; }
+  const TCandidat& Candidat(int32_t id) const { return c_[id]; }
+
+  // The last live candidate (in list order) whose NoeudVers (forward) or
+  // NoeudDe (backward) is the node, 0 when none. An overwrite keeps that
+  // end, so each list stays in list order.
+  int32_t DernierVers(int32_t noeud, bool parDepart) {
+    std::vector<int32_t>& l = parDepart ? depuisNoeud_[noeud] : versNoeud_[noeud];
+    while (!l.empty() && !vivant_[l.back()]) l.pop_back();
+    return l.empty() ? 0 : l.back();
+  }
+
+  // id 0 appends; otherwise the candidate keeps its place.
+  void Ecrit(int32_t id, const TCandidat& c) {
+    if (id == 0) {
+      id = static_cast<int32_t>(c_.size());
+      c_.push_back(c);
+      vivant_.push_back(1);
+      ++vivants_;
+      versNoeud_[c.NoeudVers].push_back(id);
+      depuisNoeud_[c.NoeudDe].push_back(id);
+      touche_[c.NoeudDe].push_back(id);
+      if (c.NoeudVers != c.NoeudDe) touche_[c.NoeudVers].push_back(id);
+    } else {
+      const TCandidat ancien = c_[id];
+      c_[id] = c;
+      if (c.NoeudDe != ancien.NoeudDe) touche_[c.NoeudDe].push_back(id);
+      if (c.NoeudVers != ancien.NoeudVers) touche_[c.NoeudVers].push_back(id);
+    }
+    tas_.push({Cle(c), id});
+  }
+
+  // The best live candidate by the rank, 0 when none can be taken.
+  int32_t Meilleur() {
+    while (!tas_.empty()) {
+      const TEntree e = tas_.top();
+      if (vivant_[e.id] && e.cle == Cle(c_[e.id])) return Prenable(c_[e.id]) ? e.id : 0;
+      tas_.pop();
+    }
+    return 0;
+  }
+
+  // Removes the live candidates whose arc has the node as an end.
+  void RetireNoeud(int32_t noeud) {
+    for (const int32_t id : touche_[noeud]) {
+      if (!vivant_[id]) continue;
+      if (c_[id].NoeudDe != noeud && c_[id].NoeudVers != noeud) continue;
+      vivant_[id] = 0;
+      --vivants_;
+    }
+    touche_[noeud].clear();
+  }
+
+ private:
+  struct TEntree {
+    int64_t cle;
+    int32_t id;
+    // std::priority_queue keeps the greatest on top: the least key, then
+    // the earliest in the list, must compare greatest.
+    bool operator<(const TEntree& o) const { return cle != o.cle ? cle > o.cle : id > o.id; }
+  };
+
+  int64_t Cle(const TCandidat& c) const {
+    switch (rang_) {
+      case TRangCandidat::Arrivee: return c.Heure;
+      case TRangCandidat::Depart: return -static_cast<int64_t>(c.HeureDepart);
+      case TRangCandidat::Multicritere:
+        return (static_cast<int64_t>(c.Heure) << 32) + (static_cast<int64_t>(c.NbChangements) << 16) + c.Critere;
+    }
+    return 0;
+  }
+  bool Prenable(const TCandidat& c) const {
+    return rang_ == TRangCandidat::Depart ? c.HeureDepart > 0 : c.Heure < kHeureLimite;
+  }
+
+  static constexpr int32_t kHeureLimite = 32000;
+  TRangCandidat rang_;
+  std::vector<TCandidat> c_ = std::vector<TCandidat>(1);  // ids from 1, in list order
+  std::vector<char> vivant_ = std::vector<char>(1, 0);
+  int32_t vivants_ = 0;
+  std::vector<std::vector<int32_t>> versNoeud_;        // by NoeudVers
+  std::vector<std::vector<int32_t>> depuisNoeud_;  // by NoeudDe
+  std::vector<std::vector<int32_t>> touche_;           // by either end
+  std::priority_queue<TEntree> tas_;
+};

@@ -1,0 +1,486 @@
+#include "timetable_paths/dijkstra_horaire.h"
+
+#include <string>
+#include <tuple>
+
+#include "model/classes_modes.h"
+#include "model/modele.h"
+#include "model/progression.h"
+#include "platform/texte.h"
+#include "timetable_paths/candidats_rapides.h"
+#include "timetable_paths/dijkstra_preparation.h"
+#include "timetable_paths/dijkstra_traces.h"
+#include "timetable_paths/enregistrements_chemins.h"
+
+namespace {
+
+constexpr int32_t kNonAtteint = -1;
+constexpr const char* kMessageTous = "Dijkstra...";
+
+bool MemeTrain(const TArc& a, const TArc& b) { return a.NumeroLigne != 0 && a.NumeroLigne == b.NumeroLigne; }
+
+void AjouteCandidat(TCheminsHoraires& h, int32_t position, const TCandidat& c) {
+  if (position == 0) {
+    ++h.NbCandidats;
+    if (static_cast<std::size_t>(h.NbCandidats) >= h.Candidats.size()) h.Candidats.resize(h.NbCandidats + 1);
+    position = h.NbCandidats;
+  }
+  h.Candidats[position] = c;
+}
+
+void InitialiseRecherche(TModele& m, std::vector<TPredecesseurHoraire>& predecesseurs, int32_t noeud, int32_t heure,
+                         TSensRecherche sens) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  const auto taille = static_cast<std::size_t>(m.NbNoeuds) + 1;
+  h.NoeudsFixes.assign(taille, 0);
+  h.HeuresNoeuds.assign(taille, kNonAtteint);
+  h.HeuresNoeuds[0] = 0;
+  predecesseurs.assign(taille, TPredecesseurHoraire{});
+  h.NoeudsFixes[noeud] = 1;
+  h.HeuresNoeuds[noeud] = heure;
+  h.NbCandidats = 0;
+  h.NoeudRecherche = noeud;
+  h.SensRecherche = sens;
+  h.HeureRecherche = heure;
+  h.GrapheRecherche = OrigineGrapheCourant(m);
+}
+
+// The candidate list as the Parts scan it.
+struct TListeSimple {
+  TModele& m;
+  int32_t Meilleur(TRangCandidat rang) const {
+    switch (rang) {
+      case TRangCandidat::Arrivee: return ChercheCandidatMinimal(m);
+      case TRangCandidat::Depart: return ChercheCandidatMaximal(m);
+      case TRangCandidat::Multicritere: return ChercheCandidatMulticritere(m);
+    }
+    return 0;
+  }
+  const TCandidat& Candidat(int32_t i) const { return m.CheminsHoraires.Candidats[i]; }
+  int32_t Restants() const { return m.CheminsHoraires.NbCandidats; }
+  void Retire(int32_t n) { RetireCandidatsNoeud(m, n); }
+  int32_t Position(int32_t a, int32_t compte, bool arrivee) const {
+    return arrivee ? PositionCandidatArrivee(m, a, compte) : PositionCandidat(m, a, compte);
+  }
+  void Ecrit(int32_t position, const TCandidat& c) { AjouteCandidat(m.CheminsHoraires, position, c); }
+};
+
+// The same list held by TFileCandidats.
+struct TListeRapide {
+  const TModele& m;
+  TFileCandidats f;
+  TListeRapide(const TModele& modele, TRangCandidat rang) : m(modele), f(modele.NbNoeuds, rang) {}
+  int32_t Meilleur(TRangCandidat) { return f.Meilleur(); }
+  const TCandidat& Candidat(int32_t i) const { return f.Candidat(i); }
+  int32_t Restants() const { return f.NbVivants(); }
+  void Retire(int32_t n) { f.RetireNoeud(n); }
+  int32_t Position(int32_t a, int32_t compte, bool arrivee) {
+    const TArc& arc = m.Arcs[a];
+    const int32_t i = f.DernierVers(arrivee ? arc.IndiceDe : arc.IndiceVers, arrivee);
+    if (i == 0) return 0;
+    const TCandidat& c = f.Candidat(i);
+    if (arrivee) return arc.HeureDepart > c.HeureDepart || (arc.HeureDepart == c.HeureDepart && compte < c.NbChangements) ? i : -1;
+    const int32_t r = HeureArriveeArc(m, a);
+    return r < c.Heure || (r == c.Heure && compte < c.NbChangements) ? i : -1;
+  }
+  void Ecrit(int32_t position, const TCandidat& c) { f.Ecrit(position, c); }
+};
+
+template <class Liste>
+void RelacheSortants(TModele& m, int32_t n, Liste& liste);
+template <class Liste>
+void RelacheEntrants(TModele& m, int32_t n, Liste& liste);
+
+// The search loop of both directions: take the best candidate, settle its
+// node (a node taken a second time keeps its flag and is not counted
+// again, its label and predecessor replaced), remove the candidates
+// touching it, relax it; until every node is settled or none is left.
+template <class Liste, class Progression>
+void Boucle(TModele& m, Liste& liste, TSensRecherche sens, TRangCandidat rang, Progression&& progresse) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  const bool avant = sens == TSensRecherche::DepuisNoeud;
+  auto& predecesseurs = avant ? h.PredecesseursDepart : h.PredecesseursArrivee;
+  auto relache = [&](int32_t n) { avant ? RelacheSortants(m, n, liste) : RelacheEntrants(m, n, liste); };
+  relache(h.NoeudRecherche);
+  int32_t k = 1;
+  do {
+    progresse(k);
+    const int32_t c = liste.Meilleur(rang);
+    if (c == 0) break;
+    const TCandidat pris = liste.Candidat(c);
+    const int32_t n = avant ? pris.NoeudVers : pris.NoeudDe;
+    if (!h.NoeudsFixes[n]) {
+      h.NoeudsFixes[n] = 1;
+      ++k;
+    }
+    h.HeuresNoeuds[n] = avant ? pris.Heure : pris.HeureDepart;
+    predecesseurs[n] = {pris.Arc, pris.NbChangements};
+    liste.Retire(n);
+    relache(n);
+  } while (k < m.NbNoeuds && liste.Restants() > 0);
+}
+
+std::string MessageRecherche(const TModele& m, int32_t s) {
+  return "Dijkstra à partir de " + SansBlancs(Gauche(m.Noeuds[s].Nom, 10)) + "...";
+}
+
+template <class Liste>
+void DepuisNoeud(TModele& m, int32_t s, int32_t t, Liste&& liste, TRangCandidat rang, bool progression) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  InitialiseRecherche(m, h.PredecesseursDepart, s, t, TSensRecherche::DepuisNoeud);
+  if (!progression) {
+    Boucle(m, liste, TSensRecherche::DepuisNoeud, rang, [](int32_t) {});
+    return;
+  }
+  const std::string message = MessageRecherche(m, s);
+  AfficheProgression(m, 0, 0, message);
+  Boucle(m, liste, TSensRecherche::DepuisNoeud, rang,
+         [&](int32_t k) { AfficheProgression(m, m.NbNoeuds, k, message); });
+  AfficheProgression(m, m.NbNoeuds, m.NbNoeuds, message);
+}
+
+template <class Liste>
+void VersNoeud(TModele& m, int32_t d, int32_t t, Liste&& liste) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  InitialiseRecherche(m, h.PredecesseursArrivee, d, t, TSensRecherche::VersNoeud);
+  Boucle(m, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
+}
+
+}  // namespace
+
+void CalculeDijkstraDepuisNoeud(TModele& m, int32_t s, int32_t t) {
+  DepuisNoeud(m, s, t, TListeSimple{m}, TRangCandidat::Arrivee, true);
+}
+
+void CalculeDijkstraMulticritereDepuisNoeud(TModele& m, int32_t s, int32_t t) {
+  DepuisNoeud(m, s, t, TListeSimple{m}, TRangCandidat::Multicritere, false);
+}
+
+void CalculeDijkstraVersNoeud(TModele& m, int32_t d, int32_t t) { VersNoeud(m, d, t, TListeSimple{m}); }
+
+void CalculeDijkstraDepuisNoeudRapide(TModele& m, int32_t s, int32_t t, bool progression) {
+  DepuisNoeud(m, s, t, TListeRapide(m, TRangCandidat::Arrivee), TRangCandidat::Arrivee, progression);
+}
+
+void CalculeDijkstraMulticritereDepuisNoeudRapide(TModele& m, int32_t s, int32_t t) {
+  DepuisNoeud(m, s, t, TListeRapide(m, TRangCandidat::Multicritere), TRangCandidat::Multicritere, false);
+}
+
+void CalculeDijkstraVersNoeudRapide(TModele& m, int32_t d, int32_t t) {
+  VersNoeud(m, d, t, TListeRapide(m, TRangCandidat::Depart));
+}
+
+int32_t ChercheCandidatMinimal(const TModele& m) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  int32_t meilleur = kAucuneHeure, position = 0;
+  for (int32_t i = 1; i <= h.NbCandidats; ++i) {
+    if (h.Candidats[i].Heure < meilleur) {
+      meilleur = h.Candidats[i].Heure;
+      position = i;
+    }
+  }
+  return position;
+}
+
+// A departure at 0 (midnight) or earlier is never taken.
+int32_t ChercheCandidatMaximal(const TModele& m) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  int32_t meilleur = 0, position = 0;
+  for (int32_t i = 1; i <= h.NbCandidats; ++i) {
+    if (h.Candidats[i].HeureDepart > meilleur) {
+      meilleur = h.Candidats[i].HeureDepart;
+      position = i;
+    }
+  }
+  return position;
+}
+
+// Arrival first, then changes, then the third criterion; the earliest in
+// the list on ties. As in the plain search, nothing at 32000 is taken.
+int32_t ChercheCandidatMulticritere(const TModele& m) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  std::tuple<int32_t, int32_t, int32_t> meilleur{kAucuneHeure, kAucuneHeure, kAucuneHeure};
+  int32_t position = 0;
+  for (int32_t i = 1; i <= h.NbCandidats; ++i) {
+    const TCandidat& c = h.Candidats[i];
+    if (c.Heure >= kAucuneHeure) continue;
+    const std::tuple<int32_t, int32_t, int32_t> rang{c.Heure, c.NbChangements, c.Critere};
+    if (rang < meilleur) {
+      meilleur = rang;
+      position = i;
+    }
+  }
+  return position;
+}
+
+namespace {
+
+// A timetabled arc proposed with its own times: appended, overwriting the
+// candidate of its node it beats, or dropped when that candidate is better.
+template <class Liste>
+void ProposeHoraire(Liste& liste, const TModele& m, int32_t a, int32_t arrivee, int32_t compte, bool versNoeud) {
+  const int32_t position = liste.Position(a, compte, versNoeud);
+  if (position < 0) return;
+  const TArc& arc = m.Arcs[a];
+  TCandidat c;
+  c.Arc = a;
+  c.HeureDepart = arc.HeureDepart;
+  c.Heure = HeureBornee(arrivee);
+  c.NbChangements = static_cast<int16_t>(compte);
+  c.NoeudDe = arc.IndiceDe;
+  c.NoeudVers = arc.IndiceVers;
+  liste.Ecrit(position, c);
+}
+
+template <class Liste>
+void RelacheSortants(TModele& m, int32_t n, Liste& liste) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  const std::vector<int32_t>& etiquette = h.HeuresNoeuds;
+  for (const int32_t a : EtoileNoeud(m, n)) {
+    const TArc& arc = m.Arcs[a];
+    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+    const TPredecesseurHoraire p = h.PredecesseursDepart[n];
+    const TArc& precedent = m.Arcs[p.Arc];
+    if (EstModePermanent(m, arc.Mode)) {
+      if (etiquette[arc.IndiceDe] != kNonAtteint && etiquette[arc.IndiceVers] != kNonAtteint) continue;
+      const bool sens = h.NoeudsFixes[arc.IndiceDe] != 0;
+      TCandidat c;
+      c.Arc = a;
+      c.HeureDepart = HeureBornee(etiquette[n]);
+      c.Heure = HeureBornee(etiquette[n] + static_cast<double>(arc.Temps));
+      c.NbChangements = static_cast<int16_t>(p.NbChangements);
+      c.NoeudDe = sens ? arc.IndiceDe : arc.IndiceVers;
+      c.NoeudVers = sens ? arc.IndiceVers : arc.IndiceDe;
+      liste.Ecrit(0, c);
+      continue;
+    }
+    const int32_t r = HeureArriveeArc(m, a);
+    const int32_t f = arc.IndiceVers;
+    if (!(r < etiquette[f] || etiquette[f] == kNonAtteint)) continue;
+    const int32_t attente = arc.HeureDepart - etiquette[n];
+    const bool meme = MemeTrain(arc, precedent);
+    if (!EstCorrespondancePossible(m, attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
+    ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
+  }
+}
+
+template <class Liste>
+void RelacheEntrants(TModele& m, int32_t n, Liste& liste) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  const std::vector<int32_t>& etiquette = h.HeuresNoeuds;
+  for (const int32_t a : EtoileNoeud(m, n)) {
+    const TArc& arc = m.Arcs[a];
+    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+    const TPredecesseurHoraire p = h.PredecesseursArrivee[n];
+    const TArc& precedent = m.Arcs[p.Arc];
+    if (EstModePermanent(m, arc.Mode)) {
+      const double depart = etiquette[n] - static_cast<double>(arc.Temps);
+      if (!(depart > etiquette[arc.IndiceDe] || depart > etiquette[arc.IndiceVers])) continue;
+      const bool sens = h.NoeudsFixes[arc.IndiceVers] != 0;
+      TCandidat c;
+      c.Arc = a;
+      c.HeureDepart = HeureBornee(depart);
+      c.Heure = HeureBornee(etiquette[n]);
+      c.NbChangements = static_cast<int16_t>(p.NbChangements);
+      c.NoeudDe = sens ? arc.IndiceDe : arc.IndiceVers;
+      c.NoeudVers = sens ? arc.IndiceVers : arc.IndiceDe;
+      liste.Ecrit(0, c);
+      continue;
+    }
+    const int32_t f = arc.IndiceDe;
+    if (!(etiquette[f] < arc.HeureDepart)) continue;
+    const int32_t r = HeureArriveeArc(m, a);
+    const int32_t attente = etiquette[n] - r;
+    const bool meme = MemeTrain(arc, precedent);
+    if (!EstCorrespondancePossible(m, attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
+    ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
+  }
+}
+
+}  // namespace
+
+void RelacheArcsSortants(TModele& m, int32_t n) {
+  TListeSimple liste{m};
+  RelacheSortants(m, n, liste);
+}
+
+void RelacheArcsEntrants(TModele& m, int32_t n) {
+  TListeSimple liste{m};
+  RelacheEntrants(m, n, liste);
+}
+
+int32_t PositionCandidat(const TModele& m, int32_t a, int32_t compte) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  const int32_t r = HeureArriveeArc(m, a);
+  const int32_t f = m.Arcs[a].IndiceVers;
+  int32_t resultat = 0;
+  for (int32_t i = 1; i <= h.NbCandidats; ++i) {
+    const TCandidat& c = h.Candidats[i];
+    if (c.NoeudVers != f) continue;
+    resultat = r < c.Heure || (r == c.Heure && compte < c.NbChangements) ? i : -1;
+  }
+  return resultat;
+}
+
+int32_t PositionCandidatArrivee(const TModele& m, int32_t a, int32_t compte) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  const int32_t depart = m.Arcs[a].HeureDepart;
+  const int32_t f = m.Arcs[a].IndiceDe;
+  int32_t resultat = 0;
+  for (int32_t i = 1; i <= h.NbCandidats; ++i) {
+    const TCandidat& c = h.Candidats[i];
+    if (c.NoeudDe != f) continue;
+    resultat = depart > c.HeureDepart || (depart == c.HeureDepart && compte < c.NbChangements) ? i : -1;
+  }
+  return resultat;
+}
+
+void RetireCandidatsNoeud(TModele& m, int32_t n) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  if (n == 0 || h.NbCandidats == 0) return;
+  int32_t garde = 0;
+  for (int32_t i = 1; i <= h.NbCandidats; ++i) {
+    const TArc& arc = m.Arcs[h.Candidats[i].Arc];
+    if (arc.IndiceVers == n || arc.IndiceDe == n) continue;
+    const int16_t critere = h.Candidats[++garde].Critere;
+    h.Candidats[garde] = h.Candidats[i];
+    h.Candidats[garde].Critere = critere;  // the criterion stays with its place
+  }
+  h.NbCandidats = garde;
+}
+
+namespace {
+
+// The arcs that may answer an existence test: the node's star when it is
+// the direction's and the graph's (it holds exactly the arcs the test can
+// accept), every arc otherwise.
+template <class Test>
+bool ExisteArc(TModele& m, int32_t n, TSensRecherche sens, Test&& accepte) {
+  auto examine = [&](int32_t a) {
+    const TArc& arc = m.Arcs[a];
+    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) return false;
+    if (arc.IndiceDe != n && arc.IndiceVers != n) return false;
+    return EstModePermanent(m, arc.Mode) || accepte(arc);
+  };
+  if (EtoileCourante(m, sens)) {
+    for (const int32_t a : EtoileNoeud(m, n))
+      if (examine(a)) return true;
+    return false;
+  }
+  for (int32_t a = 1; a <= m.NbArcs; ++a)
+    if (examine(a)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ExisteDepartDuNoeud(TModele& m, int32_t n, int32_t t) {
+  return ExisteArc(m, n, TSensRecherche::DepuisNoeud, [&](const TArc& arc) {
+    return arc.IndiceDe == n && EstCorrespondancePossible(m, arc.HeureDepart - t, 0, arc.Mode);
+  });
+}
+
+// The arrival as stored: an arc arriving after midnight is judged on its
+// clock time.
+bool ExisteArriveeAuNoeud(TModele& m, int32_t n, int32_t t) {
+  return ExisteArc(m, n, TSensRecherche::VersNoeud, [&](const TArc& arc) {
+    return arc.IndiceVers == n && EstCorrespondancePossible(m, t - arc.HeureArrivee, arc.Mode, 0);
+  });
+}
+
+namespace {
+
+// A time beyond 16 bits: no path of the run is kept, and the search arrays
+// read as a search that reached nothing.
+void AbandonneCalcul(TModele& m) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  auto& slots = m.TablesHoraires.pCheMin;
+  for (std::size_t i = 0; i <= slots.N() && !slots.EstVide(); ++i)
+    for (std::size_t j = 0; j <= slots.N(); ++j)
+      for (std::size_t k = 0; k <= slots.S(); ++k) slots(i, j, k) = 0;
+  while (h.DernierEnregistrementChemin > 2) EffaceEnregistrementChemin(h, h.DernierEnregistrementChemin--);
+  h.NbCandidats = 0;
+  std::fill(h.NoeudsFixes.begin(), h.NoeudsFixes.end(), 0);
+  std::fill(h.HeuresNoeuds.begin(), h.HeuresNoeuds.end(), kNonAtteint);
+  if (!h.HeuresNoeuds.empty()) h.HeuresNoeuds[0] = 0;
+  std::fill(h.PredecesseursDepart.begin(), h.PredecesseursDepart.end(), TPredecesseurHoraire{});
+  std::fill(h.PredecesseursArrivee.begin(), h.PredecesseursArrivee.end(), TPredecesseurHoraire{});
+  m.Message = kMessageDepassementHeures;
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "");
+}
+
+template <class Calcul>
+bool Protege(TModele& m, Calcul&& calcul) {
+  try {
+    calcul();
+    return true;
+  } catch (const TDepassementHeures&) {
+    AbandonneCalcul(m);
+    return false;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool DepuisNoeudProgression(TModele& m, int32_t n, int32_t t, bool progression) {
+  if (!ExisteDepartDuNoeud(m, n, t)) {
+    m.Message = "Aucun arc ne part de ce noeud dans la contrainte horaire fixée";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Aucune, "");
+    return false;
+  }
+  return Protege(m, [&] {
+    // Under "Floyd" too the forward search runs: tracing what an earlier
+    // search left would give paths of another node or time.
+    if (m.Options.AlgoDijkstraMulticritère && !m.Options.AlgoDijkstra)
+      CalculeDijkstraMulticritereDepuisNoeudRapide(m, n, t);
+    else
+      CalculeDijkstraDepuisNoeudRapide(m, n, t, progression);
+    TraceCheminsDepuisNoeud(m, n, t);
+  });
+}
+
+}  // namespace
+
+bool CheminsMinimauxHorairesDepuisNoeud(TModele& m, int32_t n, int32_t t) {
+  return DepuisNoeudProgression(m, n, t, true);
+}
+
+bool CheminsMinimauxHorairesVersNoeud(TModele& m, int32_t n, int32_t t) {
+  if (!ExisteArriveeAuNoeud(m, n, t)) {
+    m.Message = "Aucun arc n'atteint ce noeud dans la contrainte horaire fixée";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Aucune, "");
+    return false;
+  }
+  return Protege(m, [&] {
+    CalculeDijkstraVersNoeudRapide(m, n, t);
+    TraceCheminsVersNoeud(m, n, t);
+  });
+}
+
+namespace {
+
+template <class Test, class Entree>
+bool TousNoeuds(TModele& m, int32_t t, Test&& existe, Entree&& entree) {
+  bool complet = true;
+  for (int32_t i = 1; i <= m.NbNoeuds && complet; ++i) {
+    if (!existe(m, i, t)) continue;
+    AfficheProgression(m, m.NbNoeuds, i, kMessageTous);
+    complet = entree(m, i, t);
+  }
+  AfficheProgression(m, 0, 0, kMessageTous);
+  return complet;
+}
+
+}  // namespace
+
+// The run over all nodes shows its own progress, once per origin.
+bool CalculeDijkstraDepuisTousNoeuds(TModele& m, int32_t t) {
+  return TousNoeuds(m, t, ExisteDepartDuNoeud,
+                    [](TModele& mm, int32_t n, int32_t h) { return DepuisNoeudProgression(mm, n, h, false); });
+}
+
+bool CalculeDijkstraVersTousNoeuds(TModele& m, int32_t t) {
+  return TousNoeuds(m, t, ExisteArriveeAuNoeud, CheminsMinimauxHorairesVersNoeud);
+}

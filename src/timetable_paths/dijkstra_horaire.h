@@ -1,0 +1,49 @@
+// Timetable shortest paths by a label-setting search: from a node under a
+// departure time (earliest arrivals) or to a node under an arrival time
+// (latest departures), over timetabled arcs joined by the connection rules
+// and permanent arcs usable at any time. The star of the direction must
+// have been prepared (dijkstra_preparation.h).
+#pragma once
+
+#include <cstdint>
+
+struct TModele;
+
+// The searches; they throw TDepassementHeures when a time leaves 16 bits.
+void CalculeDijkstraDepuisNoeud(TModele& m, int32_t source, int32_t heure);
+void CalculeDijkstraVersNoeud(TModele& m, int32_t destination, int32_t heure);
+// Ranks candidates by arrival, then changes, then the third criterion.
+void CalculeDijkstraMulticritereDepuisNoeud(TModele& m, int32_t source, int32_t heure);
+
+// The program's form of the same searches: the candidate list held as a
+// heap (candidats_rapides.h), the same labels, predecessors and ties. The
+// forward search reports its progress only when asked.
+void CalculeDijkstraDepuisNoeudRapide(TModele& m, int32_t source, int32_t heure, bool progression);
+void CalculeDijkstraVersNoeudRapide(TModele& m, int32_t destination, int32_t heure);
+void CalculeDijkstraMulticritereDepuisNoeudRapide(TModele& m, int32_t source, int32_t heure);
+
+// Positions in Candidats, 0 when none can be taken.
+int32_t ChercheCandidatMinimal(const TModele& m);
+int32_t ChercheCandidatMaximal(const TModele& m);
+int32_t ChercheCandidatMulticritere(const TModele& m);
+
+void RelacheArcsSortants(TModele& m, int32_t noeud);
+void RelacheArcsEntrants(TModele& m, int32_t noeud);
+// The candidate of the arc's far node to overwrite (> 0), none to append
+// (0), or a better one already there (-1).
+int32_t PositionCandidat(const TModele& m, int32_t arc, int32_t nbChangements);
+int32_t PositionCandidatArrivee(const TModele& m, int32_t arc, int32_t nbChangements);
+void RetireCandidatsNoeud(TModele& m, int32_t noeud);
+
+bool ExisteDepartDuNoeud(TModele& m, int32_t noeud, int32_t heure);
+bool ExisteArriveeAuNoeud(TModele& m, int32_t noeud, int32_t heure);
+
+// One node, as the paths dialog asks it: the test (with its message), the
+// search and the tracing. False when nothing was computed.
+bool CheminsMinimauxHorairesDepuisNoeud(TModele& m, int32_t noeud, int32_t heure);
+bool CheminsMinimauxHorairesVersNoeud(TModele& m, int32_t noeud, int32_t heure);
+
+// Every node in turn, skipping silently those the test refuses. False when
+// a time left 16 bits: the message is shown and no path is kept.
+bool CalculeDijkstraDepuisTousNoeuds(TModele& m, int32_t heure);
+bool CalculeDijkstraVersTousNoeuds(TModele& m, int32_t heure);

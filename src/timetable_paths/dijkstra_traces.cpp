@@ -1,0 +1,160 @@
+#include "timetable_paths/dijkstra_traces.h"
+
+#include <string>
+#include <vector>
+
+#include "model/classes_modes.h"
+#include "model/modele.h"
+#include "timetable_paths/dijkstra_preparation.h"
+#include "timetable_paths/enregistrements_chemins.h"
+
+namespace {
+
+
+// Both arcs timetabled and either of different trains and modes, or both
+// without a train number. A walk between two services is no change of its
+// own: the tracing counts changes between services only.
+bool EstChangement(const TModele& m, const TArc& a, const TArc& l, bool modesComptent) {
+  if (EstModePermanent(m, a.Mode) || EstModePermanent(m, l.Mode)) return false;
+  if (static_cast<int64_t>(a.NumeroLigne) + l.NumeroLigne == 0) return true;
+  return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
+}
+
+void PremierArc(TModele& m, TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers) {
+  e.Valeur = arc.Longueur;
+  e.ModeChemin = arc.Mode;
+  e.SequenceModale = SequenceDeTexte(DonneLettreSequenceModale(m, arc.Mode));
+  e.TempsCorrespondances = 0;
+  e.NoeudDe = static_cast<int16_t>(de);
+  e.NoeudVers = static_cast<int16_t>(vers);
+  e.PremierTrain = arc.NumeroLigne;
+  e.DernierTrain = arc.NumeroLigne;
+  e.NbChangements = 0;
+}
+
+// The step bound also ends a walk that never reaches the search's node.
+template <class Etape>
+void Parcourt(TModele& m, int32_t depart, int32_t bout, Etape&& etape) {
+  int32_t c = depart, k = 1, precedent = 0;
+  const double code = m.Noeuds[bout].Code;
+  do {
+    ++k;
+    const int32_t suivant = etape(c, precedent);
+    if (suivant < 0) return;
+    c = suivant;
+  } while (k < m.NbNoeuds && m.Noeuds[c].Code != code);
+}
+
+// A tracing needs the search's arrays and the slots of the same graph.
+bool Pret(const TModele& m, const std::vector<TPredecesseurHoraire>& p) {
+  const auto n = static_cast<std::size_t>(m.NbNoeuds);
+  return p.size() > n && m.CheminsHoraires.HeuresNoeuds.size() > n && m.TablesHoraires.pCheMin.N() >= n &&
+         !m.TablesHoraires.pCheMin.EstVide();
+}
+
+}  // namespace
+
+void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  auto& slots = m.TablesHoraires.pCheMin;
+  if (!Pret(m, h.PredecesseursDepart)) return;
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+    if (i == s || h.PredecesseursDepart[i].Arc == 0) continue;
+    Parcourt(m, i, s, [&](int32_t c, int32_t& l) -> int32_t {
+      const int32_t a = h.PredecesseursDepart[c].Arc;
+      if (a == 0) return -1;
+      const TArc& arc = m.Arcs[a];
+      const bool permanent = EstModePermanent(m, arc.Mode);
+      const bool sens = !permanent || arc.IndiceVers == c;
+      const int32_t q = sens ? arc.IndiceDe : arc.IndiceVers;
+      const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
+      int32_t& r = slots(s, i, 1);
+      if (r <= 2) {
+        r = NouvelEnregistrementChemin(h);
+        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
+        PremierArc(m, e, arc, q, v);
+        e.HeureArrivee = HeureBornee(h.HeuresNoeuds[v]);
+        e.HeureDepart = HeureBornee(h.HeuresNoeuds[v] - static_cast<double>(arc.Temps));
+      } else {
+        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
+        const int32_t changement = EstChangement(m, arc, m.Arcs[l], true) ? 1 : 0;
+        int32_t depart, arrivee;
+        if (permanent) {
+          arrivee = e.HeureDepart;
+          depart = HeureBornee(arrivee - static_cast<double>(arc.Temps));
+        } else {
+          depart = arc.HeureDepart;
+          arrivee = HeureArriveeArc(m, a);
+        }
+        const int32_t attente = e.HeureDepart - arrivee;
+        const int32_t jonction = e.NoeudDe;
+        e.Valeur += arc.Longueur;
+        e.HeureDepart = HeureBornee(depart);
+        e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
+        std::string sequence = TexteSequence(e.SequenceModale);
+        e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
+            m, sequence, DonneLettreSequenceModale(m, arc.Mode), e.PremierTrain, arc.NumeroLigne, "Avant"));
+        e.TempsCorrespondances += attente;
+        e.NoeudDe = static_cast<int16_t>(q);
+        e.PremierTrain = arc.NumeroLigne;
+        e.NbChangements = static_cast<int16_t>(e.NbChangements + changement);
+        InserePointCorrespondance(e, jonction, attente, "Avant");
+      }
+      l = a;
+      return q;
+    });
+  }
+}
+
+void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  auto& slots = m.TablesHoraires.pCheMin;
+  if (!Pret(m, h.PredecesseursArrivee)) return;
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+    if (i == d || h.PredecesseursArrivee[i].Arc == 0) continue;
+    Parcourt(m, i, d, [&](int32_t c, int32_t& l) -> int32_t {
+      const int32_t a = h.PredecesseursArrivee[c].Arc;
+      if (a == 0) return -1;
+      const TArc& arc = m.Arcs[a];
+      const bool permanent = EstModePermanent(m, arc.Mode);
+      const bool sens = !permanent || arc.IndiceDe == c;
+      const int32_t u = sens ? arc.IndiceDe : arc.IndiceVers;
+      const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
+      int32_t& r = slots(i, d, 1);
+      if (r <= 2) {
+        r = NouvelEnregistrementChemin(h);
+        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
+        PremierArc(m, e, arc, u, v);
+        e.HeureDepart = HeureBornee(h.HeuresNoeuds[u]);
+        e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
+      } else {
+        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
+        const bool changement = EstChangement(m, arc, m.Arcs[l], false);
+        int32_t depart, arrivee;
+        if (permanent) {
+          depart = e.HeureArrivee;
+          arrivee = HeureBornee(depart + static_cast<double>(arc.Temps));
+        } else {
+          depart = arc.HeureDepart;
+          arrivee = HeureArriveeArc(m, a);
+        }
+        const int32_t attente = depart - e.HeureArrivee;
+        e.Valeur += arc.Longueur;
+        e.HeureArrivee = HeureBornee(arrivee);
+        e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
+        std::string sequence = TexteSequence(e.SequenceModale);
+        e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
+            m, sequence, DonneLettreSequenceModale(m, arc.Mode), e.DernierTrain, arc.NumeroLigne, "Après"));
+        e.TempsCorrespondances += attente;
+        e.NoeudVers = static_cast<int16_t>(v);
+        e.DernierTrain = arc.NumeroLigne;
+        if (changement) {
+          e.NbChangements = static_cast<int16_t>(e.NbChangements + 1);
+          InserePointCorrespondance(e, c, attente, "Après");
+        }
+      }
+      l = a;
+      return v;
+    });
+  }
+}

@@ -1,0 +1,64 @@
+// The path records of the timetable runs and the operations the seeding,
+// the Floyd passes, the interval update and the Dijkstra tracing share.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "timetable_paths/etat_chemins_horaires.h"
+
+struct TModele;
+
+inline constexpr int16_t kAucuneHeure = 32000;
+
+extern const char* const kMessageDepassementHeures;
+
+// A time that leaves the 16-bit fields: the computation stops and keeps
+// nothing rather than wrap to a time of another day.
+struct TDepassementHeures : std::runtime_error {
+  TDepassementHeures() : std::runtime_error(kMessageDepassementHeures) {}
+};
+
+// Minutes rounded halves to the even minute, for a 16-bit time field;
+// throws TDepassementHeures outside that range.
+int16_t HeureBornee(double minutes);
+
+// The graph as it stands, to be recorded with what is derived from it.
+TOrigineGraphe OrigineGrapheCourant(const TModele& m);
+
+// The sequence as text (eight characters, blanks kept) and back: cut to its
+// first eight characters, padded with blanks.
+std::string TexteSequence(const TSequenceModale& sequence);
+TSequenceModale SequenceDeTexte(const std::string& texte);
+
+// Pool of N x N + NbArcs + NbArcsDeveloppes records, record 1 the no-path
+// record; slots and counts are left to the caller. False, with the memory
+// message, when the system cannot give the room.
+bool InitialiseEnregistrementsChemins(TModele& m);
+// The same with `nbEnregistrements` records above index 0.
+bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nbEnregistrements);
+
+// The index of a new record at the end of the pool, grown when full.
+int32_t NouvelEnregistrementChemin(TCheminsHoraires& h);
+
+void CopieEnregistrementChemin(TCheminsHoraires& h, int32_t cible, int32_t source);
+void EffaceEnregistrementChemin(TCheminsHoraires& h, int32_t indice);
+// Frees a record by moving the last one into it; every slot of the moved
+// record's pair follows it.
+void DeplaceDernierEnregistrement(TModele& m, int32_t libere);
+
+// position: "Avant" or "Après"; a point without node or without wait is not
+// recorded.
+void InserePointCorrespondance(TEnregistrementChemin& e, int32_t noeud, int32_t attente, const std::string& position);
+void FusionnePointsCorrespondance(TEnregistrementChemin& cible, const TEnregistrementChemin& gauche,
+                                  const TEnregistrementChemin& droite);
+
+// The sequence with the letter added in front ("Avant") or behind ("Après");
+// `sequence` is trimmed in place. One letter per run of a mode, repeated on a
+// change of train (or any further air leg) when the options ask for it.
+std::string AjouteLettreSequenceModale(TModele& m, std::string& sequence, const std::string& lettre, int32_t train1,
+                                       int32_t train2, const std::string& position);
+
+// The no-path record, as record 1 holds it.
+TEnregistrementChemin EnregistrementSansChemin();
