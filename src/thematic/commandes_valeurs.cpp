@@ -9,6 +9,7 @@
 #include "platform/texte.h"
 #include "thematic/classes_statistiques.h"
 #include "thematic/flux.h"
+#include "thematic/surfaces_flux.h"
 #include "thematic/lecture_valeurs.h"
 #include "thematic/ouverture_valeurs.h"
 #include "thematic/ronds.h"
@@ -185,7 +186,14 @@ void InstalleCommandesValeurs(TModele& m) {
     TSablier sablier(m.Plateforme);
     MarqueFluxReciproques(m);
     AfficheFluxOrientes(m);
+    AfficheAfflux(m);
     m.Valeurs.ModeValeur = "Flux";
+  });
+  c.Definit("menAfficheSurfacesFlux", [&m] {
+    TSablier sablier(m.Plateforme);
+    AffecteSurfacesFlux(m);
+    TrieSurfacesFlux(m);
+    AfficheSurfacesFlux(m);
   });
   c.Definit("menFluxNonOrientésEtModes", [&m] {
     TSablier sablier(m.Plateforme);

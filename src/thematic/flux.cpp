@@ -9,6 +9,7 @@
 
 #include "display/arcs.h"
 #include "display/image_vectorielle.h"
+#include "display/noeuds.h"
 #include "model/modele.h"
 #include "model/progression.h"
 #include "platform/plateforme.h"
@@ -48,7 +49,7 @@ struct TTrace {
     if (vectoriel) OuvreMetafichier(m);
   }
   void Segment(double x1, double y1, double x2, double y2) {
-    ima.Ligne(x1, y1, x2, y2);
+    TraceLigne(m, x1, y1, x2, y2);
     if (vectoriel) TraceLigneVectorielle(m, x1, y1, x2, y2, ima.Couleur(), ima.Epaisseur());
   }
   void Fin() {

@@ -79,9 +79,16 @@ struct TFlux {
     for (std::size_t k = 0; k < c.size(); ++k) t.m.Affichage.Classes[k + 1] = c[k];
   }
   void Execute(const char* item) { ASSERT_TRUE(t.m.Commandes.Execute(item)) << item; }
+  // The segments drawn, without the inflow discs of the oriented flows.
+  std::vector<TTrait> Lignes() const {
+    std::vector<TTrait> l;
+    for (const TTrait& tr : ima.traits)
+      if (tr.genre == "Ligne") l.push_back(tr);
+    return l;
+  }
   std::vector<int> Largeurs() const {
     std::vector<int> l;
-    for (const TTrait& tr : ima.traits) l.push_back(tr.epaisseur);
+    for (const TTrait& tr : Lignes()) l.push_back(tr.epaisseur);
     return l;
   }
 };
@@ -148,15 +155,16 @@ TEST(AfficheFluxOrientes, PairesReciproquesSansEtAvecFleches) {
   f.Records({{1, 2, 100}, {2, 1, 50}, {2, 3, 10}});
   f.Execute("menAfficheFlux");
   EXPECT_EQ(f.t.m.Valeurs.ModeValeur, "Flux");
-  ASSERT_EQ(f.ima.traits.size(), 3u);
+  auto l = f.Lignes();
+  ASSERT_EQ(l.size(), 3u);
   // Width 10: its centre (10 + 3) / 2 pixels to the right of 1 -> 2 (down
   // the picture); width 5 for the reverse, 4 pixels the other way.
-  EXPECT_EQ(f.ima.traits[0].epaisseur, 10);
-  EXPECT_DOUBLE_EQ(f.ima.traits[0].points[0].y, 106.5);
-  EXPECT_DOUBLE_EQ(f.ima.traits[0].points[1].x, 200);
-  EXPECT_EQ(f.ima.traits[1].epaisseur, 5);
-  EXPECT_DOUBLE_EQ(f.ima.traits[1].points[0].y, 96);
-  EXPECT_DOUBLE_EQ(f.ima.traits[2].points[0].x, 198);
+  EXPECT_EQ(l[0].epaisseur, 10);
+  EXPECT_DOUBLE_EQ(l[0].points[0].y, 106);
+  EXPECT_DOUBLE_EQ(l[0].points[1].x, 200);
+  EXPECT_EQ(l[1].epaisseur, 5);
+  EXPECT_DOUBLE_EQ(l[1].points[0].y, 96);
+  EXPECT_DOUBLE_EQ(l[2].points[0].x, 198);
   EXPECT_FALSE(f.t.m.Valeurs.ArcsVal1[1].Affiche);
   EXPECT_FALSE(f.t.m.Valeurs.ArcsVal1[2].Affiche);
   EXPECT_TRUE(f.t.m.Valeurs.ArcsVal1[3].Affiche);
@@ -167,10 +175,11 @@ TEST(AfficheFluxOrientes, PairesReciproquesSansEtAvecFleches) {
   f.t.m.Affichage.AfficheFleches = 1;
   f.ima.traits.clear();
   f.Execute("menAfficheFlux");
-  ASSERT_EQ(f.ima.traits.size(), 5u);
-  EXPECT_DOUBLE_EQ(f.ima.traits[0].points[0].y, 100);
-  EXPECT_EQ(f.ima.traits[1].couleur, RGB(255, 0, 0));
-  for (int k = 2; k < 5; ++k) EXPECT_EQ(f.ima.traits[k].couleur, RGB(0, 128, 0));
+  l = f.Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_DOUBLE_EQ(l[0].points[0].y, 100);
+  EXPECT_EQ(l[1].couleur, RGB(255, 0, 0));
+  for (int k = 2; k < 5; ++k) EXPECT_EQ(l[k].couleur, RGB(0, 128, 0));
 }
 
 TEST(AfficheFluxOrientes, LargeurHorsTableGardeLaPlumeSansLaRemettreALEchelle) {
@@ -187,7 +196,7 @@ TEST(AfficheFlux, AucuneValeurPositiveNeTraceRienEtLeDitUneFois) {
     TFlux f;
     f.Records({{1, 2, -5}, {2, 3, -7}});
     f.Execute(item);
-    EXPECT_TRUE(f.ima.traits.empty()) << item;
+    EXPECT_TRUE(f.Lignes().empty()) << item;
     EXPECT_EQ(f.t.m.Valeurs.MaximumFlux, 0);
     ASSERT_EQ(f.t.plateforme.messages.size(), 1u) << item;
     const TMessageMontre& msg = f.t.plateforme.messages[0];
