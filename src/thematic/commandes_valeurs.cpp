@@ -191,9 +191,9 @@ void InstalleCommandesValeurs(TModele& m) {
   });
   c.Definit("menAfficheSurfacesFlux", [&m] {
     TSablier sablier(m.Plateforme);
-    AffecteSurfacesFlux(m);
-    TrieSurfacesFlux(m);
-    AfficheSurfacesFlux(m);
+    TSurfacesFlux surfaces = AffecteSurfacesFlux(m);
+    TrieSurfacesFlux(surfaces);
+    AfficheSurfacesFlux(m, surfaces);
   });
   c.Definit("menFluxNonOrientésEtModes", [&m] {
     TSablier sablier(m.Plateforme);

@@ -20,16 +20,17 @@ const std::string kAfflux = "Calcule et affiche les afflux aux noeuds...";
 
 // The table has one row per record whatever the arc limit, so that a file
 // longer than the limit cannot be written past its end.
-void Affecte(TModele& m, const std::function<int32_t(double)>& premierNoeud) {
-  TValeurs& v = m.Valeurs;
+TSurfacesFlux Affecte(TModele& m, const std::function<int32_t(double)>& premierNoeud) {
+  const TValeurs& v = m.Valeurs;
   const int32_t n = v.NbArcsVal1;
-  v.SurfacesFlux.assign(n + 1, TSurfaceFlux{});
-  v.OrdreSurfacesFlux.assign(n + 1, 0);
+  TSurfacesFlux t;
+  t.SurfacesFlux.assign(n + 1, TSurfaceFlux{});
+  t.OrdreSurfacesFlux.assign(n + 1, 0);
   AfficheProgression(m, n, 0, kAffecte);
   for (int32_t i = 1; i <= n; ++i) {
     if (i % 10 == 0) AfficheProgression(m, n, i, kAffecte);
     const TArcValeur& r = v.ArcsVal1[i];
-    TSurfaceFlux& s = v.SurfacesFlux[i];
+    TSurfaceFlux& s = t.SurfacesFlux[i];
     const int32_t de = premierNoeud(r.dblCodeDe);
     if (de == 0) continue;
     s.x1 = m.Noeuds[de].XEcran;
@@ -41,6 +42,7 @@ void Affecte(TModele& m, const std::function<int32_t(double)>& premierNoeud) {
     s.Valeur = static_cast<float>(r.Valeur);
   }
   AfficheProgression(m, n, n, kAffecte);
+  return t;
 }
 
 // A negative total, left by differences, gets the disc of a zero one.
@@ -69,22 +71,21 @@ void Afflux(TModele& m, const std::function<void(double code, double& entrant, d
 
 }  // namespace
 
-void AffecteSurfacesFlux(TModele& m) {
+TSurfacesFlux AffecteSurfacesFlux(TModele& m) {
   const TIndexCodes index(m.Noeuds, m.NbNoeuds);
-  Affecte(m, [&index](double code) { return index.Premier(code); });
+  return Affecte(m, [&index](double code) { return index.Premier(code); });
 }
 
-void AffecteSurfacesFluxSimple(TModele& m) {
-  Affecte(m, [&m](double code) {
+TSurfacesFlux AffecteSurfacesFluxSimple(TModele& m) {
+  return Affecte(m, [&m](double code) {
     for (int32_t j = 1; j <= m.NbNoeuds; ++j)
       if (m.Noeuds[j].Code == code) return j;
     return int32_t{0};
   });
 }
 
-void TrieSurfacesFlux(TModele& m) {
-  TValeurs& v = m.Valeurs;
-  const int32_t n = std::min<int32_t>(v.NbArcsVal1, static_cast<int32_t>(v.SurfacesFlux.size()) - 1);
+void TrieSurfacesFlux(TSurfacesFlux& v) {
+  const int32_t n = static_cast<int32_t>(v.SurfacesFlux.size()) - 1;
   v.OrdreSurfacesFlux.assign(n + 1, 0);
   std::iota(v.OrdreSurfacesFlux.begin() + 1, v.OrdreSurfacesFlux.end(), 1);
   auto cle = [&v](int32_t r) { return (v.SurfacesFlux[r].y1 + v.SurfacesFlux[r].y2) / 2; };
@@ -92,25 +93,25 @@ void TrieSurfacesFlux(TModele& m) {
                    [&cle](int32_t a, int32_t b) { return cle(a) < cle(b); });
 }
 
-void AfficheSurfacesFlux(TModele& m) {
+void AfficheSurfacesFlux(TModele& m, const TSurfacesFlux& v) {
   TAffichage& a = m.Affichage;
   if (!a.Ima) return;
   TSurface& ima = *a.Ima;
-  TValeurs& v = m.Valeurs;
+  const int32_t nb = m.Valeurs.NbArcsVal1;
   const int32_t n = static_cast<int32_t>(v.OrdreSurfacesFlux.size()) - 1;
   ima.FixeRemplissage(a.CouleurInterieurNoeuds, TStyleRemplissage::Plein);
   ima.FixeCouleur(a.CouleurCercleNoeuds);
   ima.FixeEpaisseur(static_cast<int>(ArrondiPair(a.EpaisseurCercleNoeuds)));
-  AfficheProgression(m, v.NbArcsVal1, 0, kSurfaces);
+  AfficheProgression(m, nb, 0, kSurfaces);
   for (int32_t k = 1; k <= n; ++k) {
-    if (k % 10 == 0) AfficheProgression(m, v.NbArcsVal1, k, kSurfaces);
+    if (k % 10 == 0) AfficheProgression(m, nb, k, kSurfaces);
     const TSurfaceFlux& s = v.SurfacesFlux[v.OrdreSurfacesFlux[k]];
     const float h = static_cast<float>(static_cast<float>(s.Valeur / 10) * std::sin(a.AngleDonnees));
     const double x1 = ArrondiPair(s.x1), y1 = ArrondiPair(s.y1), x2 = ArrondiPair(s.x2), y2 = ArrondiPair(s.y2);
     if (x1 + y1 == 0 || x2 + y2 == 0) continue;
     ima.Polygone({{x1, y1}, {x1, ArrondiPair(y1 - h)}, {x2, ArrondiPair(y2 - h)}, {x2, y2}});
   }
-  AfficheProgression(m, v.NbArcsVal1, v.NbArcsVal1, kSurfaces);
+  AfficheProgression(m, nb, nb, kSurfaces);
   ima.Rafraichit();
 }
 

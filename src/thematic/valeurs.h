@@ -39,13 +39,6 @@ struct TNoeudValeur {
   int16_t Type = 0;
 };
 
-// A flow surface: both ends on the drawing and the value; all 0 when the
-// origin names no node, the destination and value 0 when it names none.
-struct TSurfaceFlux {
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  float Valeur = 0;
-};
-
 // Raised by the readers; the callers turn it into their own message.
 struct ErreurLectureValeurs : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -83,11 +76,6 @@ struct TValeurs {
 
   // ---- Flow drawings: the flow that stands for 100 % of the widths ----
   float MaximumFlux = 0;
-
-  // ---- Flow surfaces: one row per record of file 1 (row 0 unused) with
-  // the end positions of the view it was filled in, and the drawing order ----
-  std::vector<TSurfaceFlux> SurfacesFlux = std::vector<TSurfaceFlux>(1);
-  std::vector<int32_t> OrdreSurfacesFlux = std::vector<int32_t>(1);
 
   // ---- Controls of the statistics dialog that the computing code reads ----
   TEtatStatistiques Statistiques;

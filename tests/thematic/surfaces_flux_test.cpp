@@ -48,6 +48,7 @@ TEST(SurfacesFlux, OrdreDesYMoyensHauteurEtValeurNegative) {
   s.Records({{3, 4, 100}, {1, 2, 200}, {2, 1, -50}, {1, 5, 10}, {9, 1, 10}, {1, 4, 30}});
   ASSERT_TRUE(s.t.m.Commandes.Execute("menAfficheSurfacesFlux"));
   const auto p = s.Du("Polygone");
+  const TSurfacesFlux table = AffecteSurfacesFlux(s.t.m);
   // Mean y: 100, 100 (records 2 and 3 in their order), 150, 200; node 5 at
   // (0, 0) and code 9 of no node give none.
   ASSERT_EQ(p.size(), 4u);
@@ -59,8 +60,8 @@ TEST(SurfacesFlux, OrdreDesYMoyensHauteurEtValeurNegative) {
   EXPECT_EQ(p[0].remplissage, s.t.m.Affichage.CouleurInterieurNoeuds);
   EXPECT_EQ(p[0].couleur, s.t.m.Affichage.CouleurCercleNoeuds);
   EXPECT_EQ(p[0].style, TStyleRemplissage::Plein);
-  EXPECT_EQ(s.t.m.Valeurs.SurfacesFlux[5].x1, 0);
-  EXPECT_EQ(s.t.m.Valeurs.SurfacesFlux[5].Valeur, 0);
+  EXPECT_EQ(table.SurfacesFlux[5].x1, 0);
+  EXPECT_EQ(table.SurfacesFlux[5].Valeur, 0);
 }
 
 TEST(SurfacesFlux, AngleNulAplatitLaSurface) {
@@ -110,14 +111,14 @@ TEST(SurfacesFlux, FormesRapidesEgalesAuxFormesSimples) {
       s->t.m.Noeuds[6].XEcran = 300;
       s->Records(r);
     }
-    AffecteSurfacesFlux(a.t.m);
-    AffecteSurfacesFluxSimple(b.t.m);
+    const TSurfacesFlux ta = AffecteSurfacesFlux(a.t.m);
+    const TSurfacesFlux tb = AffecteSurfacesFluxSimple(b.t.m);
     AfficheAfflux(a.t.m);
     AfficheAffluxSimple(b.t.m);
     for (int i = 1; i <= n; ++i) {
-      EXPECT_EQ(a.t.m.Valeurs.SurfacesFlux[i].x1, b.t.m.Valeurs.SurfacesFlux[i].x1);
-      EXPECT_EQ(a.t.m.Valeurs.SurfacesFlux[i].y2, b.t.m.Valeurs.SurfacesFlux[i].y2);
-      EXPECT_EQ(a.t.m.Valeurs.SurfacesFlux[i].Valeur, b.t.m.Valeurs.SurfacesFlux[i].Valeur);
+      EXPECT_EQ(ta.SurfacesFlux[i].x1, tb.SurfacesFlux[i].x1);
+      EXPECT_EQ(ta.SurfacesFlux[i].y2, tb.SurfacesFlux[i].y2);
+      EXPECT_EQ(ta.SurfacesFlux[i].Valeur, tb.SurfacesFlux[i].Valeur);
     }
     ASSERT_EQ(a.ima.traits.size(), b.ima.traits.size());
     for (std::size_t k = 0; k < a.ima.traits.size(); ++k) {
