@@ -8,6 +8,7 @@
 #include "model/modele.h"
 #include "platform/texte.h"
 #include "thematic/classes_statistiques.h"
+#include "thematic/couleurs_noeuds.h"
 #include "thematic/flux.h"
 #include "thematic/surfaces_flux.h"
 #include "thematic/lecture_valeurs.h"
@@ -153,6 +154,7 @@ void Exploration(TModele& m) {
 void InstalleCommandesValeurs(TModele& m) {
   TCommandes& c = m.Commandes;
   m.Valeurs.AfficheStatistiques = [](TModele& mo) { AfficheStatistiques(mo); };
+  m.DessinArcs.TraceArcCouleursNoeuds = [](TModele& mo, int32_t arc) { TraceArcCouleursNoeuds(mo, arc); };
   c.Definit("menFichierODVal1", [&m] { OuvreFichierArcValeur(m, 1); });
   c.Definit("menFichierODVal2", [&m] { OuvreFichierArcValeur(m, 2); });
   c.Definit("menFichierCodeValeur1", [&m] { OuvreFichierNoeudValeur(m, 1); });
