@@ -122,8 +122,10 @@ TEST(TraceArcCouleursNoeuds, LEnregistrementVectorielRepartTousLes71Arcs) {
   OuvreMetafichier(f.t.m);
   AfficheArcsDuMode(f.t.m, "Rue 25 VI");
   EXPECT_EQ(f.t.m.DessinArcs.NbSymbolesImageVectorielle, 0);
-  ASSERT_TRUE(f.t.m.ImageVectorielle.MetaFichier.has_value()) << "closed once at the 71st arc";
-  EXPECT_EQ(f.t.m.ImageVectorielle.MetaFichier->size(), 142u);
+  // Shown once on the vector picture at the 71st arc, then recorded on.
+  EXPECT_EQ(f.imaVec.rafraichissements, 1);
+  EXPECT_EQ(f.imaVec.traits.size(), 142u);
+  EXPECT_EQ(f.t.m.ImageVectorielle.Etat(), TEtatImageVectorielle::Enregistrement);
   f.Arc();
   AfficheArcsDuMode(f.t.m, "Rue 25 VI");
   EXPECT_EQ(f.t.m.DessinArcs.NbSymbolesImageVectorielle, 1);

@@ -136,7 +136,7 @@ TEST(AfficheFluxNonOrientes, SeuilEtEpaisseurNonProportionnelle) {
 TEST(AfficheFlux, EchelleBlindeeEntreDeuxFichiers) {
   for (const char* item : {"menAfficheFluxNonOrientes", "menAfficheFlux"}) {
     TFlux f;
-    f.t.m.Menus.Coche("menImageVectorielle", false);
+    f.t.m.DessinArcs.AspectVisuelArcsFlèches = 0;
     f.Records({{1, 2, 900}});
     f.Execute(item);
     f.Execute("menEchelleBlindéeArcs");
