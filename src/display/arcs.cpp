@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "display/arc_ordinaire.h"
 #include "display/image_vectorielle.h"
 #include "display/noeuds.h"
 #include "model/modele.h"
@@ -90,6 +91,26 @@ void TraceLigneFlechee(TModele& m, double x1, double y1, double x2, double y2) {
   }
 }
 
+void TraceArcOrdinaire(TModele& m, int32_t arc, double h) {
+  const TArc& a = m.Arcs[arc];
+  const double x1 = m.Noeuds[a.IndiceDe].XEcran, y1 = m.Noeuds[a.IndiceDe].YEcran;
+  const double x2 = m.Noeuds[a.IndiceVers].XEcran, y2 = m.Noeuds[a.IndiceVers].YEcran;
+  const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2 - h;
+  TSurface* ima = m.Affichage.Ima;
+  if (h == 0 && m.ModeArcDessine.Oriente && a.Oriente) {
+    TraceLigneFlechee(m, x1, y1, x2, y2);
+  } else {
+    TraceLigne(m, x1, y1, xm, ym);
+    TraceLigne(m, xm, ym, x2, y2);
+  }
+  if (ImageVectorielleCourante(m) && ima) {
+    const TCouleur couleur = ima->Couleur();
+    const int epaisseur = ima->Epaisseur();
+    TraceLigneVectorielle(m, x1, y1, xm, ym, couleur, epaisseur);
+    TraceLigneVectorielle(m, xm, ym, x2, y2, couleur, epaisseur);
+  }
+}
+
 void AfficheArcsDuMode(TModele& m, const std::string& nom) {
   // A name no mode has leaves the record empty: code 0, width 0, black.
   TMode mode;
@@ -101,7 +122,6 @@ void AfficheArcsDuMode(TModele& m, const std::string& nom) {
   TProgressionArcs progression(m, message);
 
   TSurface* ima = m.Affichage.Ima;
-  const bool vectorielle = ImageVectorielleCourante(m) && ima;
   const bool couleursNoeuds = m.Menus.EstCoche("menCouleursNoeuds");
   const bool compare = d.Check3D1 != 0;
   // ModeArcDessine is the record of the arc's mode, the same for every arc
@@ -118,14 +138,11 @@ void AfficheArcsDuMode(TModele& m, const std::string& nom) {
     if (!NoeudDessine(m, de) || !NoeudDessine(m, vers)) continue;
     const double x1 = m.Noeuds[de].XEcran, y1 = m.Noeuds[de].YEcran;
     const double x2 = m.Noeuds[vers].XEcran, y2 = m.Noeuds[vers].YEcran;
-    const bool oriente = arc.Oriente;
     double h = 0;
     if (d.CalculeHauteurMilieuArc) {
       h = d.CalculeHauteurMilieuArc(m, arc.Temps, arc.Longueur, arc.Mode, x1, y1, x2, y2, i, de, vers);
       modeCopie = false;
     }
-    const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2 - h;
-
     if (ima) {
       ima->FixeEpaisseur(mode.Epaisseur);
       if (!compare) {
@@ -156,18 +173,7 @@ void AfficheArcsDuMode(TModele& m, const std::string& nom) {
       continue;
     }
 
-    if (h == 0 && m.ModeArcDessine.Oriente && oriente) {
-      TraceLigneFlechee(m, x1, y1, x2, y2);
-    } else {
-      TraceLigne(m, x1, y1, xm, ym);
-      TraceLigne(m, xm, ym, x2, y2);
-    }
-    if (vectorielle) {
-      const TCouleur couleur = ima->Couleur();
-      const int epaisseur = ima->Epaisseur();
-      TraceLigneVectorielle(m, x1, y1, xm, ym, couleur, epaisseur);
-      TraceLigneVectorielle(m, xm, ym, x2, y2, couleur, epaisseur);
-    }
+    TraceArcOrdinaire(m, i, h);
   }
 
   if (ima) ima->Rafraichit();

@@ -8,6 +8,9 @@
 #include "model/modele.h"
 #include "platform/texte.h"
 #include "thematic/classes_statistiques.h"
+#include "thematic/couleurs_noeuds.h"
+#include "thematic/flux.h"
+#include "thematic/surfaces_flux.h"
 #include "thematic/lecture_valeurs.h"
 #include "thematic/ouverture_valeurs.h"
 #include "thematic/ronds.h"
@@ -39,6 +42,14 @@ const TAffichageNoeuds kAffichagesNoeuds[] = {
 void Bascule(TModele& m, const std::string& item) { m.Menus.Coche(item, !m.Menus.EstCoche(item)); }
 
 }  // namespace
+
+void SaisitSeuilAffichageArcs(TModele& m) {
+  m.Message = "Entrez la valeur du seuil des attractions (en valeurs réelles ou en % suivant le fichier...)";
+  double seuil = 0;
+  NombreEnTete(InputBoxTexte(m.Plateforme, m.Message, "Seuil des attractions", StrDouble(m.Affichage.SeuilAffichageArcs)),
+               seuil);
+  m.Affichage.SeuilAffichageArcs = seuil;
+}
 
 void OuvreFichierArcValeur(TModele& m, int numero) {
   const std::string n = std::to_string(numero);
@@ -143,6 +154,7 @@ void Exploration(TModele& m) {
 void InstalleCommandesValeurs(TModele& m) {
   TCommandes& c = m.Commandes;
   m.Valeurs.AfficheStatistiques = [](TModele& mo) { AfficheStatistiques(mo); };
+  m.DessinArcs.TraceArcCouleursNoeuds = [](TModele& mo, int32_t arc) { TraceArcCouleursNoeuds(mo, arc); };
   c.Definit("menFichierODVal1", [&m] { OuvreFichierArcValeur(m, 1); });
   c.Definit("menFichierODVal2", [&m] { OuvreFichierArcValeur(m, 2); });
   c.Definit("menFichierCodeValeur1", [&m] { OuvreFichierNoeudValeur(m, 1); });
@@ -162,6 +174,37 @@ void InstalleCommandesValeurs(TModele& m) {
   });
   for (const TAffichageNoeuds& a : kAffichagesNoeuds)
     c.Definit(a.item, [&m, a] { AfficheValeursNoeuds(m, a.mode, a.calcul, a.taille, a.dessin); });
+  c.Definit("menClassesArcs", [&m] {
+    TSablier sablier(m.Plateforme);
+    // The neighbour sort of old was too slow for big files; their order is kept.
+    if (m.Valeurs.NbArcsVal1 < 5000) TrieArcVal1(m);
+    AfficheClassesArcs(m);
+  });
+  c.Definit("menAfficheFluxNonOrientes", [&m] {
+    TSablier sablier(m.Plateforme);
+    AfficheFluxNonOrientes(m);
+  });
+  c.Definit("menAfficheFlux", [&m] {
+    TSablier sablier(m.Plateforme);
+    MarqueFluxReciproques(m);
+    AfficheFluxOrientes(m);
+    AfficheAfflux(m);
+    m.Valeurs.ModeValeur = "Flux";
+  });
+  c.Definit("menAfficheSurfacesFlux", [&m] {
+    TSablier sablier(m.Plateforme);
+    TSurfacesFlux surfaces = AffecteSurfacesFlux(m);
+    TrieSurfacesFlux(surfaces);
+    AfficheSurfacesFlux(m, surfaces);
+  });
+  c.Definit("menFluxNonOrientésEtModes", [&m] {
+    TSablier sablier(m.Plateforme);
+    TrieArcVal1(m);
+    AfficheFluxEtModes(m);
+  });
+  c.Definit("menEchelleBlindéeArcs", [&m] { Bascule(m, "menEchelleBlindéeArcs"); });
+  c.Definit("menCouleursNoeuds", [&m] { Bascule(m, "menCouleursNoeuds"); });
+  c.Definit("menOptionsAttractions", [&m] { SaisitSeuilAffichageArcs(m); });
   c.Definit("menStatistiques", [&m] { AfficheStatistiques(m); });
   c.Definit("menExploration", [&m] { Exploration(m); });
 }

@@ -24,3 +24,7 @@ void menAfficheValeur3_Click(TModele& m);
 // shown by the statistics dialog, each drawn in turn and, when asked,
 // saved as 00.bmp, 01.bmp... in the image folder.
 void Exploration(TModele& m);
+
+// The display threshold of the arc-value drawings, typed by the user; an
+// empty answer or a cancellation gives 0.
+void SaisitSeuilAffichageArcs(TModele& m);

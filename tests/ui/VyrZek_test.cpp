@@ -550,3 +550,21 @@ TEST(VyrZek, MessagesEnFrancais) {
 }
 
 }  // namespace
+
+TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
+  VyrZek f;
+  TModele& m = f.Modele();
+  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
+  m.Valeurs.NbArcsVal1 = 1;
+  m.Valeurs.ArcsVal1[1].Valeur = 347.8;
+  f.Action("menAfficheFluxNonOrientes")->trigger();
+  EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 300);
+  f.Action("menAfficheFlux")->trigger();
+  EXPECT_EQ(m.Valeurs.ModeValeur, "Flux");
+  EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 347.8f);
+  f.Action("menEchelleBlindéeArcs")->trigger();
+  EXPECT_TRUE(f.Action("menEchelleBlindéeArcs")->isChecked());
+  const bool couleurs = f.Action("menCouleursNoeuds")->isChecked();
+  f.Action("menCouleursNoeuds")->trigger();
+  EXPECT_NE(f.Action("menCouleursNoeuds")->isChecked(), couleurs);
+}
