@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "indicators/affectation.h"
+#include "indicators/distances_parcourues.h"
 #include "indicators/gravite_calculs.h"
 #include "indicators/gravite_dialogues.h"
 #include "indicators/gravite_fichiers.h"
@@ -16,6 +18,14 @@ namespace {
 const char* const kPasDeCalcul =
     "Les chemins minimaux du graphe actuel n'ont pas été calculés.\n"
     "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).";
+
+const char* const kPasDeGravite =
+    "Le modèle gravitaire n'a pas été calculé pour le graphe actuel.\n"
+    "Lancez d'abord son calcul (Attractions, Démarrage).";
+
+const char* const kPasDeFlux =
+    "Les flux de personnes n'ont pas été calculés : choisissez la sortie des auto-attractions dans les options du "
+    "modèle gravitaire.";
 
 // The attractions read every cell of CheMin: it must come whole from a path
 // run on the graph in use, not from an older graph nor be reduced since.
@@ -31,9 +41,12 @@ void ActiveModelesSuivants(TModele& m) {
   m.Menus.Active("menAffectation", true);
 }
 
-// The weighted sums have a folder of their own, which the data directory
-// does not bring: it is made at the first run that writes them.
-bool PrepareDossier(TModele& m, const std::string& dossier) {
+}  // namespace
+
+// The weighted sums and the distances have folders of their own, which the
+// data directory does not bring: each is made at the first run that writes
+// into it.
+bool PrepareDossierGravite(TModele& m, const std::string& dossier) {
   std::error_code ec;
   if (std::filesystem::is_directory(dossier, ec)) return true;
   std::filesystem::create_directory(dossier, ec);
@@ -43,16 +56,22 @@ bool PrepareDossier(TModele& m, const std::string& dossier) {
   return false;
 }
 
+namespace {
+
 class TRunGravite {
  public:
   explicit TRunGravite(TModele& m) : m_(m), o_(m.Gravite.GvOp), f_(m.Gravite.Fichiers) {}
 
   bool Execute() {
     if (Choisi("OuiSLP")) {
-      if (!CalculeSommationsLignesPonderees(m_) || !PrepareDossier(m_, f_.SLP.Repertoire)) return false;
+      if (!CalculeSommationsLignesPonderees(m_) || !PrepareDossierGravite(m_, f_.SLP.Repertoire)) return false;
       if (!Ecrit(EcritFichierSLP, f_.SLP, "EcranSLP")) return false;
     }
+    TResultatsGravite& r = m_.Gravite.Resultats;
+    r.AttractionsCalculees = r.FluxCalcules = false;
     if (!CalculeAttractions(m_)) return false;
+    r.AttractionsCalculees = true;
+    r.VersionAttractions = m_.VersionGraphe;
     if (Choisi("Oui3AA")) {
       if (!CalculeTroisPrincipalesAttractions(m_)) return false;
       if (!Ecrit(EcritFichier3AA, f_.AA3, "Ecran3AA") || !Ecrit(EcritFichier3AR, f_.AR3, "Ecran3AR")) return false;
@@ -66,7 +85,9 @@ class TRunGravite {
       // The flows divide by the sums received, which only the SAA output
       // has computed so far.
       if (!Choisi("OuiSAA") && !CalculeSommesAttractionsAbsolues(m_)) return false;
-      if (!CalculeAttractionsEnPersonnes(m_) || !Ecrit(EcritFichierAuto, f_.Auto, "EcranAuto")) return false;
+      if (!CalculeAttractionsEnPersonnes(m_)) return false;
+      r.FluxCalcules = true;
+      if (!Ecrit(EcritFichierAuto, f_.Auto, "EcranAuto")) return false;
       if (Choisi("OuiAP") && !EcritFichierAP(m_, f_.AP.Chemin())) return false;
       ActiveModelesSuivants(m_);
     }
@@ -106,10 +127,37 @@ void menDémarrageGravit_Click(TModele& m) {
   TRunGravite(m).Execute();
 }
 
+bool GraviteDuGrapheCalculee(TModele& m, const char* titre) {
+  const TResultatsGravite& r = m.Gravite.Resultats;
+  if (!CheminsDuGrapheCalcules(m))
+    m.Message = kPasDeCalcul;
+  else if (!r.AttractionsCalculees || r.VersionAttractions != m.VersionGraphe ||
+           r.MatAttractions.Cote() != static_cast<std::size_t>(m.NbNoeuds) + 1)
+    m.Message = kPasDeGravite;
+  else
+    return true;
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, titre);
+  return false;
+}
+
+void menDémarrageDistance_Click(TModele& m) {
+  if (!GraviteDuGrapheCalculee(m, "Distance")) return;
+  if (!m.Gravite.Resultats.FluxCalcules) {
+    m.Message = kPasDeFlux;
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Distance");
+    return;
+  }
+  TSablier sablier(m.Plateforme);
+  LanceDistancesParcourues(m);
+}
+
 void InstalleCommandesGravite(TModele& m) {
   TCommandes& c = m.Commandes;
   c.Definit("menParamétrageGravit", [&m] { menParamétrageGravit_Click(m); });
   c.Definit("menOptionsGravit", [&m] { menOptionsGravit_Click(m); });
   c.Definit("menDémarrageGravit", [&m] { menDémarrageGravit_Click(m); });
+  c.Definit("menDémarrageDistance", [&m] { menDémarrageDistance_Click(m); });
+  c.Definit("menDémarrage", [&m] { menDémarrage_Click(m); });
+  m.Demarrage.Services.InitialiseOptionsDistance = [&m] { InitialiseOptionsDistance(m); };
   m.Demarrage.Services.InitialiseOptionsGravitaires = [&m] { InitialiseOptionsGravitaires(m); };
 }

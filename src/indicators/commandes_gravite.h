@@ -3,6 +3,8 @@
 // the model's options.
 #pragma once
 
+#include <string>
+
 struct TModele;
 
 // "&Démarrage": the chosen computations and files, in run order, from the
@@ -10,5 +12,17 @@ struct TModele;
 // for the editor is opened once; a file that cannot be written ends the run.
 void menDémarrageGravit_Click(TModele& m);
 
-// Registers the three commands and plugs the start-up hook.
+// Makes the folder of a result file when it is missing; a failure is shown
+// and the answer is false.
+bool PrepareDossierGravite(TModele& m, const std::string& dossier);
+
+// True when both the paths and the gravity run belong to the graph in use;
+// otherwise says which run is missing, under the given title.
+bool GraviteDuGrapheCalculee(TModele& m, const char* titre);
+
+// "&Démarrage" under "&Distance": refused without the flows of persons of
+// the graph in use.
+void menDémarrageDistance_Click(TModele& m);
+
+// Registers the commands and plugs the start-up hook.
 void InstalleCommandesGravite(TModele& m);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "indicators/distances_parcourues_etat.h"
 #include "paths/matrice_dense.h"
 
 // Single precision, as the circuity and speed indicators read them too.
@@ -46,6 +47,12 @@ struct TResultatsGravite {
   std::vector<int64_t> AttractionsTotales;
   std::vector<int64_t> AttractionsExterieures;
   std::vector<int64_t> Evasions;
+  // The graph version the attractions were computed on (none before the
+  // first run), and whether that run went on to the flows of persons: the
+  // distances and the assignment read them by node index.
+  bool AttractionsCalculees = false;
+  std::uint64_t VersionAttractions = 0;
+  bool FluxCalcules = false;
 
   int32_t Principale(int32_t k, int r) const {
     return PrincipalesAttractions[static_cast<std::size_t>(k) * 4 + static_cast<std::size_t>(r)];
@@ -101,4 +108,5 @@ struct TGravite {
   TEtatGvPa GvPa;
   TEtatGvOp GvOp;
   TServicesGravite Services;
+  TDistancesParcourues Distances;
 };

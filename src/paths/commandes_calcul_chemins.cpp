@@ -90,8 +90,14 @@ void menRécupTracés_Click(TModele& m) {
 void menConnexions_Click(TModele& m) { CalculeTempsConnexionParArc(m); }
 
 void menEdition_Click(TModele& m) {
-  TSablier sablier(m.Plateforme);
   TCalculChemins& e = m.CalculChemins;
+  // An empty file would pass for a result where nothing was assigned.
+  if (e.MatFluxOD.N() == 0) {
+    m.Message = "Aucune affectation à éditer : lancez d'abord « Démarrage » sous « Affectation ».";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Affectation");
+    return;
+  }
+  TSablier sablier(m.Plateforme);
   e.FichierResultat = m.RepertoireTravail + "/AFlux000.dat";
   ConvertitMatriceFluxEnListe(m);
   if (EcritFichierArcVal(m, TChoixDispositionArcVal{}, e.FichierResultat)) OuvreEditeurTexte(m, e.FichierResultat);

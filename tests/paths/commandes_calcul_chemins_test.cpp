@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "paths/arcs_minimaux.h"
 #include "paths/reseau_chemins.h"
 #include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -110,6 +114,14 @@ TEST(CommandesCalculChemins, EditionDesFluxAffectes) {
   EXPECT_EQ(f.t.m.CalculChemins.FichierResultat, f.d / "AFlux000.dat");
   EXPECT_FALSE(f.d.Lit("AFlux000.dat").empty());
   EXPECT_EQ(f.t.plateforme.profondeurSablier, 0);
+
+  // The edition empties the matrix: a second one has nothing to write.
+  fs::remove(f.d / "AFlux000.dat");
+  ASSERT_TRUE(f.t.m.Commandes.Execute("menEdition"));
+  EXPECT_FALSE(fs::exists(f.d / "AFlux000.dat"));
+  ASSERT_FALSE(f.t.plateforme.messages.empty());
+  EXPECT_EQ(f.t.plateforme.messages.back().texte,
+            "Aucune affectation à éditer : lancez d'abord « Démarrage » sous « Affectation ».");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
+#include "indicators/distances_parcourues.h"
 #include "model/chargement.h"
 #include "model/modes.h"
 #include "support/dossier_temporaire.h"
@@ -100,6 +101,20 @@ TEST(Gravite, OptionsPuisDemarrageEcritLesFichiers) {
   EXPECT_FALSE(fs::exists(d / "arcval/3AA.dat"));
   EXPECT_TRUE(f.Action("menDistance")->isEnabled());
   EXPECT_TRUE(f.Action("menAffectation")->isEnabled());
+
+  // The flows of that run feed the distances and the assignment.
+  m.Demarrage.Services.InitialiseOptionsDistance();
+  ClicDistOp(m, "OuiDest");
+  f.Action("menDémarrageDistance")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(fs::exists(d / "noeudval/dist/DistDest.dat"));
+  EXPECT_FALSE(fs::exists(d / "noeudval/dist/DistOrig.dat"));
+  f.Action("menDémarrage")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(m.CalculChemins.MatFluxOD.N(), static_cast<std::size_t>(m.NbNoeuds));
+  f.Action("menEdition")->trigger();
+  QApplication::processEvents();
+  EXPECT_GT(fs::file_size(d / "AFlux000.dat"), 0u);
 }
 
 }  // namespace
