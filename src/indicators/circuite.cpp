@@ -1,6 +1,8 @@
 #include "indicators/circuite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "editing/primitives_graphe.h"
 #include "indicators/arcs_minimaux_indicateurs.h"
@@ -10,6 +12,7 @@
 #include "paths/deux_valeurs.h"
 #include "paths/floyd.h"
 #include "paths/indicateurs_communs.h"
+#include "paths/pool_calcul.h"
 #include "platform/texte.h"
 
 namespace {
@@ -24,6 +27,21 @@ struct TColonne {
 };
 
 void LibereMatArcsMin(TModele& m) { m.Chemins.MatArcsMin.Dimensionne(0); }
+
+// Rows shared among the threads by blocks, the progress told by the calling
+// thread after each block. Each row is one thread's alone, its cells taken
+// in order: the result is the plain loop's to the bit.
+void ParBlocsDeLignes(TModele& m, const std::string& message, const std::function<void(int32_t)>& ligne) {
+  constexpr int32_t kBloc = 256;
+  const int32_t n = m.NbNoeuds;
+  for (int32_t debut = 1; debut <= n; debut += kBloc) {
+    const int32_t fin = std::min(n, debut + kBloc - 1);
+    PourToutesLesLignes(debut, fin, [&ligne](int32_t d, int32_t f) {
+      for (int32_t i = d; i <= f; ++i) ligne(i);
+    });
+    AfficheProgression(m, n, fin, message);
+  }
+}
 
 bool Floyd(TModele& m) { return m.GrapheOriente ? CalculeFloydOriente(m) : CalculeFloydNonOriente(m); }
 
@@ -86,8 +104,7 @@ void Degre(TModele& m, bool secondaire) {
   const int32_t n = m.NbNoeuds;
   const bool longueurs = m.Options.Longueurs;
   const TParametresGravite& p = m.Gravite.Parametres;
-  for (int32_t i = 1; i <= n; ++i) {
-    AfficheProgression(m, n, i, "Calcul du degré de circuité...");
+  ParBlocsDeLignes(m, "Calcul du degré de circuité...", [&](int32_t i) {
     const TCheminMinimal* ref = m.Chemins.CheMinReference.Ligne(i);
     const TCheminMinimal* b = m.Chemins.CheMin.Ligne(i);
     const double population = m.Noeuds[i].Population;
@@ -104,7 +121,7 @@ void Degre(TModele& m, bool secondaire) {
     }
     // One node has no other to compare with.
     v[i] = n > 1 ? s / (n - 1) : 0.0;
-  }
+  });
 }
 
 bool Indicateur(TModele& m, const TColonne& reference, const TColonne& comparee, bool secondaire) {
@@ -138,12 +155,11 @@ constexpr TColonne kVolOiseau{TRun::VolOiseau, "", false};
 void CreeMatriceDistancesEuclidiennes(TModele& m) {
   const int32_t n = m.NbNoeuds > 0 ? m.NbNoeuds : 0;
   m.Chemins.MatArcsMin.Dimensionne(static_cast<std::size_t>(n));
-  for (int32_t i = 1; i <= n; ++i) {
-    AfficheProgression(m, n, i, "Création de la matrice des distances euclidiennes...");
+  ParBlocsDeLignes(m, "Création de la matrice des distances euclidiennes...", [&m, n](int32_t i) {
     TArcMinimal* ligne = m.Chemins.MatArcsMin.Ligne(i);
     for (int32_t j = 1; j <= n; ++j)
       ligne[j].Valeur = j == i ? 1.0f : DistanceEuclidienneNoeuds(m.Noeuds[i], m.Noeuds[j]);
-  }
+  });
 }
 
 void CalculeDistancesEuclidiennesArcs(TModele& m) {

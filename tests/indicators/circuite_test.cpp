@@ -6,8 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <random>
 
+#include "indicators/commandes_gravite.h"
 #include "indicators/reseau_nodal.h"
+#include "paths/arcs_minimaux.h"
+#include "paths/indicateurs_communs.h"
+#include "paths/lancement.h"
+#include "paths/recuperation.h"
+#include "paths/resultats_chemins.h"
 
 namespace {
 
@@ -171,6 +179,74 @@ TEST(Circuite, DeuxNoeudsDuMemeCodeNeSuffisentPas) {
   EXPECT_EQ(t.plateforme.messages.size(), 2u);
   EXPECT_EQ(t.m.Arcs[1].DistanceEuclidienne, 3);
   EXPECT_EQ(t.m.Arcs[3].DistanceEuclidienne, 0);
+}
+
+// The rows shared among threads give the plain loops' values to the bit.
+TEST(Circuite, LignesParalleleCommeBouclesSimples) {
+  const int n = 300;
+  TReseauNodal t(n);
+  std::mt19937 alea(35);
+  std::uniform_real_distribution<float> u(0, 500);
+  for (int i = 1; i <= n; ++i) t.m.Noeuds[i].X = u(alea), t.m.Noeuds[i].Y = u(alea), t.m.Noeuds[i].Population = i % 7;
+  CreeMatriceDistancesEuclidiennes(t.m);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      ASSERT_EQ(t.m.Chemins.MatArcsMin(i, j).Valeur, i == j ? 1.0f : DistanceEuclidienneNoeuds(t.m.Noeuds[i], t.m.Noeuds[j]));
+
+  for (const bool longueurs : {true, false}) {
+    t.m.Options.Longueurs = longueurs;
+    t.m.Options.Attractions = !longueurs;
+    t.m.Chemins.CheMinReference.Dimensionne(n);
+    t.m.Chemins.CheMin.Dimensionne(n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        t.m.Chemins.CheMinReference(i, j).Valeur = u(alea);
+        t.m.Chemins.CheMin(i, j).Valeur = j % 5 == 0 ? 0.0 : u(alea);
+      }
+    std::vector<double> attendu(n);
+    for (int i = 1; i <= n; ++i) {
+      double s = 0;
+      for (int j = 1; j <= n; ++j) {
+        const double r = t.m.Chemins.CheMinReference(i, j).Valeur;
+        const double b = t.m.Chemins.CheMin(i, j).Valeur == 0 ? 1.0 : t.m.Chemins.CheMin(i, j).Valeur;
+        const double p = t.m.Noeuds[i].Population;
+        s += longueurs ? (r - t.m.Chemins.CheMin(i, j).Valeur) * (r - t.m.Chemins.CheMin(i, j).Valeur)
+                       : p / (b * b) - p / (r * r);
+      }
+      attendu[i - 1] = s / (n - 1);
+    }
+    CalculeDegreCircuite(t.m);
+    EXPECT_EQ(t.Valeurs(), attendu) << longueurs;
+  }
+}
+
+// After an indicator no path run stands: each reader of the last run says so
+// rather than read released matrices or another valuation's values.
+TEST(Circuite, LesLecteursDuDernierCalculLeDisentAbsent) {
+  const char* const attendu =
+      "Les chemins minimaux du graphe actuel n'ont pas été calculés.\n"
+      "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).";
+  const std::function<void(TModele&)> lecteurs[] = {
+      [](TModele& m) { RecupereTracesCheminsMinimaux(m); },
+      [](TModele& m) { EcritResultatsCheminsMinimaux(m); },
+      [](TModele& m) {
+        InstalleCommandesGravite(m);
+        m.Commandes.Execute("menDémarrageGravit");
+      },
+  };
+  int k = 0;
+  for (const auto& lecteur : lecteurs) {
+    TTriangle t;
+    t.m.Valuation = "Temps";
+    PrepareMatriceArcsMinimaux(t.m);
+    ASSERT_TRUE(LanceCalculCheminsMinimaux(t.m));
+    ASSERT_TRUE(CalculeCircuiteEnchainementsTemps(t.m));
+    t.plateforme.messages.clear();
+    lecteur(t.m);
+    ASSERT_FALSE(t.plateforme.messages.empty()) << "reader " << k;
+    EXPECT_EQ(t.plateforme.messages.back().texte, attendu) << "reader " << k;
+    ++k;
+  }
 }
 
 }  // namespace
