@@ -10,26 +10,10 @@
 #include <sstream>
 
 #include "indicators/commandes_circuite.h"
-#include "indicators/reseau_nodal.h"
+#include "indicators/triangle_circuite.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
-
-//   3 (3,4)
-//   | \        km / minutes, roads both ways:
-//   |   \        1-2  4 km 10 min
-//   |     \      2-3  5 km 10 min
-//   2 (3,0)-1 (0,0)    1-3 10 km 12 min
-struct TTriangle : TReseauNodal {
-  TTriangle() : TReseauNodal(3) {
-    m.Noeuds[2].X = 3;
-    m.Noeuds[3].X = 3;
-    m.Noeuds[3].Y = 4;
-    ArcValue(1, 2, kRoute, 4, 10);
-    ArcValue(2, 3, kRoute, 5, 10);
-    ArcValue(1, 3, kRoute, 10, 12);
-  }
-};
 
 struct TCasVitesse {
   const char* nom;
