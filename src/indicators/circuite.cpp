@@ -29,7 +29,7 @@ struct TColonne {
 void LibereMatArcsMin(TModele& m) { m.Chemins.MatArcsMin.Dimensionne(0); }
 
 // Rows shared among the threads by blocks, the progress told by the calling
-// thread after each block. Each row is one thread's alone, its cells taken
+// thread after each block (a slice ends before its last number). Each row is one thread's alone, its cells taken
 // in order: the result is the plain loop's to the bit.
 void ParBlocsDeLignes(TModele& m, const std::string& message, const std::function<void(int32_t)>& ligne) {
   constexpr int32_t kBloc = 256;
@@ -37,7 +37,7 @@ void ParBlocsDeLignes(TModele& m, const std::string& message, const std::functio
   for (int32_t debut = 1; debut <= n; debut += kBloc) {
     const int32_t fin = std::min(n, debut + kBloc - 1);
     PourToutesLesLignes(debut, fin, [&ligne](int32_t d, int32_t f) {
-      for (int32_t i = d; i <= f; ++i) ligne(i);
+      for (int32_t i = d; i < f; ++i) ligne(i);
     });
     AfficheProgression(m, n, fin, message);
   }

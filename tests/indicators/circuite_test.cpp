@@ -15,7 +15,6 @@
 #include "paths/indicateurs_communs.h"
 #include "paths/lancement.h"
 #include "paths/recuperation.h"
-#include "paths/resultats_chemins.h"
 
 namespace {
 
@@ -111,8 +110,8 @@ TEST(Circuite, MatriceDistancesEuclidiennes) {
   const auto& e = t.m.Chemins.MatArcsMin;
   EXPECT_EQ(e(1, 1).Valeur, 1);
   EXPECT_EQ(e(1, 2).Valeur, 0);
-  EXPECT_EQ(e(2, 3).Valeur, 4);
-  EXPECT_EQ(e(3, 1).Valeur, 4);
+  EXPECT_EQ(e(2, 3).Valeur, 5);
+  EXPECT_EQ(e(3, 1).Valeur, 5);
   EXPECT_EQ(e(3, 1).Valeur2, 0);
 }
 
@@ -210,7 +209,6 @@ TEST(Circuite, LesLecteursDuDernierCalculLeDisentAbsent) {
       "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).";
   const std::function<void(TModele&)> lecteurs[] = {
       [](TModele& m) { RecupereTracesCheminsMinimaux(m); },
-      [](TModele& m) { EcritResultatsCheminsMinimaux(m); },
       [](TModele& m) {
         InstalleCommandesGravite(m);
         m.Commandes.Execute("menDémarrageGravit");

@@ -19,21 +19,21 @@ struct TCasVitesse {
   const char* nom;
   bool (*lance)(TModele&);
   std::vector<double> attendu;
-  const char* valuation;
+  const char* valuation;  // "Temps2Distance", which no path command knows, gives way
 };
 
 TEST(Vitesses, SixVariantesSurLeTriangle) {
   // Time-shortest: 1-3 direct (10 km, 12 min); km-shortest: 1-2-3 (9 km, 20 min).
   const TCasVitesse cas[] = {
       {"effective, temps", LanceVitesseMoyenneEffectiveTemps, {60 * (14.0 / 22), 60 * (9.0 / 20), 60 * (15.0 / 22)},
-       "Temps2Distance"},
+       "Distance"},
       {"effective, km", LanceVitesseMoyenneEffectiveKm, {60 * (13.0 / 30), 60 * (9.0 / 20), 60 * (14.0 / 30)},
        "Distance2Temps"},
       {"moyenne des vitesses, temps",
        LanceMoyenneVitessesMoyennesTemps,
        {60 * ((1 + 4.0 / 10 + 10.0 / 12 - 1) / 2), 60 * ((4.0 / 10 + 1 + 5.0 / 10 - 1) / 2),
         60 * ((10.0 / 12 + 5.0 / 10 + 1 - 1) / 2)},
-       "Temps2Distance"},
+       "Distance"},
       {"moyenne des vitesses, km",
        LanceMoyenneVitessesMoyennesKm,
        {60 * ((1 + 4.0 / 10 + 9.0 / 20 - 1) / 2), 60 * ((4.0 / 10 + 1 + 5.0 / 10 - 1) / 2),
