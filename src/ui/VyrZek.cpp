@@ -41,6 +41,7 @@
 #include "model/reseaux_partiels.h"
 #include "model/zekop.h"
 #include "indicators/commandes_nodalite.h"
+#include "indicators/commandes_circuite.h"
 #include "ui/IndicZek.h"
 #include "indicators/commandes_gravite.h"
 #include "ui/GvOp.h"
@@ -314,6 +315,7 @@ void VyrZek::BrancheNoyau() {
   reseaux_ = new TReseaux(m, this);
   zekOp_ = new TZekOp(m, this);
   InstalleCommandesNodalite(m);
+  InstalleCommandesCircuite(m);
   indicZek_ = new TIndicZek(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
