@@ -73,7 +73,7 @@ TEST(TraiteClicCarte, EditeurDeNoeudsCliqueGauche) {
   t.e.btnCréerNoeud = true;
   t.m.Souris.TraiteClicCarte(29, 11, 1);
   EXPECT_EQ(t.e.ListeModifiable1.Selection, 2);
-  EXPECT_EQ(t.e.Texte1, TexteFixe("Brest", 50));
+  EXPECT_EQ(t.e.Texte1, "Brest");
   EXPECT_EQ(t.e.Texte2, "2");
   EXPECT_FALSE(t.e.btnCréerNoeud);
   EXPECT_TRUE(t.e.btnModifierNoeud && t.e.btnSupprimerNoeud && t.e.btnHoraires);

@@ -132,7 +132,7 @@ TEST(ModifNoeuds, ModificationRenumeroteLesArcs) {
     EXPECT_EQ(t.m.Noeuds[2].Code, c.codeNoeud) << c.raison;
     EXPECT_EQ(t.m.Arcs[1].dblCodeVers, c.finArc1) << c.raison;
     EXPECT_EQ(t.m.Arcs[2].dblCodeDe, c.debutArc2) << c.raison;
-    EXPECT_EQ(t.m.Noeuds[2].Nom, TexteFixe(c.refuse ? "N2" : "9Brest", 50))
+    EXPECT_EQ(t.m.Noeuds[2].Nom, c.refuse ? "N2" : TexteFixe("9Brest", 50))
         << "a leading digit is accepted on modification: " << c.raison;
     if (c.refuse) {
       ASSERT_EQ(t.plateforme.messages.size(), 1u);
@@ -171,7 +171,7 @@ TEST(ModifNoeuds, SuppressionParLeCodeSaisi) {
     t.plateforme.reponsesMsgBox.push_back(reponse);
     ModifNoeuds_btnSupprimerNoeud_Click(t.m, t.e);
     ASSERT_FALSE(t.plateforme.messages.empty());
-    EXPECT_EQ(t.plateforme.messages[0].texte, "Voulez-vous éliminer " + TexteFixe("N1", 50) + " ?");
+    EXPECT_EQ(t.plateforme.messages[0].texte, "Voulez-vous éliminer N1 ?");
     EXPECT_EQ(t.plateforme.messages[0].titre, "Modification");
     EXPECT_EQ(t.plateforme.messages[0].boutons, TBoutons::OKAnnuler);
     if (reponse == TReponse::OK) {
