@@ -78,7 +78,7 @@ std::optional<int16_t> LitHeureDepart(const std::string& texte) {
 bool LanceCalculCheminsMinimaux(TModele& m) {
   TCalculChemins& e = m.CalculChemins;
   Appelle(m.ServicesChargement.ChangeEtatEdition, "Rien");
-  e.SelectionNoeudsCM = true;
+  m.Souris.SelectionNoeudsCM = true;
   Appelle(m.ServicesChargement.RemplitListesNoeuds);
 
   const std::string valuation = m.Valuation;

@@ -436,12 +436,12 @@ void ZekForCM_Carte_Click(TModele& m) { ValideEtEcrit(m, "Carte"); }
 
 void ZekForCM_Annuler_Click(TModele& m) {
   m.FormCM.ChoixSortieChemins = "Annule";
-  m.CalculChemins.SelectionNoeudsCM = false;
+  m.Souris.SelectionNoeudsCM = false;
   Appelle(m.FormCM.Services.Masque);
 }
 
 void SelectionneNoeudCM(TModele& m, int32_t noeud) {
-  if (!m.CalculChemins.SelectionNoeudsCM || noeud < 1 || noeud > m.NbNoeuds) return;
+  if (!m.Souris.SelectionNoeudsCM || noeud < 1 || noeud > m.NbNoeuds) return;
   m.FormCM.Listes["ListeNoeudsFormatNoeudVal"] = noeud;
   Actualise(m);
   Appelle(m.FormCM.Services.Montre);
@@ -449,8 +449,8 @@ void SelectionneNoeudCM(TModele& m, int32_t noeud) {
 
 void menVisuMatChMin_Click(TModele& m) {
   m.Commandes.ExecuteBouton(99);
-  m.CalculChemins.SelectionNoeudsCM = true;
-  m.FormCM.SelectionNoeudsHoraires = false;
+  m.Souris.SelectionNoeudsCM = true;
+  m.Souris.SelectionNoeudsHoraires = false;
   MontreCadresDesOptionsCM(m);
   Appelle(m.FormCM.Services.Montre);
 }

@@ -47,6 +47,7 @@
 #include "ui/GvOp.h"
 #include "ui/GvPa.h"
 #include "ui/ZekForCM.h"
+#include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
@@ -114,6 +115,8 @@ VyrZek::~VyrZek() {
   zekForCM_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
+  delete modifNoeuds_;
+  modifNoeuds_ = nullptr;
   delete frmTesteGraphe_;
   frmTesteGraphe_ = nullptr;
   delete reseaux_;
@@ -320,6 +323,10 @@ void VyrZek::BrancheNoyau() {
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);
+  // The node editor takes the clicks on the drawing, the results dialog's
+  // picks included; it opens the options dialog itself.
+  modifNoeuds_ = new TModifNoeuds(m, this);
+  modifNoeuds_->Etat().MontreOptions = [this] { frmOptions_->Montre(true); };
   frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
   frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
   BrancheSouris(ima_);

@@ -28,6 +28,7 @@ class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
+class TModifNoeuds;
 class TStatistiques;
 class TfrmTesteGraphe;
 class TReseaux;
@@ -128,6 +129,7 @@ class VyrZek : public QMainWindow {
   TConfig* config_ = nullptr;
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
+  TModifNoeuds* modifNoeuds_ = nullptr;
   TStatistiques* statistiques_ = nullptr;
   TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
   TReseaux* reseaux_ = nullptr;

@@ -65,7 +65,7 @@ TEST(LanceCalculCheminsMinimaux, RouteSelonValuationOrientationEtPoidsLourds) {
       ASSERT_EQ(t.plateforme.messages.size(), 1u) << c.raison;
       EXPECT_EQ(t.plateforme.messages[0].texte.rfind(c.message, 0), 0u) << c.raison;
     }
-    EXPECT_TRUE(t.m.CalculChemins.SelectionNoeudsCM) << c.raison;
+    EXPECT_TRUE(t.m.Souris.SelectionNoeudsCM) << c.raison;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(LanceCalculCheminsMinimaux, FinitLEditionEtRemplitLesListesDeNoeuds) {
     t.m.ServicesChargement.RemplitListesNoeuds = [&] { appels.push_back("Listes"); };
     LanceCalculCheminsMinimaux(t.m);
     EXPECT_EQ(appels, (std::vector<std::string>{"Edition Rien", "Listes"})) << valuation;
-    EXPECT_TRUE(t.m.CalculChemins.SelectionNoeudsCM) << valuation;
+    EXPECT_TRUE(t.m.Souris.SelectionNoeudsCM) << valuation;
   }
 }
 

@@ -326,12 +326,12 @@ TEST(ZekForCM, SansCalculDitQuIlFautCalculer) {
 
 TEST(ZekForCM, AnnulerMasqueEtArreteLaSelection) {
   TDialogue f;
-  EXPECT_TRUE(f.t.m.CalculChemins.SelectionNoeudsCM);
+  EXPECT_TRUE(f.t.m.Souris.SelectionNoeudsCM);
   SelectionneNoeudCM(f.t.m, 2);
   EXPECT_EQ(f.t.m.FormCM.Noeud("ListeNoeudsFormatNoeudVal"), 2);
   ZekForCM_Annuler_Click(f.t.m);
   EXPECT_EQ(f.t.m.FormCM.ChoixSortieChemins, "Annule");
-  EXPECT_FALSE(f.t.m.CalculChemins.SelectionNoeudsCM);
+  EXPECT_FALSE(f.t.m.Souris.SelectionNoeudsCM);
   EXPECT_EQ(f.masque, 1);
   SelectionneNoeudCM(f.t.m, 3);
   EXPECT_EQ(f.t.m.FormCM.Noeud("ListeNoeudsFormatNoeudVal"), 2) << "picking has ended";

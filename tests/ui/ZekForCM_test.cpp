@@ -64,7 +64,7 @@ TEST(ZekForCM, UneFoisPuisUnIndicateurDonneSonFichier) {
 
   Controle<QPushButton>(dialogue, "Annuler")->click();
   EXPECT_FALSE(dialogue->isVisible());
-  EXPECT_FALSE(m.CalculChemins.SelectionNoeudsCM);
+  EXPECT_FALSE(m.Souris.SelectionNoeudsCM);
 }
 
 }  // namespace
