@@ -25,6 +25,9 @@ struct TChoixFichier {
   std::string titre;
   std::string dossier;                 // start folder
   std::vector<TFiltreFichier> filtres;
+  // The filter chosen at opening, from 1; the choosers of the system open
+  // on their second filter, the data files, unless told otherwise.
+  int indexFiltre = 2;
   std::string nomParDefaut;
 };
 

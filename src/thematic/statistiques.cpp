@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/enregistre_image.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
 #include "platform/texte.h"
@@ -178,13 +179,6 @@ void ValHoraires_Click(TModele& m) {
 
 void CocheApercuCarte_Click(TModele& m) {
   if (Etat(m).CocheApercuCarte != 0) RedessineRonds(m);
-}
-
-bool EnregistreImageBMP(TModele& m, const std::string& chemin) {
-  if (m.Affichage.Ima && m.Affichage.Ima->EnregistreBMP(chemin)) return true;
-  m.Message = "Erreur dans l'impression de l'image";
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
-  return false;
 }
 
 void Command3D3_Click(TModele& m) {

@@ -1,5 +1,7 @@
 #include "platform/qt/plateforme_qt.h"
 
+#include <algorithm>
+
 #include "platform/qt/TempsDeCalcul.h"
 
 #include <QApplication>
@@ -109,9 +111,8 @@ std::optional<std::string> TPlateformeQt::ChoisitFichier(const TChoixFichier& ch
   d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!choix.filtres.empty()) {
-    // Every chooser of the system opens on its second filter, the data files.
     const QStringList f = Filtres(choix).split(QStringLiteral(";;"));
-    d.selectNameFilter(f.size() > 1 ? f[1] : f[0]);
+    d.selectNameFilter(f[std::clamp(choix.indexFiltre, 1, static_cast<int>(f.size())) - 1]);
   }
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
   d.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
