@@ -1,30 +1,17 @@
 #include "display/enregistre_image.h"
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <optional>
 
 #include "display/image_vectorielle.h"
 #include "display/metafichier.h"
 #include "model/modele.h"
 #include "model/reglages.h"
-#include "platform/texte.h"
 
 namespace {
 
 constexpr const char* kErreurImage = "Erreur dans l'impression de l'image";
-
-// The sizes of the vector surface go to the file header as whole pixels,
-// halves to even; a size out of range is left for the writer to refuse.
-int32_t TaillePixels(double v) {
-  if (std::isnan(v)) return 0;
-  const double r = ArrondiPair(v);
-  if (r <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (r >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(r);
-}
 
 void EnregistreImageVectorielle(TModele& m) {
   if (!m.ImageVectorielle.MetaFichier) {
@@ -41,8 +28,8 @@ void EnregistreImageVectorielle(TModele& m) {
   const std::optional<std::string> fichier = m.Plateforme.ChoisitFichierEnregistrer(choix);
   if (!fichier || fichier->empty()) return;
   const TSurface* vec = m.Affichage.ImaVec;
-  EnregistreMetafichier(m, *fichier, &*m.ImageVectorielle.MetaFichier, vec ? TaillePixels(vec->Largeur()) : 0,
-                        vec ? TaillePixels(vec->Hauteur()) : 0);
+  EnregistreMetafichier(m, *fichier, &*m.ImageVectorielle.MetaFichier, vec ? EnEntier(vec->Largeur()) : 0,
+                        vec ? EnEntier(vec->Hauteur()) : 0);
 }
 
 void EnregistreImageBitmap(TModele& m) {
@@ -76,6 +63,13 @@ bool EnregistreImageBMP(TModele& m, const std::string& chemin) {
   return false;
 }
 
+void MontreImageNonPersistante(TModele& m) {
+  m.Message =
+      "Mettez la propriété AutoRedraw sur l'image (Menu Options-Image-Propriété AutoRedraw) avant de sauvegarder.   "
+      "La sauvegarde de l'image enregistre tous les dessins faits aprés la validation de AutoRedraw.";
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "Pas d'AutoRedraw");
+}
+
 std::string ProgrammeImage(int plateforme) {
   switch (plateforme) {
     case kPlateformeWindows95: return "Pbrush.exe";
@@ -88,10 +82,7 @@ std::string ProgrammeImage(int plateforme) {
 void menImprimeImage_Click(TModele& m) {
   if (!RepertoireImagesExiste(m)) return;
   if (!m.Affichage.Ima || !m.Affichage.ImaAutoRedraw) {
-    m.Message =
-        "Mettez la propriété AutoRedraw sur l'image (Menu Options-Image-Propriété AutoRedraw) avant de sauvegarder.   "
-        "La sauvegarde de l'image enregistre tous les dessins faits aprés la validation de AutoRedraw.";
-    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "Pas d'AutoRedraw");
+    MontreImageNonPersistante(m);
     return;
   }
   TSablier sablier(m.Plateforme);

@@ -15,6 +15,9 @@ bool RepertoireImagesExiste(TModele& m);
 // Writes the bitmap picture whole or not at all; a failure is reported.
 bool EnregistreImageBMP(TModele& m, const std::string& chemin);
 
+// Tells that the picture keeps no image to save.
+void MontreImageNonPersistante(TModele& m);
+
 // The program that shows a saved bitmap on the given platform (the values
 // of the system information); empty when there is none.
 std::string ProgrammeImage(int plateforme);

@@ -184,10 +184,7 @@ void CocheApercuCarte_Click(TModele& m) {
 void Command3D3_Click(TModele& m) {
   // Our pictures always keep their image; only a missing one has none to save.
   if (!m.Affichage.Ima) {
-    m.Message =
-        "Mettez la propriété AutoRedraw sur l'image (Menu Options-Image-Propriété AutoRedraw) avant de sauvegarder.   "
-        "La sauvegarde de l'image enregistre tous les dessins faits aprés la validation de AutoRedraw.";
-    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "Pas d'AutoRedraw");
+    MontreImageNonPersistante(m);
     return;
   }
   TSablier sablier(m.Plateforme);
