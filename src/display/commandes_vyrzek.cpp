@@ -9,6 +9,7 @@
 #include "display/barre_outils.h"
 #include "display/configuration_graphe.h"
 #include "display/disposition.h"
+#include "display/enregistre_image.h"
 #include "display/image_vectorielle.h"
 #include "display/redessin.h"
 #include "editing/commandes_edition.h"
@@ -69,6 +70,7 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.Definit("menImageVectorielle", [&m] { menImageVectorielle_Click(m); });
   c.Definit("menEffaceImage", [&m] { menEffaceImage_Click(m); });
   c.Definit("menCopieImage", [&m] { menCopieImage_Click(m); });
+  c.Definit("menImprimeImage", [&m] { menImprimeImage_Click(m); });
   c.Definit("menRedessine", [&m] { menRedessine_Click(m); });
   c.Definit("menModifieNoeuds", [&m] { m.Commandes.ExecuteBouton(12); });
   c.Definit("menModifieOD", [&m] { m.Commandes.ExecuteBouton(13); });

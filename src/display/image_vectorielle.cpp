@@ -11,16 +11,6 @@
 
 namespace {
 
-// Coordinates handed to the device are 32-bit integers, rounded halves to
-// even; a value beyond the range is pinned to it rather than wrapped.
-int32_t EnEntier(double v) {
-  if (std::isnan(v)) return 0;
-  const double r = ArrondiPair(v);
-  if (r <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (r >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(r);
-}
-
 TImageVectorielle& Image(TModele& m) { return m.ImageVectorielle; }
 
 void RejoueTrait(const TTraitVectoriel& t, TSurface& s, TCouleur couleurTexte) {

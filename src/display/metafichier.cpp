@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 #include "model/modele.h"
@@ -183,6 +184,14 @@ void MontreErreurFichier(TModele& m, const std::string& fichier) {
 }
 
 }  // namespace
+
+int32_t EnEntier(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = ArrondiPair(v);
+  if (r <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (r >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(r);
+}
 
 uint16_t SommeControleMetafichier(const TEnTeteMetafichierPlacable& e) {
   uint16_t s = 0;

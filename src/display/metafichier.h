@@ -54,6 +54,11 @@ struct TEnTeteMetafichierPlacable {
 uint16_t SommeControleMetafichier(const TEnTeteMetafichierPlacable& e);
 
 bool DimensionsMetafichierValides(int32_t largeur, int32_t hauteur);
+
+// Coordinates and sizes handed to the device are 32-bit integers, rounded
+// halves to even; a value beyond the range is pinned to it rather than
+// wrapped.
+int32_t EnEntier(double v);
 void MontreErreurDimensionsMetafichier(TModele& m);
 
 // The placeable metafile of the strokes, with a window of largeur x hauteur

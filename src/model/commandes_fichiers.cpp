@@ -9,6 +9,7 @@
 #include "model/chargement.h"
 #include "model/fichiers.h"
 #include "model/fichiers_graphe.h"
+#include "model/fichiers_masques.h"
 #include "model/modele.h"
 
 namespace {
@@ -113,4 +114,5 @@ void InstalleCommandesFichiers(TModele& m) {
   c.Definit("ChoisitFichiersGraphe", [&m] { ChoisitFichiersGraphe(m); });
   c.Definit("menEditNoeuds", [&m] { menEditNoeuds_Click(m); });
   c.Definit("menEditArcs", [&m] { menEditArcs_Click(m); });
+  InstalleCommandesFichiersMasques(m);
 }

@@ -38,6 +38,7 @@ struct TDemarrage {
   // model's own), the default route file and document name.
   std::string RepertoireCartes;
   std::string RepertoireFacettes;
+  std::string FichierFacettes;  // the facet file last chosen
   std::string FichierTrajets;
   std::string NomDocument;
 };

@@ -102,6 +102,11 @@ struct TModele {
   // whatever is derived from the graph records the version it was built
   // from and is rebuilt or refused when it no longer matches.
   std::uint64_t VersionGraphe = 0;
+  // Set by the commands with which the user changes nodes or arcs (editors,
+  // cleanings, timetable edits) and cleared once both files are written, so
+  // that quitting asks before losing them; loads, zooms and computations
+  // leave it as it is.
+  bool GrapheAEnregistrer = false;
 
   // ---- Copy of the graph as read from the last files ----
   std::vector<TNoeud> NoeudsLus = std::vector<TNoeud>(1);
@@ -249,3 +254,7 @@ struct TModele {
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }
+inline void MarqueGrapheEdite(TModele& m) {
+  MarqueGrapheModifie(m);
+  m.GrapheAEnregistrer = true;
+}

@@ -28,6 +28,11 @@ struct TServicesChargement {
   // A choice in the arc editor's mode list, made by the mode census.
   std::function<void()> listeModes_Click;
 
+  // ---- Relief ----
+  // Reads the facet file at that path, then turns the facets' node codes
+  // into node indices.
+  std::function<void(const std::string& chemin)> LitEtImplementeFacettes;
+
   // ---- Results dialog and gravity files ----
   // Empties the node lists of ZekForCM (ListeNoeudsFormatArc1,
   // ListeNoeudsFormatArc2, ListeNoeudsFormatArcVal, ListeNoeudsFormatNoeudVal)

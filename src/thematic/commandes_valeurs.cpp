@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "display/noeuds.h"
+#include "display/enregistre_image.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
 #include "platform/texte.h"

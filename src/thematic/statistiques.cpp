@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/enregistre_image.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
 #include "platform/texte.h"
@@ -180,20 +181,10 @@ void CocheApercuCarte_Click(TModele& m) {
   if (Etat(m).CocheApercuCarte != 0) RedessineRonds(m);
 }
 
-bool EnregistreImageBMP(TModele& m, const std::string& chemin) {
-  if (m.Affichage.Ima && m.Affichage.Ima->EnregistreBMP(chemin)) return true;
-  m.Message = "Erreur dans l'impression de l'image";
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
-  return false;
-}
-
 void Command3D3_Click(TModele& m) {
   // Our pictures always keep their image; only a missing one has none to save.
   if (!m.Affichage.Ima) {
-    m.Message =
-        "Mettez la propriété AutoRedraw sur l'image (Menu Options-Image-Propriété AutoRedraw) avant de sauvegarder.   "
-        "La sauvegarde de l'image enregistre tous les dessins faits aprés la validation de AutoRedraw.";
-    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "Pas d'AutoRedraw");
+    MontreImageNonPersistante(m);
     return;
   }
   TSablier sablier(m.Plateforme);

@@ -38,6 +38,3 @@ void CocheClassesDifférences_Click(TModele& m);
 // before a node-value file is read again.
 void VideTableauxNoeuds(TModele& m);
 
-// The whole image of the bitmap picture into a bitmap file; false after the
-// message "Erreur dans l'impression de l'image".
-bool EnregistreImageBMP(TModele& m, const std::string& chemin);

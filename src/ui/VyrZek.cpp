@@ -29,6 +29,7 @@
 #include "ui/Config.h"
 #include "model/chargement.h"
 #include "model/commandes_fichiers.h"
+#include "model/sortie.h"
 #include "paths/commandes_calcul_chemins.h"
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
@@ -338,9 +339,9 @@ void VyrZek::BrancheNoyau() {
   };
   m.Commandes.Definit("menPrintConfig", [this] { Config()->Imprime(ChoisitImprimante); });
   m.Commandes.Definit("menSortie", [this] {
+    if (!ConfirmeSortie(*modele_)) return;
     modele_->Affichage.ImaAutoRedraw = false;
     plateforme_.Sablier(true);
-    // Ends the program at once: no question, nothing saved.
     QCoreApplication::exit(0);
   });
 }
@@ -478,8 +479,15 @@ bool VyrZek::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void VyrZek::closeEvent(QCloseEvent* e) {
-  // Closing the window ends the program at once, even with modeless dialogs
-  // open: nothing is asked, the settings are written as they change.
+  // Closing the window ends the program, even with modeless dialogs open;
+  // only a graph changed and not written is offered for saving first (the
+  // settings are written as they change).
+  bool sortie = true;
+  Protege([&] { sortie = ConfirmeSortie(*modele_); });
+  if (!sortie) {
+    e->ignore();
+    return;
+  }
   e->accept();
   QCoreApplication::exit(0);
 }

@@ -51,11 +51,13 @@ class TSurfaceTest : public TSurface {
   int rafraichissements = 0;
   // A white bitmap of the surface's size; `echecBMP` makes the save fail.
   bool EnregistreBMP(const std::string& chemin) override {
+    bmpEnregistres.push_back(chemin);
     if (echecBMP) return false;
     return EcritBMP(chemin, static_cast<int>(largeur_), static_cast<int>(hauteur_),
                     [this](int, uint8_t* bgr) { std::fill(bgr, bgr + 3 * static_cast<int>(largeur_), 255); });
   }
   bool echecBMP = false;
+  std::vector<std::string> bmpEnregistres;
 
  private:
   void Ajoute(const char* genre, std::vector<TPoint> p, const std::string& t = "", TCouleur c = 0) {

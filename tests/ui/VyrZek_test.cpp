@@ -17,6 +17,7 @@
 #include "display/disposition.h"
 #include "display/initialisation.h"
 #include "model/progression.h"
+#include "support/dossier_temporaire.h"
 #include "ui/VyrZek.h"
 #include "ui/image_surface.h"
 
@@ -547,6 +548,84 @@ TEST(VyrZek, MessagesEnFrancais) {
   EXPECT_EQ(p.MsgBox("Suite ?", TBoutons::OKAnnuler), TReponse::Annuler);
   captions.sort();
   EXPECT_EQ(captions, QStringList({"Annuler", "OK"}));
+}
+
+// The items of the file and image menus that save or end: each is known by
+// name to the window, stays as the menu design shows it, and runs its command.
+TEST(VyrZek, ElementsFichierEtImageBranches) {
+  VyrZek f;
+  TModele& m = f.Modele();
+  struct {
+    const char* nom;
+    bool visible;
+  } cas[] = {
+      {"menImprimeImage", true},        {"menOptionsRedessine", true},
+      {"menOptionsAffichageNoms", true}, {"menRedessine", true},
+      {"menSortie", true},              {"menFichierVilles", false},
+      {"menFichierOriginesDestinations", false}, {"menLectFichFacettes", false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_TRUE(m.Commandes.Existe(c.nom)) << c.nom;
+    ASSERT_NE(f.Action(c.nom), nullptr) << c.nom;
+    EXPECT_EQ(f.Action(c.nom)->isVisible(), c.visible) << c.nom;
+  }
+  // The hidden node item runs by name: a folder that is not there is told.
+  TDossierTemporaire d;
+  m.CheminNoeuds = d / "absent";
+  QStringList captions;
+  QString texte;
+  RepondMessage(QStringLiteral("OK"), captions, texte);
+  m.Commandes.Execute("menFichierVilles");
+  EXPECT_EQ(texte, QString::fromStdString("Répertoire introuvable : " + (d / "absent")));
+}
+
+// The bitmap the window saves is what it shows: read back by Qt, it has the
+// size of the picture and the red line drawn on it.
+TEST(VyrZek, EnregistreLImageEnBitmap) {
+  VyrZek f;
+  f.resize(640, 480);
+  f.show();
+  QApplication::processEvents();
+  TModele& m = f.Modele();
+  InitialiseAffichage(m);
+  m.Menus.Coche("menImageVectorielle", false);
+  TDossierTemporaire d;
+  m.RepertoireImages = d.Chemin();
+  m.Reglages.SysInfoPlateforme = 0;  // no viewer started from a test
+  m.Affichage.Ima->FixeCouleur(RGB(255, 0, 0));
+  m.Affichage.Ima->FixeEpaisseur(3);
+  m.Affichage.Ima->Ligne(10, 20, 100, 20);
+  f.Action("menImprimeImage")->trigger();
+  QImage lue(QString::fromStdString(d / "Image.bmp"), "BMP");
+  ASSERT_FALSE(lue.isNull());
+  EXPECT_EQ(lue.width(), static_cast<int>(m.Affichage.Ima->Largeur()));
+  EXPECT_EQ(lue.height(), static_cast<int>(m.Affichage.Ima->Hauteur()));
+  EXPECT_EQ(lue.pixelColor(50, 20), QColor(255, 0, 0));
+  EXPECT_EQ(lue.pixelColor(50, 60), QColor(255, 255, 255));
+}
+
+// A graph changed and not written: "Annuler" keeps the program running,
+// from the menu as from the window's close box.
+TEST(VyrZek, QuitterDemandeSiLeGrapheAEteModifie) {
+  VyrZek f;
+  f.show();
+  TModele& m = f.Modele();
+  m.Affichage.ImaAutoRedraw = true;
+  MarqueGrapheEdite(m);
+  QStringList captions;
+  QString texte;
+  RepondMessage(QStringLiteral("Annuler"), captions, texte);
+  f.Action("menSortie")->trigger();
+  EXPECT_EQ(texte, QStringLiteral("Le graphe a été modifié. Enregistrer les noeuds et les arcs avant de quitter ?"));
+  captions.sort();
+  EXPECT_EQ(captions, QStringList({"Annuler", "Non", "Oui"}));
+  EXPECT_TRUE(m.Affichage.ImaAutoRedraw) << "the quit went no further";
+
+  texte.clear();
+  RepondMessage(QStringLiteral("Annuler"), captions, texte);
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(texte.isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/qt/plateforme_qt.h"
 
+#include <algorithm>
+
 #include "platform/qt/TempsDeCalcul.h"
 
 #include <QApplication>
