@@ -164,6 +164,7 @@ void ModifNoeuds_btnCréerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
       return;
     }
     AjouteNoeud(m, s->nom, s->code, s->population, s->x, s->y, s->z);
+    MarqueGrapheEdite(m);
     // Through the hook, so that the dialogs' own lists follow.
     if (m.ServicesChargement.RemplitListesNoeuds)
       m.ServicesChargement.RemplitListesNoeuds();
@@ -195,7 +196,7 @@ void ModifNoeuds_btnModifierNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
         n.Z = s->z;
         n.Population = s->population;
         n.Nom = TexteFixe(s->nom, 50);
-        MarqueGrapheModifie(m);
+        MarqueGrapheEdite(m);
         // The whole chain: a turned view stays turned.
         ProjetteNoeuds(m);
         RedessineCarte(m);
@@ -214,6 +215,7 @@ void ModifNoeuds_btnSupprimerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
   {
     TSablier sablier(m.Plateforme);
     ElimineNoeud(m, Val(e.Texte2));
+    MarqueGrapheEdite(m);
     ReprojetteEtRedessine(m);
   }
   e.btnModifierNoeud = e.btnSupprimerNoeud = e.btnHoraires = false;

@@ -23,7 +23,7 @@ std::string TexteResultatsTest(const TModele& m) {
 void btnOK_Click(TModele& m) {
   TEtatTesteGraphe& t = m.Eliminations.TesteGraphe;
   Appelle(t.Masque);
-  const int32_t nbNoeuds = m.NbNoeuds;
+  const int32_t nbNoeuds = m.NbNoeuds, nbArcs = m.NbArcs;
   if (t.chkNDbles) ElimineNoeudsDoubles(m);
   if (t.chkNIsolés) ElimineNoeudsIsoles(m);
   if (t.chkBoucles) ElimineBoucles(m);
@@ -39,6 +39,8 @@ void btnOK_Click(TModele& m) {
     TrieNoeudsParProfondeur(m);
   RecenseModesPresents(m);
   ImplementeIndicesArcs(m);
+  // A cleaning that removed something leaves a graph the files no longer hold.
+  if (m.NbNoeuds != nbNoeuds || m.NbArcs != nbArcs) MarqueGrapheEdite(m);
   m.Message = TexteResultatsTest(m);
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Information, "Résultats du test de validité des fichiers...");
 }

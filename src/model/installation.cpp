@@ -155,6 +155,8 @@ bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArc
   m.NoeudsLus.assign(1, TNoeud{});
   m.ArcsLus.assign(1, TArc{});
   MarqueGrapheModifie(m);
+  // A graph read whole is the one its files hold: edits made before it are gone.
+  if (code == 0) m.GrapheAEnregistrer = false;
 
   m.Plateforme.TextePanneau(1, std::to_string(m.NbNoeuds) + " noeuds (" + m.FichierNoeuds + ")  ");
   m.Plateforme.TextePanneau(2, std::to_string(m.NbArcs) + " arcs (" + m.FichierArcs + ")  ");

@@ -97,6 +97,7 @@ TEST(ModifNoeuds, CreationAjouteLeNoeudEtRelieLesArcs) {
   EXPECT_EQ(t.e.ListeModifiable1.Selection, -1);
   EXPECT_FLOAT_EQ(t.m.Affichage.AngleHorizontal, 0.5f);
   EXPECT_FALSE(t.e.btnCréerNoeud || t.e.btnModifierNoeud || t.e.btnSupprimerNoeud || t.e.btnHoraires);
+  EXPECT_TRUE(t.m.GrapheAEnregistrer) << "a node created is asked about when quitting";
 }
 
 TEST(ModifNoeuds, PremierNoeudDUnGrapheVide) {
@@ -180,9 +181,11 @@ TEST(ModifNoeuds, SuppressionParLeCodeSaisi) {
       EXPECT_EQ(t.m.Noeuds[2].Code, 3);
       EXPECT_EQ(t.m.NbArcs, 0);
       EXPECT_FALSE(t.e.btnModifierNoeud || t.e.btnSupprimerNoeud || t.e.btnHoraires);
+      EXPECT_TRUE(t.m.GrapheAEnregistrer);
     } else {
       EXPECT_EQ(t.m.NbNoeuds, 3);
       EXPECT_TRUE(t.e.btnModifierNoeud);
+      EXPECT_FALSE(t.m.GrapheAEnregistrer) << "nothing removed, nothing to save";
     }
   }
 }

@@ -89,6 +89,7 @@ TEST(TesteGraphe, OkNettoieReconstruitEtProjette) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.m.Noeuds[i].XEcran, xs[i - 1]) << i;
   EXPECT_NE(xs[1], 999.0f);
   EXPECT_EQ(g.m.OrdreNoeuds.size(), 4u);
+  EXPECT_TRUE(g.m.GrapheAEnregistrer) << "a cleaned graph is asked about when quitting";
 }
 
 TEST(TesteGraphe, LeMenuMontreAnnulerMasque) {

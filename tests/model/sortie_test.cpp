@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "model/chargement.h"
 #include "support/dossier_temporaire.h"
 #include "support/graphe_test.h"
 
@@ -62,6 +63,16 @@ TEST(ConfirmeSortie, ReponsesALaQuestion) {
     EXPECT_EQ(t.m.GrapheAEnregistrer, !(c.noeudsEcrits && c.arcsEcrits)) << c.raison;
     EXPECT_EQ(t.m.VersionGraphe, version) << c.raison;
   }
+}
+
+TEST(ConfirmeSortie, UnGrapheChargeApresUneEditionQuitteSansQuestion) {
+  TSortieTest t;
+  MarqueGrapheEdite(t.m);
+  t.m.NoeudsLus = t.m.Noeuds;
+  t.m.ArcsLus = t.m.Arcs;
+  ASSERT_TRUE(IntegreReseauLu(t.m, 0, t.m.NbNoeuds, t.m.NbArcs));
+  EXPECT_TRUE(ConfirmeSortie(t.m));
+  EXPECT_TRUE(t.plateforme.messages.empty());
 }
 
 TEST(ConfirmeSortie, ApresEnregistrementPlusDeQuestion) {

@@ -12,6 +12,7 @@
 #include "model/chargement.h"
 #include "model/modes.h"
 #include "support/dossier_temporaire.h"
+#include "support/fenetre_test.h"
 #include "ui/VyrZek.h"
 
 namespace fs = std::filesystem;
@@ -22,12 +23,7 @@ TEST(CircuiteQt, VolOiseauKmPuisUneFois) {
   TDossierTemporaire d;
   VyrZek f;
   TModele& m = f.Modele();
-  InitialiseModes(m);
-  m.FichierNoeuds = std::string(VYR_SOURCE_DIR) + "/data/noeuds/n157eu.dat";
-  m.FichierArcs = std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat";
-  m.RepertoireTravail = d.Chemin();
-  m.Valuation = "Distance";
-  ASSERT_TRUE(ChargeGraphe(m));
+  ASSERT_TRUE(ChargeReseauEurope(m, d.Chemin(), "Distance"));
   // An editor that notes the file it was given.
   const std::string editeur = d / "editeur.sh";
   const std::string note = d / "ouvert.txt";

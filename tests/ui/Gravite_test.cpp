@@ -16,6 +16,7 @@
 #include "model/chargement.h"
 #include "model/modes.h"
 #include "support/dossier_temporaire.h"
+#include "support/fenetre_test.h"
 #include "ui/GvOp.h"
 #include "ui/GvPa.h"
 #include "ui/VyrZek.h"
@@ -23,13 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T>
-T* Controle(QWidget* w, const char* nom) {
-  T* c = w->findChild<T*>(QString::fromUtf8(nom));
-  EXPECT_NE(c, nullptr) << nom;
-  return c;
-}
 
 TEST(Gravite, ParametrageMontreLesBoitesEtOkLesPrend) {
   VyrZek f;

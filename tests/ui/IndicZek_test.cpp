@@ -18,28 +18,17 @@
 #include "model/chargement.h"
 #include "model/modes.h"
 #include "support/dossier_temporaire.h"
+#include "support/fenetre_test.h"
 #include "ui/VyrZek.h"
 
 namespace {
-
-template <class T>
-T* Controle(QWidget* w, const char* nom) {
-  T* c = w->findChild<T*>(QString::fromUtf8(nom));
-  EXPECT_NE(c, nullptr) << nom;
-  return c;
-}
 
 struct TFenetreChargee {
   TDossierTemporaire d;
   VyrZek f;
   TModele& m = f.Modele();
   TFenetreChargee() {
-    InitialiseModes(m);
-    m.FichierNoeuds = std::string(VYR_SOURCE_DIR) + "/data/noeuds/n157eu.dat";
-    m.FichierArcs = std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat";
-    m.RepertoireTravail = d.Chemin();
-    m.Valuation = "Temps";
-    EXPECT_TRUE(ChargeGraphe(m));
+    EXPECT_TRUE(ChargeReseauEurope(m, d.Chemin()));
     f.show();
   }
   QDialog* Dialogue() { return f.findChild<QDialog*>(QStringLiteral("IndicZek")); }

@@ -18,16 +18,10 @@
 #include <QTimer>
 
 #include "thematic/fixtures_valeurs.h"
+#include "support/fenetre_test.h"
 #include "ui/VyrZek.h"
 
 namespace {
-
-template <class T>
-T* Controle(QWidget* w, const char* nom) {
-  T* c = w->findChild<T*>(QString::fromUtf8(nom));
-  EXPECT_NE(c, nullptr) << nom;
-  return c;
-}
 
 // Answers the next file chooser with the path.
 void ChoisiraLeFichier(const std::string& chemin) {
