@@ -132,7 +132,7 @@ void Exploration(TModele& m) {
     const std::string fichier = debut + numero + fin;
     if (!ExisteFichier(m, fichier)) continue;
     TSablier sablier(m.Plateforme);
-    VideTableauxNoeuds(m);
+    VideValeursNoeuds(m);
     try {
       LitFichierNoeudValeur1(m, fichier);
     } catch (const std::exception&) {

@@ -24,16 +24,6 @@ const std::vector<TFiltreFichier> kFiltresValeurs = {{"Tous fichiers(*.*)", "*.*
 std::string NomSansDossier(const std::string& chemin) { return std::filesystem::path(chemin).filename().string(); }
 std::string Dossier(const std::string& chemin) { return std::filesystem::path(chemin).parent_path().string(); }
 
-void VideValeursNoeuds(TModele& m) {
-  TValeurs& v = m.Valeurs;
-  // The records grow with the file as it is read, up to NbNoeudsMax; record 1
-  // is there from the start, since file 2 pairs with it even when file 1
-  // gave none.
-  v.NoeudsVal.assign(m.NbNoeudsMax > 0 ? 2 : 1, TNoeudValeur{});
-  v.NoeudsVal.shrink_to_fit();
-  v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
-  v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
-}
 
 // Sums of weighted minimal times ("stmP...") are drawn in dark blue; the
 // other kinds of files keep the fill colour the user gave the nodes.
@@ -114,6 +104,17 @@ void Ouvre(TModele& m, int numero, const std::string* chemin) {
 }
 
 }  // namespace
+
+void VideValeursNoeuds(TModele& m) {
+  TValeurs& v = m.Valeurs;
+  // The records grow with the file as it is read, up to NbNoeudsMax; record 1
+  // is there from the start, since file 2 pairs with it even when file 1
+  // gave none.
+  v.NoeudsVal.assign(m.NbNoeudsMax > 0 ? 2 : 1, TNoeudValeur{});
+  v.NoeudsVal.shrink_to_fit();
+  v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
+  v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
+}
 
 void OuvreFichierNoeudValeur(TModele& m, int numero) { Ouvre(m, numero, nullptr); }
 void OuvreFichierNoeudValeur(TModele& m, const std::string& chemin) { Ouvre(m, 1, &chemin); }

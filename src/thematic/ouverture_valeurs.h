@@ -9,6 +9,9 @@ struct TModele;
 // 1 or 2: the user chooses node-value file 1 or 2; both files are read, the
 // per-node values of "Valeur1" or "Valeur2" built, sorted and sized, and the
 // statistics dialog shown.
+// The node-value records emptied before a file is read into them: they grow
+// with the file, never sized by the limit.
+void VideValeursNoeuds(TModele& m);
 void OuvreFichierNoeudValeur(TModele& m, int numero);
 // A node-value file just written becomes file 1, without a dialog.
 void OuvreFichierNoeudValeur(TModele& m, const std::string& chemin);

@@ -57,13 +57,6 @@ void EtapeLectureArcs(TModele& m, int numero, F etape) {
 
 }  // namespace
 
-void VideTableauxNoeuds(TModele& m) {
-  TValeurs& v = m.Valeurs;
-  v.NoeudsVal.assign(static_cast<std::size_t>(std::max(m.NbNoeudsMax, 0)) + 1, TNoeudValeur{});
-  v.ValeursNoeuds.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, TNoeudValeur{});
-  v.FacteursCercles.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 1, 0.0f);
-}
-
 void AfficheStatistiques(TModele& m) {
   TEtatStatistiques& st = Etat(m);
   if (!st.Charge) Charge(m);
@@ -143,7 +136,7 @@ void Command3D2_Click(TModele& m) {
   m.FichierNoeudVal1 = Etat(m).Text3;
   if (!ExisteFichier(m, m.FichierNoeudVal1)) return;
   TSablier sablier(m.Plateforme);
-  VideTableauxNoeuds(m);
+  VideValeursNoeuds(m);
   // A failed reading still leads to the redraw.
   try {
     LitFichierNoeudValeur1(m, m.FichierNoeudVal1);

@@ -34,7 +34,4 @@ void btnFermer_Click(TModele& m);
 void TextFichier_DblClick(TModele& m, int numero);
 void CocheClassesDifférences_Click(TModele& m);
 
-// The node-value records, per-node values and circle factors emptied
-// before a node-value file is read again.
-void VideTableauxNoeuds(TModele& m);
 
