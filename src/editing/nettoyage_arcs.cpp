@@ -53,21 +53,7 @@ void CompacteArcs(TModele& m, const std::vector<char>& supprime) {
     if (p == i) continue;
     TArc& d = m.Arcs[p];
     TArc& s = m.Arcs[i];
-    d.dblCodeDe = s.dblCodeDe;
-    d.dblCodeVers = s.dblCodeVers;
-    d.Mode = s.Mode;
-    d.Longueur = s.Longueur;
-    d.Temps = s.Temps;
-    d.HeureDepart = s.HeureDepart;
-    d.HeureArrivee = s.HeureArrivee;
-    d.IndiceDe = s.IndiceDe;
-    d.IndiceVers = s.IndiceVers;
-    d.Jours = std::move(s.Jours);
-    d.NumeroLigne = s.NumeroLigne;
-    d.Capacite = s.Capacite;
-    d.NumeroMission = s.NumeroMission;
-    d.Retenu = s.Retenu;
-    d.ErreurHoraire = s.ErreurHoraire;
+    DeplaceChampsArc(d, s);
   }
   m.NbArcs = p;
   m.Arcs.resize(static_cast<std::size_t>(p) + 1);

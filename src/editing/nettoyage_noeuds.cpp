@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing/nettoyage.h"
+#include "editing/primitives_graphe.h"
 #include "editing/questions_nettoyage.h"
 #include "editing/renumerotation_noeuds.h"
 #include "model/modele.h"
@@ -37,12 +38,7 @@ void CompacteNoeuds(TModele& m, const std::vector<char>& supprime) {
     if (p == v) continue;
     TNoeud& d = m.Noeuds[p];
     TNoeud& s = m.Noeuds[v];
-    d.Nom = std::move(s.Nom);
-    d.Code = s.Code;
-    d.Population = s.Population;
-    d.X = s.X;
-    d.Y = s.Y;
-    d.Z = s.Z;
+    DeplaceChampsNoeud(d, s);
   }
   m.NbNoeuds = p;
   m.Noeuds.resize(static_cast<std::size_t>(p) + 1);

@@ -17,25 +17,38 @@ double CleCode(double code) { return code + 0.0; }
 
 }  // namespace
 
+void DeplaceChampsArc(TArc& d, const TArc& s) {
+  d.dblCodeDe = s.dblCodeDe;
+  d.dblCodeVers = s.dblCodeVers;
+  d.Mode = s.Mode;
+  d.Longueur = s.Longueur;
+  d.Temps = s.Temps;
+  d.HeureDepart = s.HeureDepart;
+  d.HeureArrivee = s.HeureArrivee;
+  d.IndiceDe = s.IndiceDe;
+  d.IndiceVers = s.IndiceVers;
+  d.Jours = s.Jours;
+  d.NumeroLigne = s.NumeroLigne;
+  d.Capacite = s.Capacite;
+  d.NumeroMission = s.NumeroMission;
+  d.Retenu = s.Retenu;
+  d.ErreurHoraire = s.ErreurHoraire;
+}
+
+void DeplaceChampsNoeud(TNoeud& d, const TNoeud& s) {
+  d.Nom = s.Nom;
+  d.Code = s.Code;
+  d.Population = s.Population;
+  d.X = s.X;
+  d.Y = s.Y;
+  d.Z = s.Z;
+}
+
 void SupprimeArc(TModele& m, int32_t i) {
   const TArc& d = m.Arcs[m.NbArcs];
   TArc& a = m.Arcs[i];
   if (&a != &d) {
-    a.dblCodeDe = d.dblCodeDe;
-    a.dblCodeVers = d.dblCodeVers;
-    a.Mode = d.Mode;
-    a.Longueur = d.Longueur;
-    a.Temps = d.Temps;
-    a.HeureDepart = d.HeureDepart;
-    a.HeureArrivee = d.HeureArrivee;
-    a.IndiceDe = d.IndiceDe;
-    a.IndiceVers = d.IndiceVers;
-    a.Jours = d.Jours;
-    a.NumeroLigne = d.NumeroLigne;
-    a.Capacite = d.Capacite;
-    a.NumeroMission = d.NumeroMission;
-    a.Retenu = d.Retenu;
-    a.ErreurHoraire = d.ErreurHoraire;
+    DeplaceChampsArc(a, d);
   }
   --m.NbArcs;
   m.Arcs.resize(m.NbArcs + 1);
@@ -46,12 +59,7 @@ void SupprimeNoeud(TModele& m, int32_t k) {
   for (int32_t p = k; p <= m.NbNoeuds - 1; ++p) {
     TNoeud& n = m.Noeuds[p];
     const TNoeud& s = m.Noeuds[p + 1];
-    n.Nom = s.Nom;
-    n.Code = s.Code;
-    n.Population = s.Population;
-    n.X = s.X;
-    n.Y = s.Y;
-    n.Z = s.Z;
+    DeplaceChampsNoeud(n, s);
   }
   --m.NbNoeuds;
   m.Noeuds.resize(m.NbNoeuds + 1);

@@ -5,12 +5,18 @@
 #include <cstdint>
 
 struct TModele;
+struct TArc;
+struct TNoeud;
 
 // The last arc moves into slot i and NbArcs drops by one; the arc order is
 // not kept. The fields the arc's derived state lives in (Oriente, Etape,
 // Vitesse, VitesseMax, DistanceEuclidienne, Texte1, Texte2) stay those of
 // the slot: callers derive them again.
 void SupprimeArc(TModele& m, int32_t i);
+// The fields a removal moves into a freed slot; the derived ones stay
+// those of the slot.
+void DeplaceChampsArc(TArc& d, const TArc& s);
+void DeplaceChampsNoeud(TNoeud& d, const TNoeud& s);
 // The later nodes move down one place and the arc end indices above k are
 // lowered; arcs that named node k itself are the caller's to remove first.
 // OrdreNoeuds is left as it is.
