@@ -23,6 +23,9 @@ struct TAnalyseReseau {
   bool ContrainteDepart = false;
   bool ContrainteArrivee = false;
   bool TempsMinimauxSurIntervalle = false;
+  // Interval of reference times of a timetable run, minutes.
+  int16_t HeureDebut = 0;
+  int16_t HeureFin = 0;
 };
 
 // Zoom folders of levels n-1 and n-2 under a data directory.

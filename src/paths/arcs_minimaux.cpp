@@ -40,8 +40,8 @@ void MontreMenusHoraires(TModele& m, bool horaires) {
   m.Menus.Montre("menUneFois", !horaires);
 }
 
-// "Horaires" with the Floyd algorithm: the permanent links and the slots of
-// the timetabled arcs, the slot dimension then cut to the graph thickness.
+}  // namespace
+
 bool PrepareTablesHorairesFloyd(TModele& m) {
   TMatricesChemins& c = m.Chemins;
   TTablesHoraires& h = m.TablesHoraires;
@@ -73,8 +73,14 @@ bool PrepareTablesHorairesFloyd(TModele& m) {
   const int16_t epaisseur = CalculeEpaisseurGraphe(m);
   const auto garde = static_cast<std::size_t>(epaisseur < 1 ? 1 : epaisseur);
   h.ArcsParPaire.CoupeTranches(garde, MemoireSuffisante(m, TTableau3<int32_t>::Octets(n, garde)));
+  h.VersionGrapheFloyd = m.VersionGraphe;
+  h.GenerationArcsMinFloyd = c.MatArcsMin.Generation();
+  h.NbNoeudsFloyd = m.NbNoeuds;
+  h.NbArcsFloyd = m.NbArcs;
   return true;
 }
+
+namespace {
 
 // "Horaires" with a Dijkstra algorithm: the path slots and the star starts
 // the searches fill; MatArcsMin is left as it is.

@@ -11,6 +11,11 @@ struct TModele;
 // the matrices could not be had.
 void PrepareMatriceArcsMinimaux(TModele& m);
 
+// The timetable tables of the Floyd runs for the working graph: MatArcsMin
+// of the permanent links, ArcsParPaire cut to the graph thickness. False,
+// with the memory message, when they cannot be had.
+bool PrepareTablesHorairesFloyd(TModele& m);
+
 // MatFloyd, CheMin, CheMinPL and MatPrec from MatArcsMin. False, with a
 // message, when they cannot be had; the Floyd runs then do nothing.
 bool InitialiseMatricesFloyd(TModele& m);

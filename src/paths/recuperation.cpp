@@ -21,6 +21,10 @@ const char* const kMessageSansCalcul =
 const char* const kMessageDeuxValeurs =
     "Les tracés des chemins minimaux ne se récupèrent pas après un calcul en valuation \"Distance2Temps\".\n"
     "Lancez un calcul en valuation \"Temps\" ou \"Distance\".";
+// The timetable times include the waits: no predecessor follows from them.
+const char* const kMessageHoraires =
+    "Les tracés des chemins minimaux ne se récupèrent pas après un calcul sur horaires.\n"
+    "Lancez un calcul en valuation \"Temps\" ou \"Distance\".";
 
 constexpr int32_t kEtapesMax = 1000;  // longest path the extraction lists
 constexpr double kEcartCentieme = 0.011;  // a hundredth, and the texts' rounding
@@ -35,6 +39,7 @@ const char* RaisonRefus(const TModele& m) {
   const TMatricesChemins& c = m.Chemins;
   const auto cote = static_cast<std::size_t>(m.NbNoeuds) + 1;
   if (e.Valuation == "Distance2Temps") return kMessageDeuxValeurs;
+  if (e.Valuation == "Horaires") return kMessageHoraires;
   if (e.Valuation.empty() || e.NbNoeuds != m.NbNoeuds || c.MatPrec.Cote() != cote || c.CheMin.Cote() != cote ||
       c.MatArcsMin.Cote() != cote || c.MatArcsMin.Generation() != e.GenerationArcsMin)
     return kMessageSansCalcul;

@@ -86,6 +86,10 @@ struct TCheminsHoraires {
   int32_t DernierEnregistrementChemin = 2;
   TMatriceDense<int16_t> NbCheminsParPaire;  // slots of each pair in use
   TOrigineGraphe GrapheEnregistrements;       // graph of the records and slots
+  // The departure and arrival of every arc (working and developed) as the
+  // current run sees them: a run adds 1440 for a next-day trip here, never
+  // to the arcs themselves, which keep their own times for the files.
+  std::vector<int16_t> DepartsRun, ArriveesRun;
 
   // ---- Results: 1 the no-path entry, 2 reserved, results from 3 ----
   std::vector<TChem> Chem;

@@ -18,6 +18,13 @@ struct TTablesHoraires {
   TTableau3<int32_t> pCheMin;
   // 1..N + 1: first position of each node's arcs in the forward star.
   std::vector<int32_t> DebutArcsNoeud;
+  // The graph and the MatArcsMin build the timetable tables of the Floyd
+  // runs were made for; another build leaves MatArcsMin holding something
+  // else, and the Floyd runs build the tables again before reading them.
+  std::uint64_t VersionGrapheFloyd = 0;
+  std::uint64_t GenerationArcsMinFloyd = 0;
+  int32_t NbNoeudsFloyd = -1;
+  int32_t NbArcsFloyd = -1;
 };
 
 struct TModele;

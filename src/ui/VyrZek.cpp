@@ -34,6 +34,7 @@
 #include "paths/commandes_chemins.h"
 #include "paths/resultats_chemins.h"
 #include "thematic/commandes_valeurs.h"
+#include "timetable_paths/commandes_horaires.h"
 #include "timetable_paths/resultats_horaires.h"
 #include "ui/CritOptArcs.h"
 #include "ui/Statistiques.h"
@@ -310,6 +311,7 @@ void VyrZek::BrancheNoyau() {
   gvPa_ = new TGvPa(m, this);
   gvOp_ = new TGvOp(m, this);
   InstalleServicesCheminsHoraires(m);
+  InstalleCommandesHoraires(m);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);

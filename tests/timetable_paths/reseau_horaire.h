@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <random>
 #include <string>
 
 #include "model/graphe.h"
@@ -32,4 +33,36 @@ inline void ConstruitReseau(TModele& m, int nbNoeuds, std::initializer_list<TArc
   m.ModeCorail110().SéquenceModale = "C";
   m.ModeAvion().SéquenceModale = "A";
   m.ModeMarche5().SéquenceModale = "M";
+}
+
+// Permanent and timetabled arcs, equal times, shared and zero train
+// numbers, arrivals past midnight, loops, missing ends, half-minute walks.
+// `nbMax` bounds the node count (3 at least).
+inline void ReseauAleatoire(TModele& m, std::mt19937& alea, int nbMax = 8) {
+  const int n = 3 + static_cast<int>(alea() % static_cast<unsigned>(nbMax - 2));
+  auto noeud = [&](bool manquant) { return manquant && alea() % 15 == 0 ? 0 : 1 + static_cast<int>(alea() % n); };
+  for (int i = 1; i <= n; ++i) AjouteNoeud(m, "Gare " + std::to_string(i), 10.0 * i, 0, i, i, 0);
+  const int nbArcs = n + static_cast<int>(alea() % (3 * n));
+  for (int k = 0; k < nbArcs; ++k) {
+    const int de = noeud(true), vers = noeud(true);
+    const int genre = static_cast<int>(alea() % 4);
+    if (genre == 0) {
+      const double temps = 0.5 * static_cast<double>(alea() % 30);
+      AjouteArc(m, "Arcs", 10.0 * de, 10.0 * vers, static_cast<int16_t>(de), static_cast<int16_t>(vers), kModeMarche,
+                1, temps, 0, 0, "1111111", static_cast<int32_t>(alea() % 2), 0, 0, 0);
+      continue;
+    }
+    const int16_t mode = genre == 1 ? kModeTGV : genre == 2 ? kModeCorail : kCodeAvion;
+    const bool nuit = alea() % 8 == 0;
+    const auto depart = static_cast<int16_t>(nuit ? 1420 + alea() % 20 : 480 + 5 * (alea() % 12));
+    const auto duree = static_cast<int16_t>(5 * (1 + alea() % 8));
+    auto arrivee = static_cast<int16_t>(depart + duree);
+    if (arrivee >= 1440) arrivee = static_cast<int16_t>(arrivee - 1440);
+    AjouteArc(m, "Arcs", 10.0 * de, 10.0 * vers, static_cast<int16_t>(de), static_cast<int16_t>(vers), mode,
+              1 + alea() % 5, duree, depart, arrivee, "1111111", static_cast<int32_t>(alea() % 3), 0, 0, 0);
+  }
+  m.ModeTGV220().SéquenceModale = "T";
+  m.ModeCorail110().SéquenceModale = "C";
+  m.ModeAvion().SéquenceModale = "A";
+  m.Options.IndiqueChangementMission = static_cast<int>(alea() % 2);
 }
