@@ -147,15 +147,18 @@ TEST(PrepareFloydHoraires, LesArcsGardentLeursHeures) {
   ConstruitReseau(t.m, 3, {{1, 2, kModeTGV, 20, 1430, 10}, {2, 3, kModeTGV, 20, 470, 490}});
   ChoisitFloyd(t.m);
   ASSERT_TRUE(SauveFichierArcs(t.m, dossier.Fichier("avant.dat")));
+  const int16_t departs[] = {t.m.Arcs[1].HeureDepart, t.m.Arcs[2].HeureDepart};
+  const int16_t arrivees[] = {t.m.Arcs[1].HeureArrivee, t.m.Arcs[2].HeureArrivee};
   t.m.HeureReference = 1435;
   ASSERT_TRUE(PrepareFloydHorairesDepart(t.m));
   CalculeFloydHorairesDepart(t.m);
   t.m.HeureReference = 1500;
   ActualisePCheMin(t.m);
   EXPECT_EQ(t.m.CheminsHoraires.DepartsRun[1], 2870);
-  EXPECT_EQ(t.m.Arcs[1].HeureDepart, 1430);
-  EXPECT_EQ(t.m.Arcs[1].HeureArrivee, 10);
-  EXPECT_EQ(t.m.Arcs[2].HeureDepart, 470);
+  for (int a = 1; a <= 2; ++a) {
+    EXPECT_EQ(t.m.Arcs[a].HeureDepart, departs[a - 1]);
+    EXPECT_EQ(t.m.Arcs[a].HeureArrivee, arrivees[a - 1]);
+  }
   ASSERT_TRUE(SauveFichierArcs(t.m, dossier.Fichier("apres.dat")));
   EXPECT_EQ(dossier.Lit("apres.dat"), dossier.Lit("avant.dat"));
 }

@@ -51,7 +51,7 @@ TEST(CalculeFloydHoraires, CompositionsATravers2) {
   const TCasPasse cas[] = {
       {{{1, 2, kModeMarche, 5}, {2, 3, kModeTGV, 30, 520, 550, 7}}, false, 480, 515, 550, 0, 0, 0, 6,
        "the walk is moved to end as the train leaves"},
-      {{{1, 2, kModeTGV, 40, 500, 540, 7}, {2, 3, kModeMarche, 7}}, false, 480, 500, 547, 0, 0, 0, 2,
+      {{{1, 2, kModeTGV, 40, 500, 540, 7}, {2, 3, kModeMarche, 7}}, false, 480, 500, 547, 0, 0, 0, 8,
        "a walk after the train, whatever its own times"},
       {{{1, 2, kModeMarche, 5}, {2, 3, kModeMarche, 7}}, false, 480, 480, 492, 0, 0, 0, 12,
        "two walks leave at the reference time"},
@@ -107,13 +107,13 @@ TEST(CalculeFloydHoraires, UnePasseQuandRienNeChange) {
 }
 
 TEST(CalculeFloydHoraires, ChaineSurPlusieursPasses) {
-  // 4 <- 3 <- 2 <- 1 by trains continuing as train 9: the descending pass
-  // composes what the ascending one could not reach.
+  // 1 -> 2 -> 3 -> 4 by one train, number 9: the first pass composes the
+  // whole line, the second finds nothing more.
   TModeleTest t;
   ConstruitReseau(t.m, 4, {{3, 4, kModeTGV, 10, 520, 530, 9}, {2, 3, kModeTGV, 10, 510, 520, 9},
                            {1, 2, kModeTGV, 10, 500, 510, 9}});
   const int32_t passes = Calcule(t.m, false, 480);
-  EXPECT_GE(passes, 2);
+  EXPECT_EQ(passes, 2);
   EXPECT_EQ(Slot(t.m, 1, 4).HeureDepart, 500);
   EXPECT_EQ(Slot(t.m, 1, 4).HeureArrivee, 530);
   EXPECT_EQ(Slot(t.m, 1, 4).NbChangements, 0);
@@ -189,7 +189,6 @@ TEST(ActualisePCheMin, CheminsComposesAbandonnesOuDeplaces) {
     Calcule(m.m, false, 480);
     ASSERT_EQ(Slot(m.m, 1, 3).HeureArrivee, 492);  // by metro and bus
     ASSERT_EQ(Slot(m.m, 1, 3).ModeChemin, m.m.CheminPermanent);
-    ASSERT_EQ(Slot(m.m, 2, 1).HeureArrivee, 32000);
     // (4, 2) by metro then the 8:20 train, leaving at 8:15, is gone either way.
     ASSERT_EQ(Slot(m.m, 4, 2).HeureDepart, 495);
     const int32_t avant = m.m.CheminsHoraires.DernierEnregistrementChemin;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "paths/commandes_calcul_chemins.h"
+#include "paths/resultats_chemins.h"
 #include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
 #include "timetable_paths/commandes_horaires.h"
@@ -62,6 +63,7 @@ struct TBanc {
     t.m.RepertoireTravail = dossier.Chemin();
     t.m.FormCM.Services.Montre = [this] { ++montre; };
     InstalleCommandesCalculChemins(t.m);
+    InstalleCommandesResultatsChemins(t.m);
     InstalleCommandesHoraires(t.m);
   }
   void Repond(const Reponses& r) { t.plateforme.reponsesInputBox.assign(r.begin(), r.end()); }
