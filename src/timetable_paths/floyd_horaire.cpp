@@ -14,6 +14,18 @@ namespace {
 
 std::string Nombre(int64_t n) { return StrDouble(static_cast<double>(n)); }
 
+// An accepted composition written into slot 1 of (i, j): a new record for
+// a pair without a path, none for the reserved index 2.
+int Retient(TModele& m, const TEnregistrementChemin& L, const TEnregistrementChemin& R, const TComposition& c,
+            int32_t i, int32_t j, int32_t k) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  int32_t& meilleur = m.TablesHoraires.pCheMin(i, j, 1);
+  if (meilleur == 2) return 0;
+  if (meilleur == 1) meilleur = NouvelEnregistrementChemin(h);
+  EcritComposition(m, h.EnregistrementsChemins[meilleur], L, R, c, i, j, k);
+  return 1;
+}
+
 
 }  // namespace
 
@@ -91,11 +103,7 @@ int32_t CalculeFloydHorairesDepartSimple(TModele& m) {
           const TEnregistrementChemin& B = h.EnregistrementsChemins[slots(i, j, 1)];
           TComposition c;
           if (!ComposeDepart(m, CoteDe(m, L), CoteDe(m, R), B.HeureArrivee, m.HeureReference, i == j, c)) continue;
-          int32_t& meilleur = slots(i, j, 1);
-          if (meilleur == 2) continue;
-          if (meilleur == 1) meilleur = NouvelEnregistrementChemin(h);
-          EcritComposition(m, h.EnregistrementsChemins[meilleur], L, R, c, i, j, k);
-          ++ecrits;
+          ecrits += Retient(m, L, R, c, i, j, k);
         }
       }
     }
@@ -123,11 +131,7 @@ int32_t CalculeFloydHorairesArriveeSimple(TModele& m) {
             if (!ComposeArrivee(m, CoteDe(m, L), CoteDe(m, R), B.HeureDepart, B.HeureArrivee, b == 1, m.HeureReference,
                                 i == j, c))
               continue;
-            int32_t& meilleur = slots(i, j, 1);
-            if (meilleur == 2) continue;
-            if (meilleur == 1) meilleur = NouvelEnregistrementChemin(h);
-            EcritComposition(m, h.EnregistrementsChemins[meilleur], L, R, c, i, j, k);
-            ++ecrits;
+            ecrits += Retient(m, L, R, c, i, j, k);
           }
         }
       }

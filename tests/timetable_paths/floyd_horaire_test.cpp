@@ -11,16 +11,6 @@
 
 namespace {
 
-void ChoisitFloyd(TModele& m) {
-  m.Valuation = "Horaires";
-  m.Options.AlgoDijkstra = false;
-  m.Options.AlgoDijkstraMulticritère = false;
-  m.Options.AlgoFloyd = true;
-}
-
-const TEnregistrementChemin& Slot(const TModele& m, int i, int j, int s = 1) {
-  return m.CheminsHoraires.EnregistrementsChemins[static_cast<std::size_t>(m.TablesHoraires.pCheMin(i, j, s))];
-}
 
 int32_t Indice(const TModele& m, int i, int j, int s = 1) { return m.TablesHoraires.pCheMin(i, j, s); }
 

@@ -12,16 +12,6 @@
 
 namespace {
 
-void ChoisitFloyd(TModele& m) {
-  m.Valuation = "Horaires";
-  m.Options.AlgoDijkstra = false;
-  m.Options.AlgoDijkstraMulticritère = false;
-  m.Options.AlgoFloyd = true;
-}
-
-const TEnregistrementChemin& Slot(const TModele& m, int i, int j, int s = 1) {
-  return m.CheminsHoraires.EnregistrementsChemins[static_cast<std::size_t>(m.TablesHoraires.pCheMin(i, j, s))];
-}
 
 // Seeds at `reference` and runs the passes of the constraint.
 int32_t Calcule(TModele& m, bool arrivee, int16_t reference) {

@@ -66,3 +66,16 @@ inline void ReseauAleatoire(TModele& m, std::mt19937& alea, int nbMax = 8) {
   m.ModeAvion().SéquenceModale = "A";
   m.Options.IndiqueChangementMission = static_cast<int>(alea() % 2);
 }
+
+// The timetable valuation under the Floyd algorithm.
+inline void ChoisitFloyd(TModele& m) {
+  m.Valuation = "Horaires";
+  m.Options.AlgoDijkstra = false;
+  m.Options.AlgoDijkstraMulticritère = false;
+  m.Options.AlgoFloyd = true;
+}
+
+// The record of slot s of the pair (i, j).
+inline const TEnregistrementChemin& Slot(const TModele& m, int i, int j, int s = 1) {
+  return m.CheminsHoraires.EnregistrementsChemins[static_cast<std::size_t>(m.TablesHoraires.pCheMin(i, j, s))];
+}
