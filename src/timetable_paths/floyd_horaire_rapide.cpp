@@ -4,7 +4,10 @@
 // changes during the step ((k, k) has no slot). The rows are shared among
 // threads; the records a step creates wait in their row and are numbered
 // after the step in row then column order, as the plain loop takes them.
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "timetable_paths/floyd_horaire.h"
 
 namespace {
+
+constexpr int32_t kLignesParTranche = 8;
 
 // Row k read once per step: per destination its slots, side by side.
 struct TLigneK {
@@ -131,11 +136,15 @@ int32_t CalculeFloydHorairesRapide(TModele& m) {
   etat.ecrits.assign(static_cast<std::size_t>(n) + 1, 0);
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
+  // One set of threads for the whole call: a step is short, starting
+  // threads at every k would cost more than the step on small graphs.
+  std::unique_ptr<TPoolCalcul> fils;
+  if (n > kLignesParTranche) fils = std::make_unique<TPoolCalcul>();
 
   return EnchaineePassesFloydHoraires(m, Arrivee, [&](int32_t k, int32_t) -> int64_t {
     LisLigneK<Arrivee>(m, k, etat.ligne);
     if (etat.ligne.Cotes.empty()) return 0;
-    PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+    auto lignes = [&](int32_t debut, int32_t fin) {
       for (int32_t i = debut; i < fin; ++i) {
         try {
           etat.ecrits[i] = LigneOrigine<Arrivee>(m, i, k, etat);
@@ -144,7 +153,16 @@ int32_t CalculeFloydHorairesRapide(TModele& m) {
           if (!etat.erreur) etat.erreur = std::current_exception();
         }
       }
-    }, 4);
+    };
+    if (!fils) {
+      lignes(1, n + 1);
+    } else {
+      std::atomic<int32_t> suivante{1};
+      fils->Execute([&](int) {
+        for (int32_t debut; (debut = suivante.fetch_add(kLignesParTranche)) <= n;)
+          lignes(debut, std::min(debut + kLignesParTranche, n + 1));
+      });
+    }
     int64_t total = 0;
     for (int32_t i = 1; i <= n; ++i) {
       total += etat.ecrits[i];

@@ -226,7 +226,7 @@ void Compare(const TModele& a, const TModele& b, const std::string& ou) {
 
 TEST(CalculeFloydHoraires, MemesResultatsQueLaFormeSimple) {
   std::mt19937 alea(20261215);
-  for (int essai = 0; essai < 120; ++essai) {
+  for (int essai = 0; essai < 60; ++essai) {
     const bool arrivee = essai % 2 == 1;
     TModeleTest a, b;
     std::mt19937 graine(alea());

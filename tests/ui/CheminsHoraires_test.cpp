@@ -39,11 +39,14 @@ void RepondraAuxInvites(std::vector<std::string> reponses) {
   QTimer::singleShot(0, [suivante] { (*suivante)(0); });
 }
 
+// The first line of a file another process writes, once it is there.
 std::string AttendsFichier(const std::string& chemin) {
-  for (int essai = 0; essai < 500 && !std::filesystem::exists(chemin); ++essai) QThread::msleep(10);
-  std::ifstream f(chemin);
   std::string ligne;
-  std::getline(f, ligne);
+  for (int essai = 0; essai < 500 && ligne.empty(); ++essai) {
+    std::ifstream f(chemin);
+    std::getline(f, ligne);
+    if (ligne.empty()) QThread::msleep(10);
+  }
   return ligne;
 }
 
@@ -51,6 +54,7 @@ TEST(CheminsHoraires, IntervallePuisDepartDepuisLesMenus) {
   TDossierTemporaire d;
   VyrZek f;
   TModele& m = f.Modele();
+  InitialiseModes(m);
   // 1 --walk 12-- 2 ==TGV 8:20-8:50==> 3
   ConstruitReseau(m, 3, {{1, 2, kModeMarche, 12}, {2, 3, kModeTGV, 30, 500, 530, 7}});
   m.RepertoireTravail = d.Chemin();
