@@ -7,6 +7,7 @@
 #include "model/modele.h"
 #include "paths/resultats_chemins.h"
 #include "platform/texte.h"
+#include "timetable_paths/dialogue_chemins_horaires.h"
 
 int32_t NoeudLePlusProche(const TModele& m, float x, float y) {
   double meilleure = 1e8;
@@ -66,6 +67,8 @@ void TraiteClicCarte(TModele& m, TEtatModifNoeuds& e, float x, float y, int bout
       m.FormCM.Listes["ListeNoeudsFormatNoeudVal"] = 0;
       Appelle(m.FormCM.Services.Montre);
     }
+  } else if (o.SelectionNoeudsHoraires) {
+    SelectionneNoeudHoraire(m, proche);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "paths/matrice_dense.h"
+#include "timetable_paths/etat_dialogue_horaires.h"
 
 // A modal sequence: one letter per run of a mode, left-aligned, blank-padded.
 using TSequenceModale = std::array<char, 8>;
@@ -113,4 +114,7 @@ struct TCheminsHoraires {
   TSensRecherche SensRecherche = TSensRecherche::Aucune;
   int32_t HeureRecherche = 0;  // minutes
   TOrigineGraphe GrapheRecherche;
+
+  // ---- The dialog frmCheminsHoraires ----
+  TFormCheminsHoraires Dialogue;
 };

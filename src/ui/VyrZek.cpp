@@ -49,6 +49,8 @@
 #include "ui/GvOp.h"
 #include "ui/GvPa.h"
 #include "ui/ZekForCM.h"
+#include "ui/frmCheminsHoraires.h"
+#include "timetable_paths/dialogue_chemins_horaires.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -314,6 +316,9 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesHoraires(m);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
+  // The timetable paths dialog, too, stays beside the window as it was left.
+  InstalleCommandesCheminsHoraires(m);
+  new TfrmCheminsHoraires(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
   frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
   InstalleCommandesReseaux(m);

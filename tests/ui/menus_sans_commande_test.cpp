@@ -25,7 +25,6 @@ const std::set<std::string> kPasEncoreConstruits = {
     "menAngles",
     "menArcsAttractions",
     "menArcsTrajets",
-    "menCMHoraires",
     "menChargeImageFond",
     "menCongLoc",
     "menConnexionsNodales",

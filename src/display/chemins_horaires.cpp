@@ -1,0 +1,144 @@
+#include "display/chemins_horaires.h"
+
+#include <cstdlib>
+
+#include "display/arc_ordinaire.h"
+#include "display/arcs.h"
+#include "display/image_vectorielle.h"
+#include "display/noeuds.h"
+#include "model/modele.h"
+#include "model/modes.h"
+#include "platform/texte.h"
+#include "thematic/ronds.h"
+#include "timetable_paths/enregistrements_chemins.h"
+
+namespace {
+
+constexpr double kDecalageAttenteVers = 13;      // below the node
+constexpr double kDecalageAttenteDepuis = -10;   // above the node
+constexpr double kDecalageEtiquette = 9;
+
+// The labels and predecessors describe the last search only: on another
+// graph, node or direction they would draw someone else's path.
+bool RechercheCourante(const TModele& m, int32_t reference, TSensRecherche sens) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  const auto n = static_cast<std::size_t>(m.NbNoeuds);
+  const auto& p = sens == TSensRecherche::DepuisNoeud ? h.PredecesseursDepart : h.PredecesseursArrivee;
+  return h.SensRecherche == sens && h.NoeudRecherche == reference && h.GrapheRecherche == OrigineGrapheCourant(m) &&
+         h.HeuresNoeuds.size() > n && p.size() > n;
+}
+
+bool ArcValide(const TModele& m, int32_t a) {
+  return a >= 1 && a <= m.NbArcs && a < static_cast<int32_t>(m.Arcs.size());
+}
+
+void TraceChemin(TModele& m, int32_t reference, int32_t dessine, const std::string& couche, TSensRecherche sens) {
+  if (reference < 1 || reference > m.NbNoeuds || dessine < 1 || dessine > m.NbNoeuds) return;
+  if (!RechercheCourante(m, reference, sens)) return;
+  const bool vers = sens == TSensRecherche::DepuisNoeud;
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  const auto& pred = vers ? h.PredecesseursDepart : h.PredecesseursArrivee;
+  const auto& heures = h.HeuresNoeuds;
+  const bool vectoriel = ImageVectorielleCourante(m);
+  if (vectoriel) OuvreMetafichier(m);
+  if (couche == "Valeurs") EcritValeur(m, m.Noeuds[dessine].XEcran, m.Noeuds[dessine].YEcran, heures[dessine]);
+
+  int32_t c = dessine;
+  int32_t a = pred[dessine].Arc;
+  int32_t k = 1;
+  int32_t p = 0;
+  do {
+    ++k;
+    if (!ArcValide(m, a)) break;
+    if (couche == "Arcs") SurligneArc(m, a);
+    p = c;
+    const TArc& arc = m.Arcs[a];
+    ChercheModeParCode(m, arc.Mode, m.ModeArcDessine);
+    const bool horaire = arc.HeureDepart + arc.HeureArrivee != 0;
+    int32_t t = 0;
+    if (horaire || m.ModeArcDessine.Oriente) {
+      c = vers ? arc.IndiceDe : arc.IndiceVers;
+      // An arc without times runs at any time, as the search takes it:
+      // the node's own label, so no wait is drawn there.
+      t = !horaire ? heures[c] : vers ? arc.HeureDepart : arc.HeureArrivee;
+    } else {
+      c = arc.IndiceDe == p ? arc.IndiceVers : arc.IndiceDe;
+      t = heures[c];
+    }
+    if (c < 1 || c > m.NbNoeuds) break;
+    a = pred[c].Arc;
+    const double x = m.Noeuds[c].XEcran, y = m.Noeuds[c].YEcran;
+    if (couche == "Attentes") {
+      const int32_t attente = std::abs(heures[c] - t);
+      if (attente != 0) {
+        TraceCercle(m, x, y, attente);
+        if (vectoriel && m.Affichage.Ima) {
+          const TSurface& ima = *m.Affichage.Ima;
+          double xv = x, yv = y;
+          TraceCercleVectoriel(m, xv, yv, attente, ima.CouleurRemplissage(), ima.Couleur(), ima.Epaisseur());
+        }
+        EcritValeur(m, x, y + (vers ? kDecalageAttenteVers : kDecalageAttenteDepuis), attente);
+      }
+    }
+    if (couche == "Valeurs") EcritValeur(m, x, y, vers ? t : heures[c]);
+  } while (k < m.NbNoeuds && c != p && m.Noeuds[c].Code != m.Noeuds[reference].Code);
+  if (vectoriel) FermeMetafichier(m);
+}
+
+}  // namespace
+
+void SurligneArc(TModele& m, int32_t a) {
+  if (!ArcValide(m, a)) return;
+  const TArc& arc = m.Arcs[a];
+  const int32_t de = arc.IndiceDe, vers = arc.IndiceVers;
+  const double x1 = m.Noeuds[de].XEcran, y1 = m.Noeuds[de].YEcran;
+  const double x2 = m.Noeuds[vers].XEcran, y2 = m.Noeuds[vers].YEcran;
+  const TDessinArcs& d = m.DessinArcs;
+  const double h =
+      d.CalculeHauteurMilieuArc ? d.CalculeHauteurMilieuArc(m, arc.Temps, arc.Longueur, arc.Mode, x1, y1, x2, y2, a, de, vers)
+                                : 0;
+  ChercheModeParCode(m, arc.Mode, m.ModeArcDessine);
+  if (TSurface* ima = m.Affichage.Ima) {
+    ima->FixeEpaisseur(2 * m.ModeArcDessine.Epaisseur);
+    ima->FixeCouleur(m.ModeArcDessine.Couleur);
+  }
+  TraceArcOrdinaire(m, a, h);
+}
+
+void TraceCheminHoraireVers(TModele& m, int32_t reference, int32_t dessine, const std::string& couche) {
+  TraceChemin(m, reference, dessine, couche, TSensRecherche::DepuisNoeud);
+}
+
+void TraceCheminHoraireDepuis(TModele& m, int32_t reference, int32_t dessine, const std::string& couche) {
+  TraceChemin(m, reference, dessine, couche, TSensRecherche::VersNoeud);
+}
+
+void AfficheEtiquettesHoraires(TModele& m, int32_t noeud, const std::string& sens) {
+  TAffichage& a = m.Affichage;
+  const auto couleur = static_cast<TCouleur>(a.CouleurNomsNoeuds);
+  if (a.Ima) a.Ima->FixeCouleur(couleur);
+  if (a.ImaVec) a.ImaVec->FixeCouleur(couleur);
+  const bool vectoriel = ImageVectorielleCourante(m);
+  if (vectoriel) OuvreMetafichier(m);
+  TCheminsHoraires& h = m.CheminsHoraires;
+  const auto& slots = m.TablesHoraires.pCheMin;
+  // Records of another graph would label the nodes with other paths.
+  const bool courants = !slots.EstVide() && slots.N() == static_cast<std::size_t>(m.NbNoeuds) &&
+                        h.GrapheEnregistrements == OrigineGrapheCourant(m);
+  const bool de = sens == "De";
+  if (courants && (de || sens == "Vers") && noeud >= 1 && noeud <= m.NbNoeuds) {
+    for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+      const int32_t r = de ? slots(noeud, i, 1) : slots(i, noeud, 1);
+      if (r <= 0 || r >= static_cast<int32_t>(h.EnregistrementsChemins.size())) continue;
+      TSequenceModale& sequence = h.EnregistrementsChemins[r].SequenceModale;
+      std::string texte = SansBlancs(std::string(sequence.begin(), sequence.end()));
+      sequence = kSequenceVide;
+      std::copy(texte.begin(), texte.end(), sequence.begin());
+      if (texte.empty()) continue;
+      const double x = ArrondiPair(m.Noeuds[i].XEcran), y = ArrondiPair(m.Noeuds[i].YEcran + kDecalageEtiquette);
+      if (a.Ima) a.Ima->Texte(x, y, texte);
+      if (vectoriel) EcritTexteVectoriel(m, texte, x, y);
+    }
+  }
+  if (vectoriel) FermeMetafichier(m);
+}
