@@ -48,6 +48,8 @@
 #include "ui/GvOp.h"
 #include "ui/GvPa.h"
 #include "ui/ZekForCM.h"
+#include "relief/commandes_relief.h"
+#include "ui/Couts.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -114,6 +116,8 @@ VyrZek::~VyrZek() {
   config_ = nullptr;
   delete zekForCM_;
   zekForCM_ = nullptr;
+  delete couts_;
+  couts_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
   delete modifNoeuds_;
@@ -320,6 +324,9 @@ void VyrZek::BrancheNoyau() {
   zekOp_ = new TZekOp(m, this);
   InstalleCommandesNodalite(m);
   InstalleCommandesCircuite(m);
+  // The costs dialog stays open beside the window and keeps its choices.
+  InstalleCommandesRelief(m);
+  couts_ = new TCouts(m, this);
   indicZek_ = new TIndicZek(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
