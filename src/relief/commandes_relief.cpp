@@ -7,7 +7,9 @@
 #include "model/modele.h"
 #include "relief/contraction.h"
 #include "relief/dialogue_couts.h"
+#include "relief/fichier_facettes.h"
 #include "relief/hauteur_arc.h"
+#include "relief/trace_relief.h"
 
 namespace {
 
@@ -103,5 +105,10 @@ void InstalleCommandesRelief(TModele& m) {
   c.Definit("menPasDeValuation", [&m] { menPasDeValuation_Click(m); });
   c.Definit("menFichierRelief3d", [&m] { menFichierRelief3d_Click(m); });
   c.Definit("menCoûts", [&m] { menCoûts_Click(m); });
+  c.Definit("menTraceRelief", [&m] { menTraceRelief_Click(m); });
+  c.Definit("menCouleur", [&m] { menCouleur_Click(m); });
   InstalleHauteursRelief(m);
+  m.ServicesChargement.LitEtImplementeFacettes = [&m](const std::string& chemin) {
+    if (LitFichierFacettes(m, chemin)) ImplementeFacettes(m);
+  };
 }

@@ -10,5 +10,6 @@ void menValuationODVal_Click(TModele& m);
 void menPasDeValuation_Click(TModele& m);
 void menFichierRelief3d_Click(TModele& m);
 
-// Registers the commands and plugs the relief heights into the drawings.
+// Registers the commands, plugs the relief heights into the drawings and
+// the facet file into the hidden file item.
 void InstalleCommandesRelief(TModele& m);

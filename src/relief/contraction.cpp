@@ -8,6 +8,7 @@
 #include "model/modele.h"
 #include "platform/locale_nombres.h"
 #include "platform/texte.h"
+#include "relief/format_local.h"
 #include "relief/vecteurs.h"
 
 namespace {
@@ -68,16 +69,12 @@ bool PrevoitContractionEspace(TModele& m, double vitessePrecedente) {
   AfficheNoeuds(m, true, false);
 
   const double pct = 100.0 * (a.CoeffZoom - k0) / k0;
-  const std::string sep = m.Locale.Separateur();
   std::string fin;
   if (pct == 0)
     fin = "Pas de contraction de l'espace";
   else
     fin = std::string(pct > 0 ? "L'espace va se contracter de " : "L'espace va se dilater de ") +
-          FormatNombre(std::fabs(pct), "0.00") + " %";
-  if (sep != ".")
-    for (std::size_t p = fin.find('.'); p != std::string::npos; p = fin.find('.', p + sep.size()))
-      fin.replace(p, 1, sep);
+          FormatNombreLocal(m.Locale, std::fabs(pct), "0.00") + " %";
   m.Message = "L'ancienne vitesse maximale :" + TexteLocal(m.Locale, vitessePrecedente, true) + " / " +
               "La nouvelle :" + TexteLocal(m.Locale, m.VitesseReference, true) + " / " + fin;
   m.Plateforme.TextePanneau(5, m.Message);
