@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,10 +15,12 @@
 #include <QTimer>
 
 #include "display/initialisation.h"
+#include "display/vue.h"
 #include "support/dossier_temporaire.h"
 #include "support/fenetre_test.h"
 #include "ui/Couts.h"
 #include "ui/VyrZek.h"
+#include "ui/image_surface.h"
 
 TEST(ReliefFenetre, OptionsDuReliefAccepteesEcriventLaPrevisionEtRedessinent) {
   VyrZek f;
@@ -72,4 +77,37 @@ TEST(ReliefFenetre, CoutOuvreLeDialogueQuitterFermeLesDeux) {
   EXPECT_FALSE(km->isVisible());
   f.Action("menCoûts")->trigger();
   EXPECT_TRUE(Controle<QRadioButton>(couts, "Option3D11")->isChecked()) << "the dialog keeps its choices";
+}
+
+TEST(ReliefFenetre, TraceLeReliefMontreLesTeintesDeLaPalette) {
+  VyrZek f;
+  f.show();
+  TModele& m = f.Modele();
+  InitialiseAffichage(m);
+  TDossierTemporaire travail;
+  ASSERT_TRUE(ChargeReseauEurope(m, travail.Chemin()));
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle().toStdString(), "Eclaircissement de la couleur");
+    EXPECT_EQ(d->textValue().toStdString(), "5");
+    d->setTextValue(QStringLiteral("1"));
+    d->accept();
+  });
+  f.Action("menCouleur")->trigger();
+  ASSERT_EQ(m.Affichage.PaletteRelief, 1);
+  m.Affichage.AngleVertical = 0.6;
+  ProjetteNoeuds(m);
+  f.Action("menRedessine")->trigger();
+  f.Action("menTraceRelief")->trigger();
+  QApplication::processEvents();
+  TImageSurface* image = f.Ima()->isVisible() ? f.Ima() : f.ImaVec();
+  const QImage pixels = image->grab().toImage();
+  pixels.save(QDir::currentPath() + QStringLiteral("/relief_palette_1.png"));
+  // The flat facets take class 6 of the dark greens.
+  int teintes = 0;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) teintes += pixels.pixelColor(x, y) == QColor(153, 230, 103);
+  EXPECT_GT(teintes, 100);
+  EXPECT_NE(f.Panneau(5)->text().toStdString().find("Nouvelle surface totale du relief : "), std::string::npos);
 }
