@@ -1,5 +1,7 @@
-// The relief arc selection with the three minimal modes on the generated
-// network of 15000 nodes and 100000 arcs: well under a tenth of a second.
+// On the generated network of 15000 nodes and 100000 arcs: the relief arc
+// selection with the three minimal modes, well under a tenth of a second;
+// the relief tracing of every node into the vector image and the facet
+// store, silent surfaces, under two seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,18 +11,20 @@
 #include "model/chargement.h"
 #include "model/modele.h"
 #include "model/modes.h"
+#include "display/vue.h"
 #include "relief/selection_relief.h"
+#include "relief/trace_relief.h"
 
 #include "plateforme_muette.h"
 
 namespace fs = std::filesystem;
 
-static void BM_SelectionneArcsMinimauxRelief(benchmark::State& state) {
+namespace {
+
+void ChargeGrille(TModele& m) {
   const fs::path dossier = fs::temp_directory_path() / "vyr_bench_relief";
   fs::create_directories(dossier);
   const TReseauGenere r = EcritReseauGenere(dossier.string(), 15000, 100000);
-  TPlateformeMuette plateforme;
-  TModele m(plateforme);
   InitialiseModes(m);
   m.FichierNoeuds = r.FichierNoeuds;
   m.FichierArcs = r.FichierArcs;
@@ -42,7 +46,29 @@ static void BM_SelectionneArcsMinimauxRelief(benchmark::State& state) {
   }
   m.Options.chkRModesMinimaux = 1;
   m.Options.chkRTGV = m.Options.chkRAutoroute = m.Options.chkRTrain = 1;
+}
+
+}  // namespace
+
+static void BM_SelectionneArcsMinimauxRelief(benchmark::State& state) {
+  TPlateformeMuette plateforme;
+  TModele m(plateforme);
+  ChargeGrille(m);
   for (auto _ : state) SelectionneArcsMinimauxRelief(m);
 }
 BENCHMARK(BM_SelectionneArcsMinimauxRelief)->Unit(benchmark::kMillisecond);
+static void BM_TraceRelief(benchmark::State& state) {
+  TPlateformeMuette plateforme;
+  TModele m(plateforme);
+  ChargeGrille(m);
+  SelectionneArcsMinimauxRelief(m);
+  m.Affichage.TypeRelief = "Temps";
+  m.Affichage.AngleVertical = 0.6;
+  ProjetteNoeuds(m);
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) m.Noeuds[i].Dessine = true;
+  m.Menus.Coche("menImageVectorielle", true);
+  for (auto _ : state) TraceRelief(m, 1, m.NbNoeuds);
+}
+BENCHMARK(BM_TraceRelief)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

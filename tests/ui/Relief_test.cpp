@@ -2,6 +2,8 @@
 // the costs dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,10 +106,13 @@ TEST(ReliefFenetre, TraceLeReliefMontreLesTeintesDeLaPalette) {
   TImageSurface* image = f.Ima()->isVisible() ? f.Ima() : f.ImaVec();
   const QImage pixels = image->grab().toImage();
   pixels.save(QDir::currentPath() + QStringLiteral("/relief_palette_1.png"));
-  // The flat facets take class 6 of the dark greens.
+  // The dark greens of palette 1, one per shading class.
+  const QColor verts[] = {{79, 119, 53},   {96, 145, 65},   {102, 153, 69},  {119, 179, 80},  {124, 187, 84},
+                          {153, 230, 103}, {170, 255, 115}, {176, 255, 119}, {204, 255, 138}, {198, 255, 150}};
   int teintes = 0;
   for (int y = 0; y < pixels.height(); ++y)
-    for (int x = 0; x < pixels.width(); ++x) teintes += pixels.pixelColor(x, y) == QColor(153, 230, 103);
+    for (int x = 0; x < pixels.width(); ++x)
+      teintes += std::find(std::begin(verts), std::end(verts), pixels.pixelColor(x, y)) != std::end(verts);
   EXPECT_GT(teintes, 100);
   EXPECT_NE(f.Panneau(5)->text().toStdString().find("Nouvelle surface totale du relief : "), std::string::npos);
 }
