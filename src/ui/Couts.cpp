@@ -61,12 +61,10 @@ TCouts::TCouts(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
       Actualise();
     });
   };
-  auto liste = [this](QGroupBox* cadre, QLayout* dans, int numero, const char* etiquette,
-                      const std::vector<std::string>& items) {
+  auto liste = [this](QGroupBox* cadre, QLayout* dans, int numero, const char* etiquette) {
     dans->addWidget(new QLabel(QString::fromUtf8(etiquette), cadre));
     auto* c = new QComboBox(cadre);
     c->setObjectName(QStringLiteral("Combo%1").arg(numero));
-    for (const auto& i : items) c->addItem(Q(i));
     dans->addWidget(c);
     listes_[numero] = c;
     connect(c, &QComboBox::activated, this, [this, numero](int index) {
@@ -74,11 +72,9 @@ TCouts::TCouts(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
       Actualise();
     });
   };
-  const TListesCouts& items = m.Affichage.Coûts;
-
   auto* deplacement = new QGroupBox(QStringLiteral("Déplacement"), this);
   auto* ld = new QVBoxLayout(deplacement);
-  liste(deplacement, ld, 3, "Longueur du déplace-\nment en Km :", items.Combo3);
+  liste(deplacement, ld, 3, "Longueur du déplace-\nment en Km :");
   option(deplacement, ld, 8, "Coût direct");
   option(deplacement, ld, 9, "Coût généralisé");
   ld->addWidget(new QLabel(QStringLiteral("(temps+taxes)"), deplacement));
@@ -88,7 +84,7 @@ TCouts::TCouts(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
 
   auto* vehicule = new QGroupBox(QStringLiteral("Véhicule"), this);
   auto* lv = new QVBoxLayout(vehicule);
-  liste(vehicule, lv, 2, "Puissance de la voiture en\nchevaux fiscaux :", items.Combo2);
+  liste(vehicule, lv, 2, "Puissance de la voiture en\nchevaux fiscaux :");
   lv->addWidget(new QLabel(QStringLiteral("Classe du mode ferroviaire équivalent (1ére si voiture>10 ch) :"), vehicule));
   auto* classes = new QHBoxLayout;
   lv->addLayout(classes);
@@ -98,7 +94,7 @@ TCouts::TCouts(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
 
   auto* passager = new QGroupBox(QStringLiteral("Passager"), this);
   auto* lp = new QVBoxLayout(passager);
-  liste(passager, lp, 1, "Niveau de revenu en\nnombre de SMIC :", items.Combo1);
+  liste(passager, lp, 1, "Niveau de revenu en\nnombre de SMIC :");
   lp->addWidget(new QLabel(QStringLiteral("Nombre de passagers (conducteur compris) :"), passager));
   auto* nombres = new QHBoxLayout;
   lp->addLayout(nombres);
@@ -132,6 +128,15 @@ TCouts::~TCouts() { m_.Relief.Couts.Actualise = nullptr; }
 void TCouts::Actualise() {
   const TEtatCouts& c = m_.Relief.Couts;
   actualise_ = true;
+  // The lists are filled by the display's start-up, which may come after
+  // the window is built.
+  const TListesCouts& items = m_.Affichage.Coûts;
+  const std::vector<std::string>* contenus[] = {nullptr, &items.Combo1, &items.Combo2, &items.Combo3};
+  for (int k = 1; k <= 3; ++k)
+    if (listes_[k]->count() != static_cast<int>(contenus[k]->size())) {
+      listes_[k]->clear();
+      for (const auto& i : *contenus[k]) listes_[k]->addItem(Q(i));
+    }
   listes_[1]->setCurrentIndex(c.Combo1);
   listes_[2]->setCurrentIndex(c.Combo2);
   listes_[3]->setCurrentIndex(c.Combo3);

@@ -18,6 +18,7 @@
 
 #include "display/initialisation.h"
 #include "display/vue.h"
+#include "relief/relief_test_support.h"
 #include "support/dossier_temporaire.h"
 #include "support/fenetre_test.h"
 #include "ui/Couts.h"
@@ -31,7 +32,7 @@ TEST(ReliefFenetre, OptionsDuReliefAccepteesEcriventLaPrevisionEtRedessinent) {
   InitialiseAffichage(m);
   TDossierTemporaire travail;
   ASSERT_TRUE(ChargeReseauEurope(m, travail.Chemin()));
-  m.VitesseReference = m.ModeTGV220().Vitesse;
+  FixeVitessesStandard(m);
   const float coeff = m.Affichage.CoeffZoom;
   bool vu = false;
   QTimer::singleShot(0, [&] {
@@ -88,6 +89,7 @@ TEST(ReliefFenetre, TraceLeReliefMontreLesTeintesDeLaPalette) {
   InitialiseAffichage(m);
   TDossierTemporaire travail;
   ASSERT_TRUE(ChargeReseauEurope(m, travail.Chemin()));
+  FixeVitessesStandard(m);
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
