@@ -69,6 +69,9 @@ void menOptionsRelief_Click(TModele& m) {
   }
   ProjetteNoeuds(m);
   RedessineCarte(m);
+  // The redraw's progress empties the status panel: the forecast is shown
+  // again so that the user reads it.
+  if (!m.Annulation) m.Plateforme.TextePanneau(5, m.Message);
 }
 
 void menValuationTemps_Click(TModele& m) {

@@ -58,11 +58,13 @@ TEST(CalculeAireTriangle, Cas) {
 }
 
 TEST(ChoisitCouleurOmbrage, ClassesSurLeursBornes) {
+  // The value is a single, widened to compare with the bounds: 0.15f lies
+  // a hair above 0.15, 0.35f a hair below 0.35.
   struct Cas {
     float valeur;
     int classe;
-  } cas[] = {{-2, 1}, {0.15f, 1}, {0.2f, 2}, {0.25f, 3}, {0.35f, 4}, {0.55f, 5}, {1, 6},  {1.5f, 6},
-             {1.65f, 7}, {1.75f, 8}, {1.85f, 9}, {2, 10},   {3, 10},     {-2.5f, 4},  {3.5f, 4}};
+  } cas[] = {{-2, 1},     {0.1f, 1},  {0.15f, 2}, {0.2f, 3},  {0.25f, 3}, {0.35f, 4}, {0.55f, 6},  {1, 6},
+             {1.5f, 6},   {1.65f, 7}, {1.75f, 8}, {1.8f, 9},  {1.85f, 10}, {3, 10},   {-2.5f, 4},  {3.5f, 4}};
   for (const auto& c : cas) EXPECT_EQ(ClasseOmbrage(c.valeur), c.classe) << c.valeur;
 }
 
@@ -179,11 +181,13 @@ TEST(StockeFacette, AuDelaDeDixMilleFacettes) {
   TModeleTest t;
   VideFacettesStockees(t.m);
   TTraceurFacettes traceur(t.m);
-  for (int k = 0; k < 10050; ++k) traceur.StockeFacette({k * 1.0, 0, 0}, {k + 1.0, 0, 1}, {k * 1.0, 1, 1}, 0, 0);
+  // Each facet shares its first corner with the previous one's second.
+  for (int k = 0; k < 10050; ++k) traceur.StockeFacette({k * 1.0, 0, 0}, {k + 1.0, 0, 0}, {k * 1.0, 1, 1}, 0, 0);
   const TRelief& r = t.m.Relief;
   EXPECT_EQ(r.NbFacettesRelief, 10050);
   EXPECT_EQ(r.FacettesRelief[10050].Sommet1, r.FacettesRelief[10049].Sommet2);
   EXPECT_EQ(r.NbSommetsRelief, 10050 * 2 + 1);
+  EXPECT_EQ(r.FacettesRelief[10050].Sommet3, r.NbSommetsRelief);
 }
 
 TEST(DessineFacette, TraceRemplitEtAretes) {
@@ -195,6 +199,7 @@ TEST(DessineFacette, TraceRemplitEtAretes) {
   t.m.Affichage.PaletteRelief = 1;
   t.m.ModeRoute70VI().Couleur = RGB(1, 1, 1);
   t.m.ModeRoute70VI().Epaisseur = 3;
+  t.m.Menus.Coche("menImageVectorielle", false);
   TTraceurFacettes traceur(t.m);
   traceur.DessineFacette({0, 0, 0}, {10, 0, 0.5}, {0, 10, 0}, "G", 7, 0);
   ASSERT_GE(ima.traits.size(), 2u);

@@ -201,7 +201,8 @@ TEST(SelectionneArcsMinimauxRelief, GrapheVideNeRapporteQueLaFin) {
   TGrapheTest g(0);
   Prepare(g, {1, 1, 1, 1});
   SelectionneArcsMinimauxRelief(g.m);
-  EXPECT_EQ(g.plateforme.historiquePanneau5, std::vector<std::string>{""}) << "only the closing report";
+  EXPECT_EQ(g.plateforme.historiquePanneau5, std::vector<std::string>{"Départage le TGV et l'autoroute..."})
+      << "only the closing report";
 }
 
 // Parallel arcs of every mode pair, both orientations, equal speeds among
