@@ -25,14 +25,25 @@
 #include "ui/VyrZek.h"
 #include "ui/image_surface.h"
 
-TEST(ReliefFenetre, OptionsDuReliefAccepteesEcriventLaPrevisionEtRedessinent) {
-  VyrZek f;
+namespace {
+
+// The window shown on the bundled network, with the standard mode speeds.
+bool OuvreEurope(VyrZek& f, const TDossierTemporaire& travail) {
   f.show();
   TModele& m = f.Modele();
   InitialiseAffichage(m);
-  TDossierTemporaire travail;
-  ASSERT_TRUE(ChargeReseauEurope(m, travail.Chemin()));
+  if (!ChargeReseauEurope(m, travail.Chemin())) return false;
   FixeVitessesStandard(m);
+  return true;
+}
+
+}  // namespace
+
+TEST(ReliefFenetre, OptionsDuReliefAccepteesEcriventLaPrevisionEtRedessinent) {
+  VyrZek f;
+  TDossierTemporaire travail;
+  TModele& m = f.Modele();
+  ASSERT_TRUE(OuvreEurope(f, travail));
   const float coeff = m.Affichage.CoeffZoom;
   bool vu = false;
   QTimer::singleShot(0, [&] {
@@ -84,12 +95,9 @@ TEST(ReliefFenetre, CoutOuvreLeDialogueQuitterFermeLesDeux) {
 
 TEST(ReliefFenetre, TraceLeReliefMontreLesTeintesDeLaPalette) {
   VyrZek f;
-  f.show();
-  TModele& m = f.Modele();
-  InitialiseAffichage(m);
   TDossierTemporaire travail;
-  ASSERT_TRUE(ChargeReseauEurope(m, travail.Chemin()));
-  FixeVitessesStandard(m);
+  TModele& m = f.Modele();
+  ASSERT_TRUE(OuvreEurope(f, travail));
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
