@@ -7,6 +7,7 @@
 
 #include "display/initialisation.h"
 #include "display/menus_vyrzek.h"
+#include "model/fichiers_masques.h"
 #include "relief/commandes_relief.h"
 #include "relief/fichier_facettes.h"
 #include "relief/relief_test_support.h"
@@ -226,4 +227,20 @@ TEST(FichierFacettes, LigneDeFermetureEtFichierIllisible) {
   EXPECT_EQ(t.plateforme.Textes(),
             std::vector<std::string>{"Impossible de lire le fichier : " + dossier.Chemin() + "/absent.dat"});
   EXPECT_EQ(t.m.Relief.NbFacettesFichier, 1) << "the table read before stays";
+}
+
+TEST(FichierFacettes, LuParLArticleCache) {
+  TTriangleTest t;
+  InstalleCommandesRelief(t.m);
+  TDossierTemporaire dossier;
+  const std::string chemin = dossier.Chemin() + "/facettes.dat";
+  {
+    std::ofstream f(chemin);
+    f << "0000000003 0000000002 0000000001\r\n";
+  }
+  t.m.Demarrage.RepertoireFacettes = dossier.Chemin();
+  t.plateforme.reponsesFichier = {chemin};
+  menLectFichFacettes_Click(t.m);
+  ASSERT_EQ(t.m.Relief.NbFacettesFichier, 1);
+  EXPECT_EQ(t.m.Relief.FacettesFichier[1].Indice1, 3);
 }
