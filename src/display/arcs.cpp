@@ -18,26 +18,6 @@ bool NoeudDessine(const TModele& m, int32_t n) {
   return n >= 1 && n <= m.NbNoeuds && n < static_cast<int32_t>(m.Noeuds.size()) && m.Noeuds[n].Dessine;
 }
 
-// The bar shows whole percents: a report that would show the same percent
-// again is skipped, which keeps the loop free of platform calls; the
-// reports that start and end the run are always made.
-class TProgressionArcs {
- public:
-  TProgressionArcs(TModele& m, const std::string& message) : m_(m), message_(message), total_(m.NbArcs) {}
-  void Rapporte(int32_t i) {
-    const int64_t pourcent = total_ > 0 ? int64_t{100} * i / total_ : 0;
-    if (i > 1 && i < total_ - 1 && pourcent == dernier_) return;
-    dernier_ = pourcent;
-    AfficheProgression(m_, total_, i, message_);
-  }
-
- private:
-  TModele& m_;
-  const std::string& message_;
-  int32_t total_;
-  int64_t dernier_ = -1;
-};
-
 }  // namespace
 
 void AfficheModesEncadres(TModele& m, std::initializer_list<TPositionMode> modes) {
@@ -119,7 +99,7 @@ void AfficheArcsDuMode(TModele& m, const std::string& nom) {
   d.NbSymbolesImageVectorielle = 0;
   const std::string message = "Affiche les arcs " + mode.Nom + "...";
   AfficheProgression(m, m.NbArcs, 0, message);
-  TProgressionArcs progression(m, message);
+  TProgressionParPourcent progression(m, m.NbArcs, message);
 
   TSurface* ima = m.Affichage.Ima;
   const bool couleursNoeuds = m.Menus.EstCoche("menCouleursNoeuds");

@@ -6,6 +6,7 @@
 #include "display/services_affichage.h"
 #include "model/modele.h"
 #include "platform/texte.h"
+#include "relief/vecteurs.h"
 
 namespace {
 
@@ -66,12 +67,8 @@ void InitialiseAffichage(TModele& m) {
   a.MaximumValeurs = 1;
 
   a.VecteurLumiere = {100, 100, -30};
-  double norme = std::sqrt(a.VecteurLumiere.X * a.VecteurLumiere.X + a.VecteurLumiere.Y * a.VecteurLumiere.Y +
-                           a.VecteurLumiere.Z * a.VecteurLumiere.Z);
-  if (norme == 0) norme = 1;
-  a.VecteurLumiere.X /= norme;
-  a.VecteurLumiere.Y /= norme;
-  a.VecteurLumiere.Z /= norme;
+  float norme = CalculeNormeVecteur(a.VecteurLumiere);
+  NormaliseVecteur(norme, a.VecteurLumiere);
 
   a.Classes.fill(TClasse{});
   a.Classes[1].BorneInf = 0;

@@ -33,6 +33,7 @@
 #include "paths/matrices.h"
 #include "paths/critere_hierarchie.h"
 #include "paths/resultats_chemins.h"
+#include "relief/etat_relief.h"
 #include "platform/commandes.h"
 #include "platform/locale_nombres.h"
 #include "platform/menus.h"
@@ -251,6 +252,9 @@ struct TModele {
 
   // ---- Timetable paths: records, results, the last Dijkstra search ----
   TCheminsHoraires CheminsHoraires;
+
+  // ---- Time-space relief: speeds, costs, facet store ----
+  TRelief Relief;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -61,3 +61,25 @@ class TSerieDeCalculs {
  private:
   TModele& m_;
 };
+
+// The bar shows whole percents: a report that would show the same percent
+// again is skipped, which keeps a long loop free of platform calls; the
+// reports that start and end the run are always made. The message is kept
+// by reference: it outlives the loop.
+class TProgressionParPourcent {
+ public:
+  TProgressionParPourcent(TModele& m, int32_t total, const std::string& message)
+      : m_(m), message_(message), total_(total) {}
+  void Rapporte(int32_t i) {
+    const int64_t pourcent = total_ > 0 ? int64_t{100} * i / total_ : 0;
+    if (i > 1 && i < total_ - 1 && pourcent == dernier_) return;
+    dernier_ = pourcent;
+    AfficheProgression(m_, total_, i, message_);
+  }
+
+ private:
+  TModele& m_;
+  const std::string& message_;
+  int32_t total_;
+  int64_t dernier_ = -1;
+};

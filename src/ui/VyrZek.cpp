@@ -51,6 +51,8 @@
 #include "ui/ZekForCM.h"
 #include "ui/frmCheminsHoraires.h"
 #include "timetable_paths/dialogue_chemins_horaires.h"
+#include "relief/commandes_relief.h"
+#include "ui/Couts.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -117,6 +119,8 @@ VyrZek::~VyrZek() {
   config_ = nullptr;
   delete zekForCM_;
   zekForCM_ = nullptr;
+  delete couts_;
+  couts_ = nullptr;
   delete critOptArcs_;
   critOptArcs_ = nullptr;
   delete modifNoeuds_;
@@ -327,6 +331,9 @@ void VyrZek::BrancheNoyau() {
   zekOp_ = new TZekOp(m, this);
   InstalleCommandesNodalite(m);
   InstalleCommandesCircuite(m);
+  // The costs dialog stays open beside the window and keeps its choices.
+  InstalleCommandesRelief(m);
+  couts_ = new TCouts(m, this);
   indicZek_ = new TIndicZek(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);

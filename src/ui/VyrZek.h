@@ -27,6 +27,7 @@ class QToolBar;
 class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
+class TCouts;
 class TCritOptArcs;
 class TModifNoeuds;
 class TStatistiques;
@@ -128,6 +129,7 @@ class VyrZek : public QMainWindow {
   TfrmOptions* frmOptions_ = nullptr;
   TConfig* config_ = nullptr;
   TZekForCM* zekForCM_ = nullptr;
+  TCouts* couts_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
   TModifNoeuds* modifNoeuds_ = nullptr;
   TStatistiques* statistiques_ = nullptr;
