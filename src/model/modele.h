@@ -15,6 +15,7 @@
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
 #include "display/outils_souris.h"
+#include "editing/etat_editeurs.h"
 #include "editing/etat_eliminations.h"
 #include "indicators/etat_nodalite.h"
 #include "indicators/gravite.h"
@@ -251,6 +252,9 @@ struct TModele {
 
   // ---- Timetable paths: records, results, the last Dijkstra search ----
   TCheminsHoraires CheminsHoraires;
+
+  // ---- Graph editors: node lists, node editor, arc editor ----
+  TEditeurs Editeurs;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

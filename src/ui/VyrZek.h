@@ -28,6 +28,7 @@ class TImageSurface;
 class TfrmOptions;
 class TZekForCM;
 class TCritOptArcs;
+class TModifArcs;
 class TModifNoeuds;
 class TStatistiques;
 class TfrmTesteGraphe;
@@ -130,6 +131,7 @@ class VyrZek : public QMainWindow {
   TZekForCM* zekForCM_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
   TModifNoeuds* modifNoeuds_ = nullptr;
+  TModifArcs* modifArcs_ = nullptr;
   TStatistiques* statistiques_ = nullptr;
   TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
   TReseaux* reseaux_ = nullptr;
