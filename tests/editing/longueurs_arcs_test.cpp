@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/texte.h"
 #include "support/graphe_test.h"
 #include "thematic/index_codes.h"
 

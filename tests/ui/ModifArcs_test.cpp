@@ -23,14 +23,6 @@
 
 namespace {
 
-  }
-  void Clique(Qt::MouseButton bouton, QPoint p) {
-    QTest::mousePress(Image(), bouton, {}, p);
-    QTest::mouseRelease(Image(), bouton, {}, p);
-    QApplication::processEvents();
-  }
-};
-
 // Answers the next file chooser with `chemin`.
 void RepondChoixFichier(const QString& chemin) {
   auto* minuterie = new QTimer;
@@ -39,7 +31,8 @@ void RepondChoixFichier(const QString& chemin) {
       minuterie->stop();
       minuterie->deleteLater();
       d->selectFile(chemin);
-      d->accept();
+      // QFileDialog hides the slot that QDialog makes public.
+      static_cast<QDialog*>(d)->accept();
     }
   });
   minuterie->start(20);
