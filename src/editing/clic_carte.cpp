@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "editing/etat_modif_noeuds.h"
+#include "editing/listes_editeurs.h"
+#include "editing/modif_arcs.h"
 #include "editing/modif_noeuds.h"
 #include "model/modele.h"
 #include "paths/resultats_chemins.h"
@@ -25,11 +26,24 @@ int32_t NoeudLePlusProche(const TModele& m, float x, float y) {
 
 namespace {
 
-void CliqueEditeurNoeuds(TModele& m, TEtatModifNoeuds& e, float x, float y, int bouton, int32_t proche) {
-  if (e.ListeModifiable1.Selection < 0) RemplitListesNoeuds(m, e);
+void CliqueEditeurArcs(TModele& m, int bouton, int32_t proche) {
+  TEtatModifArcs& e = m.Editeurs.ModifArcs;
+  if (e.listeOrigines < 0) RemplitListesNoeuds(m);
+  if (bouton == 1) {
+    e.listeOrigines = proche;
+    ModifArcs_listeOrigines_Click(m);
+  } else if (bouton == 2) {
+    e.listeDestinations = proche;
+    ModifArcs_listeDestinations_Click(m);
+  }
+}
+
+void CliqueEditeurNoeuds(TModele& m, float x, float y, int bouton, int32_t proche) {
+  TEtatModifNoeuds& e = m.Editeurs.ModifNoeuds;
+  if (e.ListeModifiable1 < 0) RemplitListesNoeuds(m);
   if (bouton == 1) {
     if (!e.Visible) return;
-    e.ListeModifiable1.Selection = proche;
+    e.ListeModifiable1 = proche;
     ModifNoeuds_ListeModifiable1_Click(m, e);
     e.btnCréerNoeud = false;
   } else if (bouton == 2) {
@@ -51,15 +65,14 @@ void CliqueEditeurNoeuds(TModele& m, TEtatModifNoeuds& e, float x, float y, int 
 
 }  // namespace
 
-void TraiteClicCarte(TModele& m, TEtatModifNoeuds& e, float x, float y, int bouton) {
+void TraiteClicCarte(TModele& m, float x, float y, int bouton) {
   TSablier sablier(m.Plateforme);
   const int32_t proche = NoeudLePlusProche(m, x, y);
   const TOutilsSouris& o = m.Souris;
-  // The arc editor takes its own clicks once it is built; until then a
-  // click in arc editing feeds nothing else.
-  if (o.ModificationArcsActive) return;
-  if (o.ModificationNoeudsActive) {
-    CliqueEditeurNoeuds(m, e, x, y, bouton, proche);
+  if (o.ModificationArcsActive) {
+    CliqueEditeurArcs(m, bouton, proche);
+  } else if (o.ModificationNoeudsActive) {
+    CliqueEditeurNoeuds(m, x, y, bouton, proche);
   } else if (o.SelectionNoeudsCM) {
     if (proche > 0) {
       SelectionneNoeudCM(m, proche);
@@ -72,22 +85,10 @@ void TraiteClicCarte(TModele& m, TEtatModifNoeuds& e, float x, float y, int bout
   }
 }
 
-void RemplitListesNoeuds(TModele& m, TEtatModifNoeuds& e) {
-  // The entries built once: a creation on a big graph refills every list.
-  std::vector<std::string>& entrees = e.ListeModifiable1.Elements;
-  entrees.assign(1, " ");
-  entrees.reserve(static_cast<std::size_t>(m.NbNoeuds) + 1);
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i) entrees.push_back(Gauche(TexteFixe(m.Noeuds[i].Nom, 50), 15));
-  e.ListeModifiable1.Selection = -1;
-  for (const char* liste : {"ListeNoeudsFormatNoeudVal", "ListeNoeudsFormatArc1", "ListeNoeudsFormatArc2",
-                            "ListeNoeudsFormatArcVal"})
-    m.FormCM.Listes[liste] = 0;
-  Appelle(e.Actualise);
-}
-
-void FenetresEditionNoeuds(TModele& m, TEtatModifNoeuds& e, const std::string& etat) {
+void FenetresEditionNoeuds(TModele& m, const std::string& etat) {
+  TEtatModifNoeuds& e = m.Editeurs.ModifNoeuds;
   if (etat == "Noeuds") {
-    if (e.ListeModifiable1.Elements.empty()) RemplitListesNoeuds(m, e);
+    if (m.Editeurs.ListesNoeuds.Noms15.empty()) RemplitListesNoeuds(m);
     e.btnCréerNoeud = e.btnModifierNoeud = e.btnSupprimerNoeud = e.btnHoraires = false;
     e.Visible = true;
   } else if (!m.Options.Visible) {
@@ -98,22 +99,24 @@ void FenetresEditionNoeuds(TModele& m, TEtatModifNoeuds& e, const std::string& e
   Appelle(e.Actualise);
 }
 
-void InstalleEditeurNoeuds(TModele& m, TEtatModifNoeuds& e) {
+void InstalleEditeurs(TModele& m) {
   TOutilsSouris& o = m.Souris;
-  o.TraiteClicCarte = [&m, &e](float x, float y, int bouton) { TraiteClicCarte(m, e, x, y, bouton); };
-  o.MontreModifNoeuds = [&e] {
+  o.TraiteClicCarte = [&m](float x, float y, int bouton) { TraiteClicCarte(m, x, y, bouton); };
+  o.MontreModifNoeuds = [&m] {
+    TEtatModifNoeuds& e = m.Editeurs.ModifNoeuds;
     e.Visible = true;
     Appelle(e.Actualise);
   };
-  // Whatever was plugged in before goes on being run.
-  auto fenetres = o.FenetresEdition;
-  o.FenetresEdition = [&m, &e, fenetres](const std::string& etat) {
-    Appelle(fenetres, etat);
-    FenetresEditionNoeuds(m, e, etat);
+  o.MontreModifArcs = [&m] {
+    TEtatModifArcs& e = m.Editeurs.ModifArcs;
+    e.Visible = true;
+    Appelle(e.Actualise);
   };
-  auto listes = m.ServicesChargement.RemplitListesNoeuds;
-  m.ServicesChargement.RemplitListesNoeuds = [&m, &e, listes] {
-    Appelle(listes);
-    RemplitListesNoeuds(m, e);
+  o.FenetresEdition = [&m](const std::string& etat) {
+    FenetresEditionArcs(m, etat);
+    FenetresEditionNoeuds(m, etat);
   };
+  // The windows that show node lists chain their own redisplay after this.
+  m.ServicesChargement.RemplitListesNoeuds = [&m] { RemplitListesNoeuds(m); };
+  m.ServicesChargement.listeModes_Click = [&m] { ModifArcs_listeModes_Click(m); };
 }

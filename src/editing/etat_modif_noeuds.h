@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "model/dialogues_graphe.h"
+#include <cstdint>
 
 struct TEtatModifNoeuds {
-  // " " then the first 15 characters of each node's name: position k is node k.
-  TListe ListeModifiable1;
+  // Node chosen in the list (its entries are TListesNoeuds::Noms15); -1: none.
+  int32_t ListeModifiable1 = -1;
   // Name, code, population, x, y, z, links (the node's mode), value.
   std::string Texte1, Texte2, Texte3, Texte4, Texte5, Texte6, Texte7, Texte8;
   bool btnCréerNoeud = false;

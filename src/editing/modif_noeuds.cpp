@@ -5,7 +5,7 @@
 
 #include "display/redessin.h"
 #include "display/vue.h"
-#include "editing/clic_carte.h"
+#include "editing/listes_editeurs.h"
 #include "editing/elimination.h"
 #include "editing/etat_edition.h"
 #include "editing/etat_modif_noeuds.h"
@@ -22,7 +22,7 @@ namespace {
 const char kCR = '\r';
 
 int32_t NoeudChoisi(const TEtatModifNoeuds& e) {
-  const int k = e.ListeModifiable1.Selection;
+  const int k = e.ListeModifiable1;
   return k < 1 ? 1 : k;
 }
 
@@ -169,7 +169,7 @@ void ModifNoeuds_btnCréerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
     if (m.ServicesChargement.RemplitListesNoeuds)
       m.ServicesChargement.RemplitListesNoeuds();
     else
-      RemplitListesNoeuds(m, e);
+      RemplitListesNoeuds(m);
     ReprojetteEtRedessine(m);
   }
   e.btnCréerNoeud = e.btnModifierNoeud = e.btnSupprimerNoeud = e.btnHoraires = false;

@@ -33,6 +33,9 @@ struct TDialoguesGraphe {
   // Arc look "Aspect visuel des arcs".
   struct {
     TListe ListeDesModes;
+    uint32_t Image1 = 0;  // colour box: the shown mode's colour
+    // "Arc commun", "Arc en plus" or "Arc en moins".
+    std::string OptionArc = "Arc commun";
   } AspectVisuelArcs;
 
   // Arc drawing "Arcs": element 0 of the mode buttons is the hidden design

@@ -15,6 +15,7 @@
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
 #include "display/outils_souris.h"
+#include "editing/etat_editeurs.h"
 #include "editing/etat_eliminations.h"
 #include "indicators/etat_nodalite.h"
 #include "indicators/gravite.h"
@@ -255,6 +256,8 @@ struct TModele {
 
   // ---- Time-space relief: speeds, costs, facet store ----
   TRelief Relief;
+  // ---- Graph editors: node lists, node editor, arc editor ----
+  TEditeurs Editeurs;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -58,8 +58,6 @@ struct TCalculChemins {
   std::string FichierResultat;
   // Node count at the start of the node hierarchy.
   int16_t NbNoeudsInitial = 0;
-  // Clicks on the drawing pick nodes for the minimal-path results dialog.
-  bool SelectionNoeudsCM = false;
 
   // Flow on each node pair, filled by the all-or-nothing assignment and
   // turned into ListeFlux by the conversion; 0..N, used from 1.

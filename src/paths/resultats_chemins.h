@@ -51,9 +51,6 @@ struct TFormCM {
   std::string ChoixSortieChemins;
   // Path of the last path description written (Descrip0.dat).
   std::string FichierArcsEcrit;
-  // Clicks on the drawing pick nodes for the timetable dialog (the flag of
-  // this dialog is the path runs' SelectionNoeudsCM).
-  bool SelectionNoeudsHoraires = false;
 
   TServicesFormCM Services;
 

@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editing/clic_carte.h"
 #include "editing/modif_noeuds.h"
 #include "model/modele.h"
+#include "ui/liste_deroulante.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-TModifNoeuds::TModifNoeuds(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
+TModifNoeuds::TModifNoeuds(TModele& m, QWidget* parent) : QDialog(parent), m_(m), e_(m.Editeurs.ModifNoeuds) {
   setObjectName(QStringLiteral("ModifNoeuds"));
   setWindowTitle(QStringLiteral("Modifie les noeuds"));
   setModal(false);
@@ -79,34 +79,23 @@ TModifNoeuds::TModifNoeuds(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
             [champ = champs[i]](const QString& t) { *champ = t.toStdString(); });
   connect(liste_, &QComboBox::activated, this, [this](int position) {
     if (actualise_) return;
-    e_.ListeModifiable1.Selection = position;
+    e_.ListeModifiable1 = position;
     ModifNoeuds_ListeModifiable1_Click(m_, e_);
   });
 
   e_.Actualise = [this] { Actualise(); };
-  InstalleEditeurNoeuds(m_, e_);
 }
 
 TModifNoeuds::~TModifNoeuds() {
-  TOutilsSouris& o = m_.Souris;
-  o.TraiteClicCarte = nullptr;
-  o.MontreModifNoeuds = nullptr;
-  o.FenetresEdition = nullptr;
-  m_.ServicesChargement.RemplitListesNoeuds = nullptr;
+  e_.Actualise = nullptr;
+  e_.MontreOptions = nullptr;
 }
 
 void TModifNoeuds::Actualise() {
   actualise_ = true;
-  const auto& elements = e_.ListeModifiable1.Elements;
-  if (elements != affichees_) {
-    affichees_ = elements;
-    liste_->clear();
-    QStringList entrees;
-    entrees.reserve(static_cast<int>(elements.size()));
-    for (const std::string& s : elements) entrees << Q(s);
-    liste_->addItems(entrees);
-  }
-  liste_->setCurrentIndex(e_.ListeModifiable1.Selection);
+  const auto& elements = m_.Editeurs.ListesNoeuds.Noms15;
+  RemplitListeDeroulante(liste_, affichees_, elements);
+  liste_->setCurrentIndex(e_.ListeModifiable1);
   const std::string* champs[] = {nullptr,     &e_.Texte1, &e_.Texte2, &e_.Texte3, &e_.Texte4,
                                  &e_.Texte5, &e_.Texte6, &e_.Texte7, &e_.Texte8};
   for (int i = 1; i <= 8; ++i)

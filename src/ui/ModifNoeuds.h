@@ -25,7 +25,7 @@ class TModifNoeuds : public QDialog {
 
  private:
   TModele& m_;
-  TEtatModifNoeuds e_;
+  TEtatModifNoeuds& e_;
   bool actualise_ = false;
   std::vector<std::string> affichees_;  // the list's entries as shown
   QComboBox* liste_ = nullptr;

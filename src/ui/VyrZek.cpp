@@ -36,6 +36,7 @@
 #include "thematic/commandes_valeurs.h"
 #include "timetable_paths/commandes_horaires.h"
 #include "timetable_paths/resultats_horaires.h"
+#include "timetables/commandes_grille_horaire.h"
 #include "ui/CritOptArcs.h"
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
@@ -53,6 +54,7 @@
 #include "timetable_paths/dialogue_chemins_horaires.h"
 #include "relief/commandes_relief.h"
 #include "ui/Couts.h"
+#include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
 #include "ui/frmOptions.h"
@@ -125,6 +127,8 @@ VyrZek::~VyrZek() {
   critOptArcs_ = nullptr;
   delete modifNoeuds_;
   modifNoeuds_ = nullptr;
+  delete modifArcs_;
+  modifArcs_ = nullptr;
   delete frmTesteGraphe_;
   frmTesteGraphe_ = nullptr;
   delete reseaux_;
@@ -334,14 +338,17 @@ void VyrZek::BrancheNoyau() {
   // The costs dialog stays open beside the window and keeps its choices.
   InstalleCommandesRelief(m);
   couts_ = new TCouts(m, this);
+  InstalleCommandesGrilleHoraire(m);
   indicZek_ = new TIndicZek(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);
-  // The node editor takes the clicks on the drawing, the results dialog's
-  // picks included; it opens the options dialog itself.
+  // The editors show the state the core keeps for them; they open the
+  // options dialog themselves.
   modifNoeuds_ = new TModifNoeuds(m, this);
-  modifNoeuds_->Etat().MontreOptions = [this] { frmOptions_->Montre(true); };
+  m.Editeurs.ModifNoeuds.MontreOptions = [this] { frmOptions_->Montre(true); };
+  modifArcs_ = new TModifArcs(m, this);
+  m.Editeurs.ModifArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
   frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
   BrancheSouris(ima_);

@@ -29,6 +29,7 @@ class TfrmOptions;
 class TZekForCM;
 class TCouts;
 class TCritOptArcs;
+class TModifArcs;
 class TModifNoeuds;
 class TStatistiques;
 class TfrmTesteGraphe;
@@ -132,6 +133,7 @@ class VyrZek : public QMainWindow {
   TCouts* couts_ = nullptr;
   TCritOptArcs* critOptArcs_ = nullptr;
   TModifNoeuds* modifNoeuds_ = nullptr;
+  TModifArcs* modifArcs_ = nullptr;
   TStatistiques* statistiques_ = nullptr;
   TfrmTesteGraphe* frmTesteGraphe_ = nullptr;
   TReseaux* reseaux_ = nullptr;

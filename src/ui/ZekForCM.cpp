@@ -314,8 +314,8 @@ void TZekForCM::RemplitListesNoeuds() {
   for (auto& [nom, l] : listes_) {
     l->clear();
     l->addItem(QStringLiteral(" "));
-    for (int32_t i = 1; i <= m_.NbNoeuds; ++i)
-      l->addItem(QString::fromStdString(SansBlancs(Gauche(m_.Noeuds[i].Nom, 15))));
+    const std::vector<std::string>& noms = m_.Editeurs.ListesNoeuds.Noms50;
+    for (std::size_t i = 1; i < noms.size(); ++i) l->addItem(QString::fromStdString(noms[i]));
   }
   actualise_ = false;
   Actualise();

@@ -1,4 +1,5 @@
 #include "editing/clic_carte.h"
+#include "editing/listes_editeurs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,14 @@ namespace {
 //            \         /
 //             3 (20,40)
 struct TCarteTest : TGrapheTest {
-  TEtatModifNoeuds e;
+  TEtatModifNoeuds& e = m.Editeurs.ModifNoeuds;
   TCarteTest() : TGrapheTest(3) {
     Place(1, 10, 10);
     Place(2, 30, 10);
     Place(3, 20, 40);
     m.Noeuds[1].Nom = "Saint-Germain-en-Laye";
     m.Noeuds[2].Nom = "Brest";
-    InstalleEditeurNoeuds(m, e);
+    InstalleEditeurs(m);
   }
   void Place(int32_t i, float x, float y) {
     m.Noeuds[i].XEcran = x;
@@ -50,17 +51,22 @@ TEST(NoeudLePlusProche, LeMoinsEloigneSansLimite) {
 
 TEST(RemplitListesNoeuds, QuinzeCaracteresEtLeBlancEnTete) {
   TCarteTest t;
-  t.e.ListeModifiable1.Selection = 2;
+  t.e.ListeModifiable1 = 2;
+  t.m.Editeurs.ModifArcs.listeOrigines = 1;
   t.m.FormCM.Listes["ListeNoeudsFormatNoeudVal"] = 3;
-  RemplitListesNoeuds(t.m, t.e);
-  EXPECT_EQ(t.e.ListeModifiable1.Elements,
+  RemplitListesNoeuds(t.m);
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.Noms15,
             (std::vector<std::string>{" ", "Saint-Germain-e", "Brest          ", "N3             "}));
-  EXPECT_EQ(t.e.ListeModifiable1.Selection, -1) << "no entry chosen after a refill";
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.Noms50[2], "Brest" + std::string(45, ' '))
+      << "the dialogs' lists take the whole field, blanks included";
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.Noms50[1].size(), 50u);
+  EXPECT_EQ(t.e.ListeModifiable1, -1) << "no entry chosen after a refill";
   EXPECT_EQ(t.m.FormCM.Listes["ListeNoeudsFormatNoeudVal"], 0);
+  EXPECT_EQ(t.m.Editeurs.ModifArcs.listeOrigines, -1);
   TGrapheTest vide;
-  TEtatModifNoeuds e;
-  RemplitListesNoeuds(vide.m, e);
-  EXPECT_EQ(e.ListeModifiable1.Elements, std::vector<std::string>{" "});
+  RemplitListesNoeuds(vide.m);
+  EXPECT_EQ(vide.m.Editeurs.ListesNoeuds.Noms15, std::vector<std::string>{" "});
+  EXPECT_EQ(vide.m.Editeurs.ListesNoeuds.Noms50, std::vector<std::string>{" "});
 }
 
 TEST(TraiteClicCarte, EditeurDeNoeudsCliqueGauche) {
@@ -68,17 +74,17 @@ TEST(TraiteClicCarte, EditeurDeNoeudsCliqueGauche) {
   ChangeEtatEdition(t.m, "Noeuds");
   t.e.Visible = false;
   t.m.Souris.TraiteClicCarte(29, 11, 1);
-  EXPECT_EQ(t.e.ListeModifiable1.Selection, -1) << "the window hidden: nothing chosen";
+  EXPECT_EQ(t.e.ListeModifiable1, -1) << "the window hidden: nothing chosen";
   t.e.Visible = true;
   t.e.btnCréerNoeud = true;
   t.m.Souris.TraiteClicCarte(29, 11, 1);
-  EXPECT_EQ(t.e.ListeModifiable1.Selection, 2);
+  EXPECT_EQ(t.e.ListeModifiable1, 2);
   EXPECT_EQ(t.e.Texte1, "Brest");
   EXPECT_EQ(t.e.Texte2, "2");
   EXPECT_FALSE(t.e.btnCréerNoeud);
   EXPECT_TRUE(t.e.btnModifierNoeud && t.e.btnSupprimerNoeud && t.e.btnHoraires);
   t.m.Souris.TraiteClicCarte(20, 39, 4);
-  EXPECT_EQ(t.e.ListeModifiable1.Selection, 2) << "a middle click picks nothing";
+  EXPECT_EQ(t.e.ListeModifiable1, 2) << "a middle click picks nothing";
 }
 
 TEST(TraiteClicCarte, EditeurDeNoeudsCliqueDroitPlaceUnNouveauNoeud) {
@@ -126,17 +132,18 @@ TEST(TraiteClicCarte, LesEditeursPassentAvantLeDialogueDesResultats) {
   t.m.Souris.ModificationArcsActive = true;
   t.m.Souris.TraiteClicCarte(29, 11, 1);
   EXPECT_EQ(t.m.FormCM.Listes["ListeNoeudsFormatNoeudVal"], 3) << "the arc editor takes the click";
-  EXPECT_EQ(t.e.ListeModifiable1.Selection, -1) << "not the node editor";
+  EXPECT_EQ(t.e.ListeModifiable1, -1) << "not the node editor";
+  EXPECT_EQ(t.m.Editeurs.ModifArcs.listeOrigines, 2) << "the left click gives the origin";
 }
 
 TEST(TraiteClicCarte, GrapheVide) {
   TGrapheTest g;
-  TEtatModifNoeuds e;
-  InstalleEditeurNoeuds(g.m, e);
+  TEtatModifNoeuds& e = g.m.Editeurs.ModifNoeuds;
+  InstalleEditeurs(g.m);
   ChangeEtatEdition(g.m, "Noeuds");
   g.m.Souris.TraiteClicCarte(5, 5, 1);
-  EXPECT_EQ(e.ListeModifiable1.Selection, 0) << "the blank entry";
-  EXPECT_EQ(e.ListeModifiable1.Elements, std::vector<std::string>{" "});
+  EXPECT_EQ(e.ListeModifiable1, 0) << "the blank entry";
+  EXPECT_EQ(g.m.Editeurs.ListesNoeuds.Noms15, std::vector<std::string>{" "});
 }
 
 // The node editor's part of each editing state, with and without the
@@ -166,7 +173,8 @@ TEST(ChangeEtatEdition, FenetreEtBoutonsDeLEditeurDeNoeuds) {
     const bool noeuds = std::string(c.etat) == "Noeuds";
     EXPECT_EQ(t.e.btnCréerNoeud, !noeuds) << c.etat;
     EXPECT_EQ(t.e.btnModifierNoeud || t.e.btnSupprimerNoeud || t.e.btnHoraires, !noeuds) << c.etat;
-    EXPECT_EQ(t.e.ListeModifiable1.Elements.size(), noeuds ? 4u : 0u) << "the empty list filled: " << c.etat;
+    const bool editeur = noeuds || std::string(c.etat) == "Arcs";
+    EXPECT_EQ(t.m.Editeurs.ListesNoeuds.Noms15.size(), editeur ? 4u : 0u) << "the empty lists filled: " << c.etat;
   }
 }
 

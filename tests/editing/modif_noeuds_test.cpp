@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/clic_carte.h"
+#include "editing/listes_editeurs.h"
 #include "editing/etat_edition.h"
 #include "editing/etat_modif_noeuds.h"
 #include "display/vue.h"
@@ -15,12 +16,12 @@ namespace {
 
 // Three towns coded 1, 2, 3 (index = code); arcs 1 -> 2 and 2 -> 3.
 struct TEditeurTest : TGrapheTest {
-  TEtatModifNoeuds e;
+  TEtatModifNoeuds& e = m.Editeurs.ModifNoeuds;
   TEditeurTest() : TGrapheTest(3) {
     m.Locale.SeparateurDecimal = ",";
     Arc(1, 2, 1);
     Arc(2, 3, 1);
-    InstalleEditeurNoeuds(m, e);
+    InstalleEditeurs(m);
     ChangeEtatEdition(m, "Noeuds");
   }
   void Saisit(const std::string& nom, const std::string& code, const std::string& population = "0") {
@@ -92,9 +93,9 @@ TEST(ModifNoeuds, CreationAjouteLeNoeudEtRelieLesArcs) {
   EXPECT_FLOAT_EQ(n.X, 3.75f);
   EXPECT_FLOAT_EQ(n.Y, -2);
   EXPECT_EQ(t.m.Arcs[3].IndiceVers, 4);
-  EXPECT_EQ(t.e.ListeModifiable1.Elements.size(), 5u);
-  EXPECT_EQ(t.e.ListeModifiable1.Elements[4], " 1er Village   ");
-  EXPECT_EQ(t.e.ListeModifiable1.Selection, -1);
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.Noms15.size(), 5u);
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.Noms15[4], " 1er Village   ");
+  EXPECT_EQ(t.e.ListeModifiable1, -1);
   EXPECT_FLOAT_EQ(t.m.Affichage.AngleHorizontal, 0.5f);
   EXPECT_FALSE(t.e.btnCréerNoeud || t.e.btnModifierNoeud || t.e.btnSupprimerNoeud || t.e.btnHoraires);
   EXPECT_TRUE(t.m.GrapheAEnregistrer) << "a node created is asked about when quitting";
@@ -125,7 +126,7 @@ TEST(ModifNoeuds, ModificationRenumeroteLesArcs) {
   };
   for (const auto& c : cas) {
     TEditeurTest t;
-    t.e.ListeModifiable1.Selection = 2;
+    t.e.ListeModifiable1 = 2;
     ModifNoeuds_ListeModifiable1_Click(t.m, t.e);
     t.e.Texte1 = "9Brest";
     t.e.Texte2 = c.code;
@@ -166,7 +167,7 @@ TEST(ModifNoeuds, SuppressionParLeCodeSaisi) {
   for (const TReponse reponse : {TReponse::OK, TReponse::Annuler}) {
     TEditeurTest t;
     t.m.Eliminations.SansMessageElimNoeud = true;
-    t.e.ListeModifiable1.Selection = 1;
+    t.e.ListeModifiable1 = 1;
     ModifNoeuds_ListeModifiable1_Click(t.m, t.e);
     t.e.Texte2 = "2";
     t.plateforme.reponsesMsgBox.push_back(reponse);
@@ -210,7 +211,7 @@ TEST(ModifNoeuds, BoiteDeValeur) {
   };
   for (const auto& c : cas) {
     t.m.Menus.Active("menAfficheValeur2", c.valeur2);
-    t.e.ListeModifiable1.Selection = c.noeud;
+    t.e.ListeModifiable1 = c.noeud;
     ModifNoeuds_ListeModifiable1_Click(t.m, t.e);
     EXPECT_EQ(t.e.Texte8, c.texte) << c.raison;
   }
@@ -223,7 +224,7 @@ TEST(ModifNoeuds, LeBlancMontreLeNoeudUn) {
   TEditeurTest t;
   t.m.Noeuds[1].X = 1.5f;
   t.m.Noeuds[1].Population = 42;
-  t.e.ListeModifiable1.Selection = 0;
+  t.e.ListeModifiable1 = 0;
   ModifNoeuds_ListeModifiable1_Click(t.m, t.e);
   EXPECT_EQ(t.e.Texte2, "1");
   EXPECT_EQ(t.e.Texte3, "42");

@@ -14,8 +14,9 @@ TReponse TPlateformeTest::MsgBox(const std::string& texte, TBoutons boutons, TIc
 }
 
 std::optional<std::string> TPlateformeTest::InputBox(const std::string& invite, const std::string&,
-                                                     const std::string&) {
+                                                     const std::string& defaut) {
   invites.push_back(invite);
+  defautsInputBox.push_back(defaut);
   if (reponsesInputBox.empty()) return std::nullopt;
   auto r = reponsesInputBox.front();
   reponsesInputBox.pop_front();

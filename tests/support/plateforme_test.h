@@ -42,6 +42,7 @@ class TPlateformeTest : public TPlateforme {
   // ---- What was shown ----
   std::vector<TMessageMontre> messages;
   std::vector<std::string> invites;                // InputBox prompts
+  std::vector<std::string> defautsInputBox;        // and their default answers
   std::vector<TChoixFichier> choixFichiers;
   std::vector<TLancement> lancements;
   std::vector<std::string> envoisTableur;

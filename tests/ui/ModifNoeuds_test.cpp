@@ -14,39 +14,21 @@
 #include <cmath>
 
 #include "editing/clic_carte.h"
+#include "editing/listes_editeurs.h"
 #include "model/chargement.h"
 #include "model/modes.h"
-#include "support/dossier_temporaire.h"
-#include "support/fenetre_test.h"
+#include "support/fenetre_europe.h"
 #include "ui/VyrZek.h"
 #include "ui/ZekForCM.h"
 #include "ui/image_surface.h"
 
 namespace {
 
-struct TFenetreChargee {
-  TDossierTemporaire d;
-  VyrZek f;
-  TModele& m = f.Modele();
-  TFenetreChargee() {
-    EXPECT_TRUE(ChargeReseauEurope(m, d.Chemin()));
-    f.show();
-    QApplication::processEvents();
-  }
-  QWidget* Image() { return f.Ima()->isVisible() ? static_cast<QWidget*>(f.Ima()) : f.ImaVec(); }
-  void Clique(Qt::MouseButton bouton, QPoint p) {
-    QTest::mousePress(Image(), bouton, {}, p);
-    QTest::mouseRelease(Image(), bouton, {}, p);
-    QApplication::processEvents();
-  }
-};
-
 TEST(ModifNoeuds, UnClicSurLaCarteChoisitLeNoeudDesResultats) {
-  TFenetreChargee t;
+  TFenetreEurope t;
   t.f.Action("menUneFois")->trigger();
   QApplication::processEvents();
-  const TNoeud& n = t.m.Noeuds[12];
-  const QPoint p(static_cast<int>(std::lround(n.XEcran)), static_cast<int>(std::lround(n.YEcran)));
+  const QPoint p = t.Position(12);
   const int32_t attendu = NoeudLePlusProche(t.m, p.x(), p.y());
   ASSERT_GT(attendu, 0);
   t.Clique(Qt::LeftButton, p);
@@ -54,7 +36,7 @@ TEST(ModifNoeuds, UnClicSurLaCarteChoisitLeNoeudDesResultats) {
 }
 
 TEST(ModifNoeuds, BoutonDouzeCliqueDroitPuisCreer) {
-  TFenetreChargee t;
+  TFenetreEurope t;
   QDialog* editeur = t.f.findChild<QDialog*>(QStringLiteral("ModifNoeuds"));
   ASSERT_NE(editeur, nullptr);
   EXPECT_FALSE(editeur->isVisible());

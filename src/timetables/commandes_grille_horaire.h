@@ -1,0 +1,6 @@
+// The timetable commands of the menus.
+#pragma once
+
+struct TModele;
+
+void InstalleCommandesGrilleHoraire(TModele& m);

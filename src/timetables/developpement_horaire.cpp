@@ -1,0 +1,214 @@
+#include "timetables/developpement_horaire.h"
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "editing/primitives_graphe.h"
+#include "model/graphe.h"
+#include "model/modele.h"
+#include "model/modes.h"
+#include "model/progression.h"
+#include "paths/memoire.h"
+#include "platform/texte.h"
+
+namespace {
+
+constexpr int16_t kMinutesParJour = 1440;
+
+bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
+
+// A direct arc as the development builds it, before it is appended.
+struct TArcDirect {
+  double codeDe = 0, codeVers = 0;
+  int16_t indiceDe = 0, indiceVers = 0;
+  double longueur = 0, temps = 0;
+  int16_t depart = 0, arrivee = 0;
+  int32_t numero = 0, capacite = 0;
+  double vitesse = 0;
+  int16_t vitesseMax = 0;
+};
+
+using TCleArc = std::tuple<double, double, int16_t, int16_t, int32_t>;
+
+// The direct arcs already among the working arcs, by end codes, times and
+// train number: a second development appends none of them again.
+std::set<TCleArc> ArcsDirectsPresents(const TModele& m, int16_t modeDirect) {
+  std::set<TCleArc> presents;
+  for (int32_t k = 1; k <= m.NbArcs; ++k) {
+    const TArc& a = m.Arcs[k];
+    if (a.Mode == modeDirect) presents.emplace(a.dblCodeDe, a.dblCodeVers, a.HeureDepart, a.HeureArrivee, a.NumeroLigne);
+  }
+  return presents;
+}
+
+double CodeNoeud(const TModele& m, int16_t indice, double codeArc) {
+  return indice >= 1 && indice <= m.NbNoeuds ? m.Noeuds[indice].Code : codeArc;
+}
+
+// Weighed as a whole, then appended as a whole.
+bool AjouteArcsDirects(TModele& m, const std::vector<TArcDirect>& directs) {
+  const std::uint64_t octets = static_cast<std::uint64_t>(directs.size()) * sizeof(TArc);
+  if (!directs.empty() && !MemoireSuffisante(m, octets)) {
+    m.Message = "Erreur dans le développement horaire.\rCause possible: trop d'arcs directs à créer.\r"
+                "Aucun arc n'a été ajouté.";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique);
+    return false;
+  }
+  const std::string genre = m.ArcsDeveloppesSepares ? "ArcsDéveloppés" : "Arcs";
+  const int16_t mode = m.ModeAutorail75().Code;
+  m.Arcs.reserve(m.Arcs.size() + directs.size());
+  for (const TArcDirect& d : directs)
+    AjouteArc(m, genre, d.codeDe, d.codeVers, d.indiceDe, d.indiceVers, mode, d.longueur, d.temps, d.depart,
+              d.arrivee, "", d.numero, d.capacite, d.vitesse, d.vitesseMax);
+  return true;
+}
+
+// Legs i then a, joined where i arrives at the minute a leaves.
+std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
+  const int32_t n0 = m.NbArcs;
+  const int16_t modeDirect = m.ModeAutorail75().Code;
+  std::set<TCleArc> presents = ArcsDirectsPresents(m, modeDirect);
+  // The working arcs then the direct arcs so far, in the order the joins
+  // see them; the direct arcs are joined in their turn.
+  std::vector<TArc> arcs(m.Arcs.begin(), m.Arcs.begin() + n0 + 1);
+  std::vector<TArcDirect> directs;
+  TMode mode;
+  for (int32_t a = 1; a < static_cast<int32_t>(arcs.size()); ++a) {
+    AfficheProgression(m, static_cast<double>(arcs.size()) - 1, a, "Développe les HorairesArcs...");
+    if (!EstModeHoraireDeveloppable(m, arcs[a].Mode) || !EstHoraire(arcs[a])) continue;
+    // Copies: the joins below append to the array.
+    const TArc A = arcs[a];
+    const int32_t fin = static_cast<int32_t>(arcs.size()) - 1;
+    for (int32_t i = 1; i <= fin; ++i) {
+      const TArc& I = arcs[i];  // not read once the join is appended
+      if (I.IndiceVers != A.IndiceDe || I.NumeroLigne != A.NumeroLigne || !EstModeHoraireDeveloppable(m, I.Mode) ||
+          !EstHoraire(I) || I.HeureArrivee != A.HeureDepart || I.IndiceDe == A.IndiceVers)
+        continue;
+      bool deja = false;
+      for (std::size_t k = 0; k < directs.size() && !deja; ++k) {
+        TArcDirect& d = directs[k];
+        if (d.numero == I.NumeroLigne && d.indiceDe == I.IndiceDe && d.indiceVers == A.IndiceVers &&
+            d.depart == I.HeureDepart) {
+          deja = true;
+          if (A.HeureArrivee < d.arrivee) d.arrivee = arcs[n0 + 1 + k].HeureArrivee = A.HeureArrivee;
+        }
+      }
+      if (deja) continue;
+      ChercheModeParCode(m, A.Mode, mode);
+      TArcDirect d{CodeNoeud(m, I.IndiceDe, I.dblCodeDe), CodeNoeud(m, A.IndiceVers, A.dblCodeVers), I.IndiceDe,
+                   A.IndiceVers, double(I.Longueur) + A.Longueur, double(I.Temps) + A.Temps, I.HeureDepart,
+                   A.HeureArrivee, I.NumeroLigne, I.Capacite, mode.Vitesse, mode.VitesseMax};
+      if (!presents.emplace(d.codeDe, d.codeVers, d.depart, d.arrivee, d.numero).second) continue;
+      TArc direct;
+      direct.dblCodeDe = d.codeDe;
+      direct.dblCodeVers = d.codeVers;
+      direct.IndiceDe = d.indiceDe;
+      direct.IndiceVers = d.indiceVers;
+      direct.Mode = modeDirect;
+      direct.Longueur = static_cast<float>(d.longueur);
+      direct.Temps = static_cast<float>(d.temps);
+      direct.HeureDepart = d.depart;
+      direct.HeureArrivee = d.arrivee;
+      direct.NumeroLigne = d.numero;
+      directs.push_back(d);
+      arcs.push_back(direct);
+    }
+  }
+  return directs;
+}
+
+std::vector<TArcDirect> DeveloppeParLigne(TModele& m) {
+  const int32_t n0 = m.NbArcs;
+  const int16_t modeDirect = m.ModeAutorail75().Code;
+  const double vitesseDirecte = m.ModeAutorail75().Vitesse;
+  std::set<TCleArc> presents = ArcsDirectsPresents(m, modeDirect);
+  std::vector<TArcDirect> directs;
+  TMode mode;
+  int32_t s = 1;
+  while (s < n0) {
+    AfficheProgression(m, n0, s, "Développe les horaires...");
+    const TArc& premier = m.Arcs[s];
+    // A train number belongs to a timetabled arc; 0 is no train.
+    if (!EstHoraire(premier) || premier.NumeroLigne == 0) {
+      ++s;
+      continue;
+    }
+    int32_t e = s;
+    while (e + 1 <= n0) {
+      const TArc& r = m.Arcs[e];
+      const TArc& suivant = m.Arcs[e + 1];
+      if (!EstHoraire(suivant) || suivant.HeureDepart != r.HeureArrivee || suivant.dblCodeDe != r.dblCodeVers ||
+          suivant.NumeroLigne != premier.NumeroLigne)
+        break;
+      ++e;
+    }
+    if (e > s) {
+      ChercheModeParCode(m, premier.Mode, mode);
+      for (int32_t k = s; k < e; ++k) {
+        const TArc& rk = m.Arcs[k];
+        for (int32_t j = k + 1; j <= e; ++j) {
+          const TArc& rj = m.Arcs[j];
+          const double codeDe = CodeNoeud(m, rk.IndiceDe, rk.dblCodeDe);
+          const double codeVers = CodeNoeud(m, rj.IndiceVers, rj.dblCodeVers);
+          // A run that comes back to a stop it served gives no loop.
+          if (codeDe == codeVers) continue;
+          double duree = double(rj.HeureArrivee) - rk.HeureDepart;
+          // An arrival earlier than the departure is on the next day.
+          if (duree < 0) duree += kMinutesParJour;
+          TArcDirect d{codeDe,
+                       codeVers,
+                       rk.IndiceDe,
+                       rj.IndiceVers,
+                       duree * vitesseDirecte / 60,
+                       duree,
+                       rk.HeureDepart,
+                       rj.HeureArrivee,
+                       premier.NumeroLigne,
+                       premier.Capacite,
+                       mode.Vitesse,
+                       mode.VitesseMax};
+          if (presents.emplace(d.codeDe, d.codeVers, d.depart, d.arrivee, d.numero).second) directs.push_back(d);
+        }
+      }
+    }
+    s = e + 1;
+  }
+  return directs;
+}
+
+}  // namespace
+
+bool EstModeHoraireDeveloppable(const TModele& m, int16_t mode) {
+  for (const int position : {kModeAutorail75, kModeCorail110, kModeTGV220, kModeTGV120, kModeBus25})
+    if (m.TableModes[position].Code == mode) return true;
+  return false;
+}
+
+bool DeveloppeHorairesArcs(TModele& m) {
+  bool parLigne = false;
+  for (int32_t k = 1; k <= m.NbArcs && !parLigne; ++k) {
+    const TArc& a = m.Arcs[k];
+    parLigne = EstModeHoraireDeveloppable(m, a.Mode) && EstHoraire(a) && a.NumeroLigne != 0;
+  }
+  const std::vector<TArcDirect> directs = parLigne ? DeveloppeParLigne(m) : DeveloppeBoutABout(m);
+  const bool ajoutes = AjouteArcsDirects(m, directs);
+  AfficheProgression(m, m.NbArcs, m.NbArcs, "Développe les HorairesArcs...");
+  return ajoutes;
+}
+
+void DeveloppeHorairesParLigne(TModele& m) {
+  AjouteArcsDirects(m, DeveloppeParLigne(m));
+  AfficheProgression(m, m.NbArcs, m.NbArcs, "Développe les HorairesArcs...");
+}
+
+void menDéveloppmentHoraire_Click(TModele& m) {
+  TSablier sablier(m.Plateforme);
+  const int32_t avant = m.NbArcs;
+  DeveloppeHorairesArcs(m);
+  if (m.NbArcs != avant) MarqueGrapheEdite(m);
+  ImplementeIndicesArcs(m);
+  m.Eliminations.BoutonOptimiseHorairesVisible = true;
+  m.Menus.Active("menOptimisationHoraire", true);
+  m.Plateforme.TextePanneau(2, TexteGeneral(m.NbArcs, false) + " arcs ");
+}

@@ -1,0 +1,33 @@
+// The main window on the bundled Europe network, shown, with clicks on its
+// drawing: what the editors' widget tests share.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+
+#include "support/dossier_temporaire.h"
+#include "support/fenetre_test.h"
+#include "ui/VyrZek.h"
+#include "ui/image_surface.h"
+
+struct TFenetreEurope {
+  TDossierTemporaire d;
+  VyrZek f;
+  TModele& m = f.Modele();
+  TFenetreEurope() {
+    EXPECT_TRUE(ChargeReseauEurope(m, d.Chemin()));
+    f.show();
+    QApplication::processEvents();
+  }
+  QWidget* Image() { return f.Ima()->isVisible() ? static_cast<QWidget*>(f.Ima()) : f.ImaVec(); }
+  // Node i's place on the drawing.
+  QPoint Position(int32_t i) const {
+    return {static_cast<int>(std::lround(m.Noeuds[i].XEcran)), static_cast<int>(std::lround(m.Noeuds[i].YEcran))};
+  }
+  void Clique(Qt::MouseButton bouton, QPoint p) {
+    QTest::mousePress(Image(), bouton, {}, p);
+    QTest::mouseRelease(Image(), bouton, {}, p);
+    QApplication::processEvents();
+  }
+};
