@@ -11,6 +11,7 @@
 #include "display/affichage.h"
 #include "display/arcs.h"
 #include "display/configuration_graphe.h"
+#include "display/dialogues_affichage.h"
 #include "display/image_vectorielle.h"
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
@@ -251,6 +252,8 @@ struct TModele {
 
   // ---- Timetable paths: records, results, the last Dijkstra search ----
   TCheminsHoraires CheminsHoraires;
+  // ---- Node look, arc look and arc drawing dialogs ----
+  TDialoguesAffichage DialoguesAffichage;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

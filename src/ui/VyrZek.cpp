@@ -35,7 +35,11 @@
 #include "paths/resultats_chemins.h"
 #include "thematic/commandes_valeurs.h"
 #include "timetable_paths/resultats_horaires.h"
+#include "ui/AspectVisuelArcs.h"
+#include "ui/AspectVisuelNoeuds.h"
 #include "ui/CritOptArcs.h"
+#include "ui/TraceArcs.h"
+#include "display/commandes_aspect.h"
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
@@ -313,6 +317,11 @@ void VyrZek::BrancheNoyau() {
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
+  // The look dialogs stay open beside the window; "Arcs" keeps its choices.
+  InstalleCommandesAspect(m);
+  new TAspectVisuelNoeudsQt(m, this);
+  new TAspectVisuelArcsQt(m, this);
+  new TTraceArcs(m, this);
   frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
   InstalleCommandesReseaux(m);
   InstalleCommandesZekOp(m);

@@ -37,12 +37,15 @@ class TPlateformeTest : public TPlateforme {
   std::deque<std::optional<std::string>> reponsesFichier;   // open and save choosers
   std::deque<std::optional<uint32_t>> reponsesCouleur;
   std::deque<std::optional<std::string>> reponsesDossier;
+  std::deque<std::optional<TPoliceChoisie>> reponsesPolice;  // default: nullopt (Cancel)
   bool lancementReussit = true;
 
   // ---- What was shown ----
   std::vector<TMessageMontre> messages;
   std::vector<std::string> invites;                // InputBox prompts
   std::vector<TChoixFichier> choixFichiers;
+  std::vector<uint32_t> couleursInitiales;         // colour chooser openings
+  std::vector<TPoliceChoisie> policesInitiales;    // font chooser openings
   std::vector<TLancement> lancements;
   std::vector<std::string> envoisTableur;
   std::vector<TImageCopiee> imagesCopiees;
@@ -62,6 +65,7 @@ class TPlateformeTest : public TPlateforme {
   std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier& choix) override;
   std::optional<uint32_t> ChoisitCouleur(uint32_t initiale) override;
   std::optional<std::string> ChoisitDossier(const std::string& titre, const std::string& dossier) override;
+  std::optional<TPoliceChoisie> ChoisitPolice(const TPoliceChoisie& initiale) override;
   void BarreProgression(bool visible, int valeur) override { barre.emplace_back(visible, valeur); }
   void TextePanneau(int panneau, const std::string& texte) override;
   void AfficheFenetreCalcul(const TFenetreCalcul& etat) override {
