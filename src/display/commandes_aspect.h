@@ -1,4 +1,5 @@
-// The commands of the look dialogs and of the arc drawing choice.
+// The commands of the look dialogs, the arc drawing choice, the display
+// spaces and the view angles.
 #pragma once
 
 struct TModele;

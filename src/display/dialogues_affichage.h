@@ -1,5 +1,5 @@
 // The display's own dialogs as the core keeps them: the node look, the arc
-// look and the arc drawing choice. Each Qt form mirrors one of these
+// look, the arc drawing choice, the display spaces and the view angles. Each Qt form mirrors one of these
 // structs; the handlers live in the core beside the drawings they set.
 #pragma once
 
@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "display/affichage.h"
+#include "model/liste.h"
 #include "platform/surface.h"
 
 // "Paramétres d'affichage des noeuds": modeless, loaded once, hidden and
@@ -57,15 +59,42 @@ struct TEtatTraceArcs {
   double EpaisseurArcsDXF = 0;  // width of the arcs in the DXF export
 };
 
+// "Paramètres d'affichage": modal; its boxes are refilled from the view at
+// each opening, its chosen space stays.
+struct TEtatParamAffichage {
+  std::string CoefficientZoom, xZoom, yZoom;  // in the user's decimal notation
+  std::string ListeDesEspaces = "Espace";     // the list's text
+  TEspace EspaceChoisi;
+  int PasDeRecalcul = 0;
+};
+
+// "Angles de vue de la représentation": modeless, lives for the whole run.
+struct TEtatAngles {
+  bool Visible = false;
+  std::string Texte1, Texte3;  // vertical and horizontal angles, "<n> deg"
+  int SliderVertical = 0;      // 0..180
+  int SliderHorizontal = 0;    // -180..180
+  int Coche1 = 0;              // "Seulement les données"
+  int Option1 = 0;             // "Trie les villes"
+  double AngleVerticalDegres = 0;
+  float AngleHorizontalDegres = 0;
+  TListe ListeModifiable1;     // the rotation centre: a blank, then the node names
+};
+
 struct TDialoguesAffichage {
   TEtatAspectVisuelNoeuds AspectVisuelNoeuds;
   TEtatAspectVisuelArcs AspectVisuelArcs;
   TEtatTraceArcs TraceArcs;
+  TEtatParamAffichage ParamAffichage;
+  TEtatAngles Angles;
   // The Qt forms plug in here: show the modeless look dialogs (and bring
   // them to the front), run the arc choice modally.
   std::function<void()> MontreAspectVisuelNoeuds;
   std::function<void()> MontreAspectVisuelArcs;
   std::function<void()> MontreTraceArcs;
+  std::function<void()> MontreParamAffichage;
+  std::function<void()> MontreAngles;
+  std::function<void()> ActualiseAngles;
   // Reads the core's state back into an open form after a handler changed it.
   std::function<void()> ActualiseAspectVisuelNoeuds;
   std::function<void()> ActualiseAspectVisuelArcs;

@@ -35,9 +35,11 @@
 #include "paths/resultats_chemins.h"
 #include "thematic/commandes_valeurs.h"
 #include "timetable_paths/resultats_horaires.h"
+#include "ui/Angles.h"
 #include "ui/AspectVisuelArcs.h"
 #include "ui/AspectVisuelNoeuds.h"
 #include "ui/CritOptArcs.h"
+#include "ui/ParamAffichage.h"
 #include "ui/TraceArcs.h"
 #include "display/commandes_aspect.h"
 #include "ui/Statistiques.h"
@@ -322,6 +324,8 @@ void VyrZek::BrancheNoyau() {
   new TAspectVisuelNoeudsQt(m, this);
   new TAspectVisuelArcsQt(m, this);
   new TTraceArcs(m, this);
+  new TParamAffichage(m, this);
+  new TAngles(m, this);
   frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
   InstalleCommandesReseaux(m);
   InstalleCommandesZekOp(m);
