@@ -61,10 +61,12 @@ struct TTraceArcsTest : TModeleTest {
     m.NbArcs = static_cast<int32_t>(m.Arcs.size()) - 1;
     ImplementeIndicesArcs(m);
   }
+  // The colours of the arcs drawn, in order: an arc is two strokes, to its
+  // middle and on.
   std::vector<TCouleur> Couleurs() const {
     std::vector<TCouleur> c;
     for (const TTrait& t : ima.traits)
-      if (t.genre == "Ligne") c.push_back(t.couleur);
+      if (t.genre == "Ligne" && (c.empty() || c.back() != t.couleur)) c.push_back(t.couleur);
     return c;
   }
 };
