@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "display/initialisation.h"
 #include "model/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/fenetre_test.h"
@@ -27,6 +28,7 @@ struct TFenetre {
   TModele& m = f.Modele();
   TFenetre() {
     m.Reglages.FichierIni = d / "vyrzek.ini";
+    InitialiseAffichage(m);  // as the start-up leaves it
     EXPECT_TRUE(ChargeReseauEurope(m, d.Chemin()));
     f.show();
     QApplication::processEvents();
@@ -130,6 +132,56 @@ TEST(TraceArcsFenetre, UnBoutonParModeEtAnnulerNeTraceRien) {
   EXPECT_EQ(dxf, 1);
   EXPECT_TRUE(t.m.Menus.EstCoche("menCouleursNoeuds"));
   EXPECT_EQ(t.m.DialoguesAffichage.TraceArcs.Choix, TChoixTraceArcs::UnMode);
+}
+
+TEST(ParamAffichageFenetre, UnEspaceChoisiPuisOkAppliqueLaVue) {
+  TFenetre t;
+  t.m.Locale.SeparateurDecimal = ",";
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    vu = true;
+    EXPECT_EQ(d->windowTitle().toStdString(), "Paramètres d'affichage");
+    auto* liste = Controle<QComboBox>(d, "ListeDesEspaces");
+    ASSERT_EQ(liste->count(), 10);
+    liste->setCurrentIndex(0);
+    emit liste->activated(0);
+    EXPECT_EQ(Controle<QLineEdit>(d, "CoefficientZoom")->text().toStdString(), "0,695");
+    // A coefficient of no number keeps the dialog open.
+    Controle<QLineEdit>(d, "CoefficientZoom")->setText(QString());
+    QTimer::singleShot(0, [] {
+      if (auto* q = QApplication::activeModalWidget()) q->close();
+    });
+    Controle<QPushButton>(d, "btnOK")->click();
+    EXPECT_TRUE(d->isVisible());
+    Controle<QLineEdit>(d, "CoefficientZoom")->setText(QStringLiteral("0,5"));
+    Controle<QPushButton>(d, "btnOK")->click();
+  });
+  t.f.Action("menParamAffichage")->trigger();
+  ASSERT_TRUE(vu);
+  EXPECT_FALSE(t.m.Annulation);
+  EXPECT_EQ(t.m.Affichage.CoeffZoom, 0.5f);
+  EXPECT_EQ(t.m.Affichage.AbscisseZoom, 58);
+  EXPECT_EQ(LitIni(t.m, "Affichage", "CoeffZoom"), " .5");
+}
+
+TEST(AnglesFenetre, LeMenuOuvreLeDialogueEtOKTourneLaVue) {
+  TFenetre t;
+  t.f.Action("menAngles")->trigger();
+  QDialog* d = t.Dialogue("Angles");
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_FALSE(d->isModal());
+  auto* centres = Controle<QComboBox>(d, "ListeModifiable1");
+  EXPECT_EQ(centres->count(), t.m.NbNoeuds + 1) << "a blank, then every node";
+  EXPECT_EQ(Controle<QLineEdit>(d, "Texte3")->text().toStdString(), " 0 deg");
+  Controle<QSlider>(d, "SliderHorizontal")->setValue(90);
+  EXPECT_EQ(Controle<QLineEdit>(d, "Texte3")->text().toStdString(), " 90 deg");
+  EXPECT_TRUE(Controle<QCheckBox>(d, "Option1")->isChecked());
+  Controle<QPushButton>(d, "btnOK")->click();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_FLOAT_EQ(t.m.Affichage.AngleHorizontal, static_cast<float>(90 * 3.141593 / 180));
 }
 
 }  // namespace
