@@ -8,6 +8,7 @@
 #include "display/carte_test.h"
 #include "display/initialisation.h"
 #include "display/vue.h"
+#include "model/colonnes.h"
 #include "model/reglages.h"
 #include "support/dossier_temporaire.h"
 
@@ -226,6 +227,43 @@ TEST(Angles, ListeDesCentres) {
   menAngles_Click(t.m);
   Angles_btnOK_Click(t.m);
   EXPECT_EQ(t.m.Affichage.NoeudCentreRotation, "SAIN");
+}
+
+}  // namespace
+
+namespace {
+
+// The spaces of the bundled region and département show every node of
+// their data set inside a picture of 440 x 410 pixels.
+TEST(ParamAffichage, LesEspacesDesJeuxLivresLesMontrentEnEntier) {
+  struct Cas {
+    int ligne;
+    const char* fichier;
+  };
+  for (const Cas& c : {Cas{4, "n212rf.dat"}, Cas{5, "n321df.dat"}}) {
+    TVueTest t;
+    ParamAffichage_ListeDesEspaces_Click(t.m, t.m.Affichage.ListeDesEspaces[c.ligne - 1]);
+    t.dialogue = [&] { ParamAffichage_btnOK_Click(t.m); };
+    t.m.Noeuds.resize(1);
+    t.m.OrdreNoeuds.resize(1);
+    t.m.NbNoeuds = 0;
+    std::vector<std::string> lignes;
+    ASSERT_TRUE(LitLignesFichier(std::string(VYR_SOURCE_DIR) + "/data/noeuds/" + c.fichier, lignes));
+    TColonnes col;
+    for (const std::string& l : lignes) {
+      col.Fixe(l);
+      if (col.Champ(81, 8).empty()) continue;
+      t.Noeud(static_cast<float>(Val(col.Champ(72, 8))), static_cast<float>(Val(col.Champ(81, 8))));
+    }
+    ASSERT_GT(t.m.NbNoeuds, 200);
+    AppliqueParamAffichage(t.m);
+    for (int32_t i = 1; i <= t.m.NbNoeuds; ++i) {
+      EXPECT_GE(t.N(i).XEcran, 0) << c.fichier << " " << i;
+      EXPECT_LE(t.N(i).XEcran, 440) << c.fichier << " " << i;
+      EXPECT_GE(t.N(i).YEcran, 0) << c.fichier << " " << i;
+      EXPECT_LE(t.N(i).YEcran, 410) << c.fichier << " " << i;
+    }
+  }
 }
 
 }  // namespace
