@@ -13,6 +13,7 @@
 
 #include "display/parametres_vue.h"
 #include "model/modele.h"
+#include "ui/elements_liste.h"
 
 TAngles::TAngles(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   setObjectName(QStringLiteral("Angles"));
@@ -127,14 +128,7 @@ void TAngles::Actualise() {
   horizontal_->setValue(e.SliderHorizontal);
   coche1_->setChecked(e.Coche1 != 0);
   option1_->setChecked(e.Option1 != 0);
-  QStringList noms;
-  for (const auto& n : e.ListeModifiable1.Elements) noms << QString::fromStdString(n);
-  QStringList presents;
-  for (int i = 0; i < centres_->count(); ++i) presents << centres_->itemText(i);
-  if (noms != presents) {
-    centres_->clear();
-    centres_->addItems(noms);
-  }
+  MontreElements(centres_, e.ListeModifiable1.Elements);
   centres_->setCurrentIndex(e.ListeModifiable1.Selection);
   actualise_ = false;
 }

@@ -15,6 +15,7 @@
 
 #include "display/aspect_arcs.h"
 #include "model/modele.h"
+#include "ui/elements_liste.h"
 #include "ui/image_surface.h"
 
 namespace {
@@ -177,14 +178,7 @@ void TAspectVisuelArcsQt::Actualise() {
   actualise_ = true;
   const auto& e = m_.DialoguesAffichage.AspectVisuelArcs;
   const TListe& l = m_.Dialogues.AspectVisuelArcs.ListeDesModes;
-  QStringList elements;
-  for (const auto& n : l.Elements) elements << Q(n);
-  QStringList presents;
-  for (int i = 0; i < liste_->count(); ++i) presents << liste_->itemText(i);
-  if (presents != elements) {
-    liste_->clear();
-    liste_->addItems(elements);
-  }
+  MontreElements(liste_, l.Elements);
   liste_->setCurrentIndex(l.Selection);
   if (text1_->text() != Q(e.Text1)) text1_->setText(Q(e.Text1));
   if (text2_->text() != Q(e.Text2)) text2_->setText(Q(e.Text2));

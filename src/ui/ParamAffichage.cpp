@@ -11,6 +11,7 @@
 
 #include "display/parametres_vue.h"
 #include "model/modele.h"
+#include "ui/elements_liste.h"
 
 TParamAffichage::TParamAffichage(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   setObjectName(QStringLiteral("ParamAffichage"));
@@ -79,14 +80,7 @@ void TParamAffichage::Actualise() {
   coeff_->setText(QString::fromStdString(e.CoefficientZoom));
   x_->setText(QString::fromStdString(e.xZoom));
   y_->setText(QString::fromStdString(e.yZoom));
-  QStringList noms;
-  for (const auto& n : m_.Affichage.ListeDesEspaces) noms << QString::fromStdString(n);
-  QStringList presents;
-  for (int i = 0; i < liste_->count(); ++i) presents << liste_->itemText(i);
-  if (noms != presents) {
-    liste_->clear();
-    liste_->addItems(noms);
-  }
+  MontreElements(liste_, m_.Affichage.ListeDesEspaces);
   liste_->setEditText(QString::fromStdString(e.ListeDesEspaces));
   pasDeRecalcul_->setChecked(e.PasDeRecalcul != 0);
 }
