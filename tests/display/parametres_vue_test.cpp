@@ -66,7 +66,7 @@ TEST(ParamAffichage, OkSansRienToucherGardeLaVueEtRedessineLesNoeuds) {
   EXPECT_EQ(t.m.Affichage.AbscisseZoom, -35.7821f);
   EXPECT_EQ(t.m.Affichage.OrdonnéeZoom, 512.25f);
   EXPECT_EQ(t.Cle("AbscisseZoom"), "-35.7821");
-  EXPECT_EQ(t.Cle("CoeffZoom"), " 2");
+  EXPECT_EQ(t.Cle("CoeffZoom"), "2");
   EXPECT_FLOAT_EQ(t.N(2).XEcran, 200 / 2.0f - 35.7821f);
   EXPECT_EQ(t.Traits("Ellipse"), 3);
   EXPECT_EQ(t.Traits("Texte"), 0) << "circles without names";
@@ -86,7 +86,7 @@ TEST(ParamAffichage, ValeursTapees) {
   EXPECT_FLOAT_EQ(t.m.Affichage.CoeffZoom, 0.12346f);
   EXPECT_EQ(t.m.Affichage.AbscisseZoom, 12.5f);
   EXPECT_EQ(t.m.Affichage.OrdonnéeZoom, -3);
-  EXPECT_EQ(t.Cle("CoeffZoom"), " .12346");
+  EXPECT_EQ(t.Cle("CoeffZoom"), ".12346");
 }
 
 // A box that holds no number, or a coefficient of 0, is refused and the
@@ -128,7 +128,7 @@ TEST(ParamAffichage, SansRecalculLesClesSontEcritesEtRienNEstDessine) {
     ParamAffichage_btnOK_Click(t.m);
   };
   AppliqueParamAffichage(t.m);
-  EXPECT_EQ(t.Cle("CoeffZoom"), " 4");
+  EXPECT_EQ(t.Cle("CoeffZoom"), "4");
   EXPECT_EQ(t.N(2).XEcran, x);
   EXPECT_TRUE(t.ima.traits.empty());
 }
@@ -242,8 +242,10 @@ TEST(ParamAffichage, LesEspacesDesJeuxLivresLesMontrentEnEntier) {
   };
   for (const Cas& c : {Cas{4, "n212rf.dat"}, Cas{5, "n321df.dat"}}) {
     TVueTest t;
-    ParamAffichage_ListeDesEspaces_Click(t.m, t.m.Affichage.ListeDesEspaces[c.ligne - 1]);
-    t.dialogue = [&] { ParamAffichage_btnOK_Click(t.m); };
+    t.dialogue = [&] {
+      ParamAffichage_ListeDesEspaces_Click(t.m, t.m.Affichage.ListeDesEspaces[c.ligne - 1]);
+      ParamAffichage_btnOK_Click(t.m);
+    };
     t.m.Noeuds.resize(1);
     t.m.OrdreNoeuds.resize(1);
     t.m.NbNoeuds = 0;

@@ -163,7 +163,7 @@ TEST(ParamAffichageFenetre, UnEspaceChoisiPuisOkAppliqueLaVue) {
   EXPECT_FALSE(t.m.Annulation);
   EXPECT_EQ(t.m.Affichage.CoeffZoom, 0.5f);
   EXPECT_EQ(t.m.Affichage.AbscisseZoom, 58);
-  EXPECT_EQ(LitIni(t.m, "Affichage", "CoeffZoom"), " .5");
+  EXPECT_EQ(LitIni(t.m, "Affichage", "CoeffZoom"), ".5");
 }
 
 TEST(AnglesFenetre, LeMenuOuvreLeDialogueEtOKTourneLaVue) {
