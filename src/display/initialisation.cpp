@@ -26,13 +26,15 @@ void InitialiseEspaces(TModele& m) {
   const int16_t largeur = Millimetres(a.Fenetre.Ima.Largeur);
   // Rows 1 and 2 cover the continent and the country; 3, 8 and 9 are fixed
   // frames; 4 to 7 and 10 zoom into one region down to a project area.
+  // Rows 4 and 5 frame the bundled region and département within 440 x 410
+  // pixels, a 20-pixel margin at the top left.
   const TEspace espaces[kNbEspaces + 1] = {
       {},
       {"Europe", 0.695f, 58, 100, hauteur, largeur},
       {"France 189", 0.878f, 34, 41, hauteur, largeur},
       {"France 508", 0.9765f, 50, -35.7821f, 195, 210},
-      {"Région Rhône-Alpes", 1.12f, 250, 420, hauteur, largeur},
-      {"Département du Rhône", 0.45f, -300, 980, hauteur, largeur},
+      {"Région fictive", 0.55f, -610.5f, 585, hauteur, largeur},
+      {"Département fictif", 0.3f, -1125, 1074, hauteur, largeur},
       {"Agglomération lyonnaise", 0.16f, -1900, 3100, hauteur, largeur},
       {"Centre-ville de Lyon", 0.06f, -5400, 8500, hauteur, largeur},
       {"Espace théorique 600", 1.6f, -70, -130, 150, 150},

@@ -81,6 +81,8 @@ class TEcrivainWmf {
     // italic, underline, strike-out, character set (ANSI), precisions,
     // quality, pitch and family, then the face name.
     octets[0] = p.italique ? 1 : 0;
+    octets[1] = p.souligne ? 1 : 0;
+    octets[2] = p.barre ? 1 : 0;
     std::string nom = Utf8VersCp1252(p.nom);
     if (nom.size() > kTailleNomPolice - 1) nom.resize(kTailleNomPolice - 1);
     std::copy(nom.begin(), nom.end(), octets.begin() + 8);

@@ -112,6 +112,8 @@ bool Interprete(TMetafichierLu& r, std::string* erreur) {
         p.taille = -e.Mot(0) * 72.0 / 96.0;
         p.gras = e.Mot(4) >= 700;
         p.italique = Octet(e, 10) != 0;
+        p.souligne = Octet(e, 11) != 0;
+        p.barre = Octet(e, 12) != 0;
         std::string nom;
         for (std::size_t i = 18; i < e.parametres.size() && e.parametres[i] != 0; ++i)
           nom += static_cast<char>(e.parametres[i]);

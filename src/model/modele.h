@@ -11,6 +11,7 @@
 #include "display/affichage.h"
 #include "display/arcs.h"
 #include "display/configuration_graphe.h"
+#include "display/dialogues_affichage.h"
 #include "display/image_vectorielle.h"
 #include "model/analyse_reseau.h"
 #include "model/demarrage.h"
@@ -258,6 +259,8 @@ struct TModele {
   TRelief Relief;
   // ---- Graph editors: node lists, node editor, arc editor ----
   TEditeurs Editeurs;
+  // ---- Node look, arc look and arc drawing dialogs ----
+  TDialoguesAffichage DialoguesAffichage;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

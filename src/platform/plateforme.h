@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
-class TSurface;
+#include "platform/surface.h"
+
+// What the font chooser returns: the font with its effects, and the colour
+// chosen beside it.
+struct TPoliceChoisie {
+  TPolice police;
+  TCouleur couleur = 0;
+  bool operator==(const TPoliceChoisie&) const = default;
+};
 
 enum class TBoutons { OK, OKAnnuler, OuiNon, OuiNonAnnuler };
 enum class TIcone { Aucune, Information, Question, Exclamation, Critique };
@@ -44,6 +52,12 @@ class TPlateforme {
   virtual std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier& choix) = 0;
   virtual std::optional<uint32_t> ChoisitCouleur(uint32_t initiale) = 0;
   virtual std::optional<std::string> ChoisitDossier(const std::string& titre, const std::string& dossier) = 0;
+  // Font chooser with the effects (underline, strikeout, colour); nullopt
+  // when the user cancels. Opens on the font and colour given.
+  virtual std::optional<TPoliceChoisie> ChoisitPolice(const TPoliceChoisie& initiale) {
+    (void)initiale;
+    return std::nullopt;
+  }
 
   // ---- Progress ----
   // The main window's progress bar (0..100) and status-bar panel (1..5).

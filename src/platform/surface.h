@@ -29,6 +29,8 @@ struct TPolice {
   double taille = 8;  // points
   bool gras = false;
   bool italique = false;
+  bool souligne = false;
+  bool barre = false;  // strikeout
   bool operator==(const TPolice&) const = default;
 };
 

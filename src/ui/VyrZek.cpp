@@ -37,7 +37,13 @@
 #include "timetable_paths/commandes_horaires.h"
 #include "timetable_paths/resultats_horaires.h"
 #include "timetables/commandes_grille_horaire.h"
+#include "ui/Angles.h"
+#include "ui/AspectVisuelArcs.h"
+#include "ui/AspectVisuelNoeuds.h"
 #include "ui/CritOptArcs.h"
+#include "ui/ParamAffichage.h"
+#include "ui/TraceArcs.h"
+#include "display/commandes_aspect.h"
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
@@ -328,6 +334,13 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesCheminsHoraires(m);
   new TfrmCheminsHoraires(m, this);
   critOptArcs_ = new TCritOptArcs(m, this);
+  // The look dialogs stay open beside the window; "Arcs" keeps its choices.
+  InstalleCommandesAspect(m);
+  new TAspectVisuelNoeudsQt(m, this);
+  new TAspectVisuelArcsQt(m, this);
+  new TTraceArcs(m, this);
+  new TParamAffichage(m, this);
+  new TAngles(m, this);
   frmTesteGraphe_ = new TfrmTesteGraphe(m, this);
   InstalleCommandesReseaux(m);
   InstalleCommandesZekOp(m);

@@ -162,6 +162,20 @@ TEST(Metafichier, TexteEnWindows1252EtPoliceEnPixels) {
   EXPECT_EQ(lu->traits[0].police.nom, "Arial");
 }
 
+// The names' font chosen with its effects survives the file.
+TEST(Metafichier, SoulignementEtBarreDansLaPolice) {
+  for (const auto& [souligne, barre] : {std::pair{true, false}, {false, true}, {true, true}}) {
+    TListeTraits d(1);
+    d[0].genre = G::Texte;
+    d[0].points = {{3, 4}};
+    d[0].texte = "Lyon";
+    d[0].police = {"Arial", 9, false, true, souligne, barre};  // 12 pixels, back to 9 points
+    const auto lu = LitMetafichier(OctetsMetafichier(d, 10, 10, true));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->traits[0].police, d[0].police);
+  }
+}
+
 TEST(Metafichier, CoordonneesHorsDes16BitsBornees) {
   TListeTraits d(1);
   d[0].points = {{-40000, 5}, {40000, 70000}};

@@ -35,7 +35,16 @@ std::optional<std::string> TPlateformeTest::ChoisitFichierEnregistrer(const TCho
   return ChoisitFichierOuvrir(choix);
 }
 
-std::optional<uint32_t> TPlateformeTest::ChoisitCouleur(uint32_t) {
+std::optional<TPoliceChoisie> TPlateformeTest::ChoisitPolice(const TPoliceChoisie& initiale) {
+  policesInitiales.push_back(initiale);
+  if (reponsesPolice.empty()) return std::nullopt;
+  auto r = reponsesPolice.front();
+  reponsesPolice.pop_front();
+  return r;
+}
+
+std::optional<uint32_t> TPlateformeTest::ChoisitCouleur(uint32_t initiale) {
+  couleursInitiales.push_back(initiale);
   if (reponsesCouleur.empty()) return std::nullopt;
   auto r = reponsesCouleur.front();
   reponsesCouleur.pop_front();

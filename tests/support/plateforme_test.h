@@ -37,6 +37,7 @@ class TPlateformeTest : public TPlateforme {
   std::deque<std::optional<std::string>> reponsesFichier;   // open and save choosers
   std::deque<std::optional<uint32_t>> reponsesCouleur;
   std::deque<std::optional<std::string>> reponsesDossier;
+  std::deque<std::optional<TPoliceChoisie>> reponsesPolice;  // default: nullopt (Cancel)
   bool lancementReussit = true;
 
   // ---- What was shown ----
@@ -44,6 +45,8 @@ class TPlateformeTest : public TPlateforme {
   std::vector<std::string> invites;                // InputBox prompts
   std::vector<std::string> defautsInputBox;        // and their default answers
   std::vector<TChoixFichier> choixFichiers;
+  std::vector<uint32_t> couleursInitiales;         // colour chooser openings
+  std::vector<TPoliceChoisie> policesInitiales;    // font chooser openings
   std::vector<TLancement> lancements;
   std::vector<std::string> envoisTableur;
   std::vector<TImageCopiee> imagesCopiees;
@@ -63,6 +66,7 @@ class TPlateformeTest : public TPlateforme {
   std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier& choix) override;
   std::optional<uint32_t> ChoisitCouleur(uint32_t initiale) override;
   std::optional<std::string> ChoisitDossier(const std::string& titre, const std::string& dossier) override;
+  std::optional<TPoliceChoisie> ChoisitPolice(const TPoliceChoisie& initiale) override;
   void BarreProgression(bool visible, int valeur) override { barre.emplace_back(visible, valeur); }
   void TextePanneau(int panneau, const std::string& texte) override;
   void AfficheFenetreCalcul(const TFenetreCalcul& etat) override {

@@ -24,6 +24,7 @@ class TPlateformeQt : public TPlateforme {
   std::optional<std::string> ChoisitFichierEnregistrer(const TChoixFichier& choix) override;
   std::optional<uint32_t> ChoisitCouleur(uint32_t initiale) override;
   std::optional<std::string> ChoisitDossier(const std::string& titre, const std::string& dossier) override;
+  std::optional<TPoliceChoisie> ChoisitPolice(const TPoliceChoisie& initiale) override;  // police_qt.cpp
   void BarreProgression(bool visible, int valeur) override;
   void TextePanneau(int panneau, const std::string& texte) override;
   void AfficheFenetreCalcul(const TFenetreCalcul& etat) override;

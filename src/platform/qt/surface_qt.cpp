@@ -75,6 +75,8 @@ void TSurfaceQt::Texte(double x, double y, const std::string& texte) {
   f.setPointSizeF(police_.taille > 0 ? police_.taille : 8);
   f.setBold(police_.gras);
   f.setItalic(police_.italique);
+  f.setUnderline(police_.souligne);
+  f.setStrikeOut(police_.barre);
   p.setFont(f);
   const QFontMetricsF fm(f);
   p.drawText(QPointF(x, y + fm.ascent()), QString::fromStdString(texte));
