@@ -43,6 +43,9 @@
 #include "model/zekop.h"
 #include "indicators/commandes_nodalite.h"
 #include "indicators/commandes_circuite.h"
+#include "indicators/commandes_criteres.h"
+#include "indicators/commandes_congestion.h"
+#include "ui/SelecNoeudsDest.h"
 #include "ui/IndicZek.h"
 #include "indicators/commandes_gravite.h"
 #include "ui/GvOp.h"
@@ -321,6 +324,9 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesNodalite(m);
   InstalleCommandesCircuite(m);
   indicZek_ = new TIndicZek(m, this);
+  InstalleCommandesCriteres(m);
+  InstalleCommandesCongestion(m);
+  new TSelecNoeudsDest(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);
