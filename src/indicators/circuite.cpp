@@ -10,6 +10,7 @@
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/deux_valeurs.h"
+#include "paths/distances_euclidiennes.h"
 #include "paths/floyd.h"
 #include "paths/indicateurs_communs.h"
 #include "paths/pool_calcul.h"
@@ -157,8 +158,9 @@ void CreeMatriceDistancesEuclidiennes(TModele& m) {
   m.Chemins.MatArcsMin.Dimensionne(static_cast<std::size_t>(n));
   ParBlocsDeLignes(m, "Création de la matrice des distances euclidiennes...", [&m, n](int32_t i) {
     TArcMinimal* ligne = m.Chemins.MatArcsMin.Ligne(i);
-    for (int32_t j = 1; j <= n; ++j)
-      ligne[j].Valeur = j == i ? 1.0f : DistanceEuclidienneNoeuds(m.Noeuds[i], m.Noeuds[j]);
+    std::vector<float> distances(static_cast<std::size_t>(n) + 1);
+    RemplitLigneDistancesEuclidiennes(m, i, distances.data());
+    for (int32_t j = 1; j <= n; ++j) ligne[j].Valeur = distances[j];
   });
 }
 

@@ -154,7 +154,7 @@ void AjouteTempsConnexionsNodalesParPaires(TModele& m) {
   DimensionneConnexions(m);
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     AfficheProgression(m, m.NbArcs, a, kMessageConnexions);
-    const TArc arc = m.Arcs[a];
+    const TArc& arc = m.Arcs[a];
     for (int32_t k = 1; k <= m.NbArcs; ++k) {
       const TArc& suivant = m.Arcs[k];
       if (suivant.dblCodeDe == arc.dblCodeVers && suivant.dblCodeVers != arc.dblCodeDe) Connecte(m, arc, k);
@@ -175,7 +175,7 @@ void AjouteTempsConnexionsNodales(TModele& m) {
   };
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     AfficheProgression(m, m.NbArcs, a, kMessageConnexions);
-    const TArc arc = m.Arcs[a];
+    const TArc& arc = m.Arcs[a];
     // The two lists merged by arc index: the transfers are asked in the
     // order of the pairwise loop, which the mode look-ups depend on.
     const std::vector<int32_t>& fin = depuis(arc.dblCodeVers);

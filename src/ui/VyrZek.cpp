@@ -127,6 +127,7 @@ VyrZek::~VyrZek() {
   reseaux_ = nullptr;
   delete zekOp_;
   zekOp_ = nullptr;
+  delete findChild<TSelecNoeudsDest*>();
   delete indicZek_;
   indicZek_ = nullptr;
   delete frmOptions_;

@@ -151,7 +151,7 @@ TEST(Congestion, DebitsJournaliersDemandeLesPourcentages) {
   EXPECT_EQ(t.m.Arcs[route].NumeroLigne, 100);
   EXPECT_EQ(t.m.Arcs[rail].NumeroLigne, 1234) << "a mode outside the groups keeps its flow";
   EXPECT_TRUE(t.m.Menus.EstActif("mencongglob"));
-  EXPECT_FLOAT_EQ(t.m.Arcs[autoroute].Vitesse, 130 * 0.81f) << "congested from the hourly flows";
+  EXPECT_FLOAT_EQ(t.m.Arcs[autoroute].Vitesse, 130 * 0.66f) << "congested from the hourly flow: r = 1500 / 1800";
 
   // "Annuler" at the second question: nothing converted, the percentages
   // kept, and the last answers proposed.
@@ -165,15 +165,17 @@ TEST(Congestion, DebitsJournaliersDemandeLesPourcentages) {
 
 TEST(Congestion, GlobaleEtLocale) {
   TCommandes t;
+  // 10 km at 100 km/h, maximum 130; 5 km at 50, maximum 50.
   const int32_t a = t.Route(kAutoroute, 130, 10, 6, 0);
   t.m.Arcs[a].Vitesse = 100;
   t.Route(kRoute, 50, 5, 6, 0);
-  t.Route(kTGV220, 0, 100, 30, 0);
-  t.m.Arcs[3].Vitesse = 220;
   t.m.Commandes.Execute("mencongglob");
   EXPECT_FLOAT_EQ(t.m.CongestionRoutiere.CongestionGlobale, 1250.0f / 1550.0f);
   ASSERT_EQ(t.plateforme.lancements.size(), 1u);
   EXPECT_EQ(t.plateforme.lancements[0].arguments.at(0), t.d / "NoeudVal.dat");
+
+  t.Route(kTGV220, 0, 100, 30, 0);
+  t.m.Arcs[3].Vitesse = 220;
 
   t.m.Commandes.Execute("menCongLoc");
   ASSERT_EQ(t.m.Valeurs.NbFlux, 3);

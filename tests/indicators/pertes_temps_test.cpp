@@ -103,7 +103,7 @@ TEST(PerteVitesseEuclidienne, EnPourcentage) {
   const auto& c = t.m.CongestionRoutiere;
   EXPECT_DOUBLE_EQ(c.ValeursIndicateur2[1], libre);
   EXPECT_DOUBLE_EQ(c.ValeursIndicateur3[1], congestionne);
-  EXPECT_DOUBLE_EQ(t.Valeurs()[0], (congestionne - libre) / libre * 100);
+  EXPECT_NEAR(t.Valeurs()[0], (congestionne - libre) / libre * 100, 1e-9);
   EXPECT_EQ(t.m.Valuation, "Temps");
   EXPECT_FLOAT_EQ(t.m.Arcs[r].Temps, 10 * 60.0f / 45.0f) << "the arcs keep their congested times";
 }

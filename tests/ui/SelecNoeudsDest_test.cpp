@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "support/dossier_temporaire.h"
 #include "support/fenetre_test.h"
