@@ -200,8 +200,8 @@ TEST(Congestion, GlobaleSansVitesseMaximale) {
   EXPECT_FALSE(std::filesystem::exists(t.d / "NoeudVal.dat"));
 }
 
-// A load with Congestion set slows the arcs again through the hook the
-// commands plug.
+// The graph read again with Congestion set is slowed again through the hook
+// the commands plug.
 TEST(Congestion, RechargementAppliqueLaCongestion) {
   TDossierTemporaire d;
   TModeleTest t;
@@ -214,7 +214,7 @@ TEST(Congestion, RechargementAppliqueLaCongestion) {
   std::vector<float> lus;
   for (int32_t a = 1; a <= t.m.NbArcs; ++a) lus.push_back(t.m.Arcs[a].Temps);
   t.m.Congestion = true;
-  ASSERT_TRUE(ChargeGraphe(t.m));
+  ASSERT_TRUE(RechargeGraphe(t.m));
   int ferries = 0;
   for (int32_t a = 1; a <= t.m.NbArcs; ++a) {
     const float attendu = lus[a - 1] + (t.m.Arcs[a].Mode == kFerry ? 15.0f : 0.0f);
