@@ -9,13 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "../tests/support/reseau_genere.h"
 #include "indicators/pertes_temps.h"
-#include "model/chargement.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "model/modes.h"
 
+#include "grille_generee.h"
 #include "memoire_bench.h"
 #include "plateforme_muette.h"
 #include "reseau_routier.h"
@@ -51,23 +50,8 @@ void BM_PerteTempsNodale(benchmark::State& etat) {
 }
 BENCHMARK(BM_PerteTempsNodale)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-struct TGrille {
-  TPlateformeMuette plateforme;
-  TModele m{plateforme};
-  TGrille() {
-    const fs::path dossier = fs::temp_directory_path() / "vyr_bench_connexions";
-    fs::create_directories(dossier);
-    const TReseauGenere r = EcritReseauGenere(dossier.string(), 15000, 100000);
-    InitialiseModes(m);
-    m.FichierNoeuds = r.FichierNoeuds;
-    m.FichierArcs = r.FichierArcs;
-    ChargeGraphe(m);
-    fs::remove_all(dossier);
-  }
-};
-
 void BM_ConnexionsNodales(benchmark::State& etat) {
-  static TGrille g;
+  static TGrilleGeneree g("vyr_bench_connexions");
   for (auto _ : etat) {
     if (etat.range(0))
       AjouteTempsConnexionsNodalesParPaires(g.m);

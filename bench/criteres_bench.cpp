@@ -6,23 +6,19 @@
 //   criteres_bench [benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
-#include "../tests/support/reseau_genere.h"
 #include "indicators/criteres_accessibilite.h"
-#include "model/chargement.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "model/modes.h"
 
+#include "grille_generee.h"
 #include "memoire_bench.h"
 #include "plateforme_muette.h"
 #include "reseau_routier.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,18 +50,8 @@ void BM_RespectCriteres(benchmark::State& etat) {
 }
 BENCHMARK(BM_RespectCriteres)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-struct TGrille {
-  TPlateformeMuette plateforme;
-  TModele m{plateforme};
-  TGrille() {
-    const fs::path dossier = fs::temp_directory_path() / "vyr_bench_criteres";
-    fs::create_directories(dossier);
-    const TReseauGenere r = EcritReseauGenere(dossier.string(), 15000, 100000);
-    InitialiseModes(m);
-    m.FichierNoeuds = r.FichierNoeuds;
-    m.FichierArcs = r.FichierArcs;
-    ChargeGraphe(m);
-    fs::remove_all(dossier);
+struct TGrille : TGrilleGeneree {
+  TGrille() : TGrilleGeneree("vyr_bench_criteres") {
     for (int32_t a = 1; a <= m.NbArcs; a += 37) m.Arcs[a].Mode = 6;
   }
 };
