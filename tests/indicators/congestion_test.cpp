@@ -201,27 +201,33 @@ TEST(Congestion, GlobaleSansVitesseMaximale) {
 }
 
 // The graph read again with Congestion set is slowed again through the hook
-// the commands plug.
+// the commands plug: Paris - Lille carries 900 vehicles an hour, Calais -
+// Douvres is a ferry.
 TEST(Congestion, RechargementAppliqueLaCongestion) {
   TDossierTemporaire d;
+  std::ifstream europe(std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat", std::ios::binary);
+  std::string route, ferry;
+  for (std::string l; std::getline(europe, l);) {
+    if (route.empty()) route = l;
+    if (l.rfind("0000001020 0000001082 0002", 0) == 0) ferry = l;
+  }
+  ASSERT_FALSE(ferry.empty());
+  route.replace(59, 6, "000900");
   TModeleTest t;
   InstalleCommandesCongestion(t.m);
   t.m.FichierNoeuds = std::string(VYR_SOURCE_DIR) + "/data/noeuds/n157eu.dat";
-  t.m.FichierArcs = std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat";
+  t.m.FichierArcs = d.Ecrit("a.dat", route + "\n" + ferry + "\n");
   t.m.RepertoireTravail = d.Chemin();
   t.m.Valuation = "Temps";
   ASSERT_TRUE(ChargeGraphe(t.m));
-  std::vector<float> lus;
-  for (int32_t a = 1; a <= t.m.NbArcs; ++a) lus.push_back(t.m.Arcs[a].Temps);
+  ASSERT_EQ(t.m.NbArcs, 2);
+  ASSERT_EQ(t.m.Arcs[1].NumeroLigne, 900);
+  const float temps = t.m.Arcs[2].Temps;
   t.m.Congestion = true;
   ASSERT_TRUE(RechargeGraphe(t.m));
-  int ferries = 0;
-  for (int32_t a = 1; a <= t.m.NbArcs; ++a) {
-    const float attendu = lus[a - 1] + (t.m.Arcs[a].Mode == kFerry ? 15.0f : 0.0f);
-    ferries += t.m.Arcs[a].Mode == kFerry;
-    ASSERT_EQ(t.m.Arcs[a].Temps, attendu) << a;
-  }
-  EXPECT_GT(ferries, 0) << "the bundled network has ferries";
+  EXPECT_FLOAT_EQ(t.m.Arcs[1].Vitesse, static_cast<float>(t.m.Arcs[1].VitesseMax) * 0.81f);
+  EXPECT_EQ(t.m.Arcs[2].Temps, temps + 15);
+  EXPECT_TRUE(t.plateforme.Textes().empty());
 }
 
 }  // namespace

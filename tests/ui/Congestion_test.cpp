@@ -22,7 +22,15 @@ TEST(CongestionQt, ItemsDuMenu) {
   ASSERT_TRUE(ChargeReseauEurope(m, d.Chemin(), "Temps"));
   m.Options.EditeurTexteExterne = "/bin/true";
   f.show();
-  // The flow items are offered once an arc carries a flow.
+  // The bundled network's trains carry their numbers where road arcs carry
+  // their flows: none here but one motorway arc's.
+  int32_t autoroute = 0;
+  for (int32_t a = 1; a <= m.NbArcs; ++a) {
+    m.Arcs[a].NumeroLigne = 0;
+    if (autoroute == 0 && m.Arcs[a].Mode == 6 && m.Arcs[a].VitesseMax > 0) autoroute = a;
+  }
+  ASSERT_GT(autoroute, 0);
+  m.Arcs[autoroute].NumeroLigne = 900;
   m.Menus.Active("menTempsDébit", true);
   const auto declenche = [&](const char* nom) {
     QAction* a = f.Action(nom);
@@ -40,6 +48,7 @@ TEST(CongestionQt, ItemsDuMenu) {
   declenche("menDébitsHoraires");
   EXPECT_TRUE(m.Congestion);
   EXPECT_EQ(m.Arcs[arcFerry].Temps, ferry + 15);
+  EXPECT_FLOAT_EQ(m.Arcs[autoroute].Vitesse, static_cast<float>(m.Arcs[autoroute].VitesseMax) * 0.81f);
   declenche("menCongLoc");
   EXPECT_TRUE(fs::exists(d / "ArcVal.dat"));
   declenche("menAfficheVitRéelle");
