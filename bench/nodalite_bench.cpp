@@ -3,38 +3,22 @@
 // under 0.2 s each on one core, the contiguity of order 2 included.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "../tests/support/reseau_genere.h"
 #include "indicators/connexion.h"
 #include "indicators/contiguite.h"
 #include "indicators/degres.h"
 #include "indicators/dialogue_nodalite.h"
 #include "indicators/nodalite.h"
-#include "model/chargement.h"
 #include "model/modele.h"
-#include "model/modes.h"
 
-#include "plateforme_muette.h"
-
-namespace fs = std::filesystem;
+#include "grille_generee.h"
 
 namespace {
 
-struct TGrille {
-  TPlateformeMuette plateforme;
-  TModele m{plateforme};
-  TGrille() {
-    const fs::path dossier = fs::temp_directory_path() / "vyr_bench_nodalite";
-    fs::create_directories(dossier);
-    const TReseauGenere r = EcritReseauGenere(dossier.string(), 15000, 100000);
-    InitialiseModes(m);
-    m.FichierNoeuds = r.FichierNoeuds;
-    m.FichierArcs = r.FichierArcs;
-    ChargeGraphe(m);
-    fs::remove_all(dossier);
+struct TGrille : TGrilleGeneree {
+  TGrille() : TGrilleGeneree("vyr_bench_nodalite") {
     for (const char* o : {"Degré", "Ordre2", "Distance", "Multimodal"}) ClicIndicZek(m, o);
   }
 };

@@ -33,6 +33,8 @@ void DeplaceChampsArc(TArc& d, const TArc& s) {
   d.NumeroMission = s.NumeroMission;
   d.Retenu = s.Retenu;
   d.ErreurHoraire = s.ErreurHoraire;
+  // The ferry's minutes are part of the time moved with it.
+  d.FerryAjoute = s.FerryAjoute;
 }
 
 void DeplaceChampsNoeud(TNoeud& d, const TNoeud& s) {

@@ -10,6 +10,7 @@
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/deux_valeurs.h"
+#include "paths/distances_euclidiennes.h"
 #include "paths/floyd.h"
 #include "paths/indicateurs_communs.h"
 #include "paths/pool_calcul.h"
@@ -77,12 +78,12 @@ bool Lance(TModele& m, const TColonne& c) {
 
 void CopieReference(TModele& m, bool valeur2) {
   const std::size_t n = static_cast<std::size_t>(m.NbNoeuds);
-  TMatriceDense<TCheminMinimal>& r = m.Chemins.CheMinReference;
+  TMatriceDense<double>& r = m.Chemins.CheMinReference;
   r.Dimensionne(n);
   for (std::size_t i = 1; i <= n; ++i) {
     const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
-    TCheminMinimal* ligne = r.Ligne(i);
-    for (std::size_t j = 1; j <= n; ++j) ligne[j].Valeur = valeur2 ? static_cast<double>(c[j].Valeur2) : c[j].Valeur;
+    double* ligne = r.Ligne(i);
+    for (std::size_t j = 1; j <= n; ++j) ligne[j] = valeur2 ? static_cast<double>(c[j].Valeur2) : c[j].Valeur;
   }
 }
 
@@ -105,18 +106,18 @@ void Degre(TModele& m, bool secondaire) {
   const bool longueurs = m.Options.Longueurs;
   const TParametresGravite& p = m.Gravite.Parametres;
   ParBlocsDeLignes(m, "Calcul du degré de circuité...", [&](int32_t i) {
-    const TCheminMinimal* ref = m.Chemins.CheMinReference.Ligne(i);
+    const double* ref = m.Chemins.CheMinReference.Ligne(i);
     const TCheminMinimal* b = m.Chemins.CheMin.Ligne(i);
     const double population = m.Noeuds[i].Population;
     double s = 0;
     for (int32_t j = 1; j <= n; ++j) {
       const double bij = secondaire ? static_cast<double>(b[j].Valeur2) : b[j].Valeur;
       if (longueurs) {
-        const double e = ref[j].Valeur - bij;
+        const double e = ref[j] - bij;
         s += e * e;
       } else {
         double gb = 0, gr = 0;
-        if (Gravite(p, population, bij, gb) && Gravite(p, population, ref[j].Valeur, gr)) s += gb - gr;
+        if (Gravite(p, population, bij, gb) && Gravite(p, population, ref[j], gr)) s += gb - gr;
       }
     }
     // One node has no other to compare with.
@@ -157,8 +158,9 @@ void CreeMatriceDistancesEuclidiennes(TModele& m) {
   m.Chemins.MatArcsMin.Dimensionne(static_cast<std::size_t>(n));
   ParBlocsDeLignes(m, "Création de la matrice des distances euclidiennes...", [&m, n](int32_t i) {
     TArcMinimal* ligne = m.Chemins.MatArcsMin.Ligne(i);
-    for (int32_t j = 1; j <= n; ++j)
-      ligne[j].Valeur = j == i ? 1.0f : DistanceEuclidienneNoeuds(m.Noeuds[i], m.Noeuds[j]);
+    std::vector<float> distances(static_cast<std::size_t>(n) + 1);
+    RemplitLigneDistancesEuclidiennes(m, i, distances.data());
+    for (int32_t j = 1; j <= n; ++j) ligne[j].Valeur = distances[j];
   });
 }
 

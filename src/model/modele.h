@@ -18,6 +18,8 @@
 #include "display/outils_souris.h"
 #include "editing/etat_editeurs.h"
 #include "editing/etat_eliminations.h"
+#include "indicators/etat_congestion.h"
+#include "indicators/etat_criteres_accessibilite.h"
 #include "indicators/etat_nodalite.h"
 #include "indicators/gravite.h"
 #include "model/dialogues_graphe.h"
@@ -84,6 +86,9 @@ struct TArc {
   // make later: the arrival is held with 1440 added, and the writers give
   // back the clock time read so the error shows again on the next read.
   bool ErreurHoraire = false;
+  // Temps holds the ferry's 15 minutes of congestion; cleared whenever the
+  // time is set anew, so that they are never added twice.
+  bool FerryAjoute = false;
 };
 
 struct TModele {
@@ -251,6 +256,10 @@ struct TModele {
   TIndicateursNodaux IndicateursNodaux;
   // ---- Gravity model: parameters, results, files and dialogs ----
   TGravite Gravite;
+  // ---- Law 95-115 criteria and the nearest place ----
+  TCriteresAccessibilite CriteresAccessibilite;
+  // ---- Road congestion and time losses ----
+  TEtatCongestion CongestionRoutiere;
 
   // ---- Timetable paths: records, results, the last Dijkstra search ----
   TCheminsHoraires CheminsHoraires;

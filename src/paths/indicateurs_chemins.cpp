@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/progression.h"
+#include "paths/distances_euclidiennes.h"
 #include "paths/indicateurs_communs.h"
 
 namespace {
@@ -82,13 +83,12 @@ bool CalculeCentraliteDepart(TModele& m) {
 bool CalculeCentraliteEuclidienne(TModele& m) {
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
+  std::vector<float> d(static_cast<std::size_t>(n) + 1);
   for (int32_t i = 1; i <= n; ++i) {
     AfficheProgression(m, n, i, kMessageEuclidien);
+    RemplitLigneDistancesEuclidiennes(m, i, d.data());
     float plusGrande = 0;
-    for (int32_t j = 1; j <= n; ++j) {
-      const float d = j == i ? 1.0f : DistanceEuclidienneNoeuds(m.Noeuds[i], m.Noeuds[j]);
-      plusGrande = std::max(plusGrande, d);
-    }
+    for (int32_t j = 1; j <= n; ++j) plusGrande = std::max(plusGrande, d[j]);
     v[i] = plusGrande;
   }
   return true;
@@ -141,18 +141,20 @@ bool CalculeSommeDistancesEuclidiennes(TModele& m) {
   const int32_t n = m.NbNoeuds;
   const bool pondere = m.IndicateursChemins.ZekForCM.Pond;
   const int32_t k = pondere ? CompteNoeudsAuDessus(m, kSeuilPondere) : 0;
+  // D(j, i) is D(i, j): the differences only change sign.
+  std::vector<float> d(static_cast<std::size_t>(n) + 1);
   for (int32_t i = 1; i <= n; ++i) {
     AfficheProgression(m, n, i, kMessageEuclidien);
     const bool grand = m.Noeuds[i].Population > kSeuilPondere;
     if (pondere && !grand) continue;
+    RemplitLigneDistancesEuclidiennes(m, i, d.data());
+    // The weighted mean leaves the node's own cell out.
+    if (pondere) d[i] = 0;
     // Straight-line values are added in single precision.
     float s = 0;
     for (int32_t j = 1; j <= n; ++j) {
       if (pondere && m.Noeuds[j].Population <= kSeuilPondere) continue;
-      if (j == i)
-        s += pondere ? 0.0f : 1.0f;
-      else
-        s += DistanceEuclidienneNoeuds(m.Noeuds[j], m.Noeuds[i]);
+      s += d[j];
     }
     v[i] = pondere ? Ratio(s, k - 1) : s;
   }

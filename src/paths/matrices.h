@@ -78,7 +78,9 @@ struct TMatricesChemins {
   // circuity indicators; empty until those run.
   TMatriceDense<TPredecesseur> MatConnexions;
   TMatriceDense<TCheminMinimal> MatLocalisation2;
-  TMatriceDense<TCheminMinimal> CheMinReference;
+  // The reference values of the circuity indicators alone: 8 bytes a cell
+  // where a path cell takes 16, at 15000 nodes 1.8 GB rather than 3.6.
+  TMatriceDense<double> CheMinReference;
 
   bool FerryAjustePL = false;
   // The ferry cells adjusted by the last initialisation, and the build of

@@ -51,6 +51,9 @@
 #include "model/zekop.h"
 #include "indicators/commandes_nodalite.h"
 #include "indicators/commandes_circuite.h"
+#include "indicators/commandes_criteres.h"
+#include "indicators/commandes_congestion.h"
+#include "ui/SelecNoeudsDest.h"
 #include "ui/IndicZek.h"
 #include "indicators/commandes_gravite.h"
 #include "ui/GvOp.h"
@@ -141,6 +144,7 @@ VyrZek::~VyrZek() {
   reseaux_ = nullptr;
   delete zekOp_;
   zekOp_ = nullptr;
+  delete findChild<TSelecNoeudsDest*>();
   delete indicZek_;
   indicZek_ = nullptr;
   delete frmOptions_;
@@ -353,6 +357,9 @@ void VyrZek::BrancheNoyau() {
   couts_ = new TCouts(m, this);
   InstalleCommandesGrilleHoraire(m);
   indicZek_ = new TIndicZek(m, this);
+  InstalleCommandesCriteres(m);
+  InstalleCommandesCongestion(m);
+  new TSelecNoeudsDest(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

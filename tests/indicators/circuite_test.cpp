@@ -181,14 +181,14 @@ TEST(Circuite, LignesParalleleCommeBouclesSimples) {
     t.m.Chemins.CheMin.Dimensionne(n);
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) {
-        t.m.Chemins.CheMinReference(i, j).Valeur = u(alea);
+        t.m.Chemins.CheMinReference(i, j) = u(alea);
         t.m.Chemins.CheMin(i, j).Valeur = j % 5 == 0 ? 0.0 : u(alea);
       }
     std::vector<double> attendu(n);
     for (int i = 1; i <= n; ++i) {
       double s = 0;
       for (int j = 1; j <= n; ++j) {
-        const double r = t.m.Chemins.CheMinReference(i, j).Valeur;
+        const double r = t.m.Chemins.CheMinReference(i, j);
         const double b = t.m.Chemins.CheMin(i, j).Valeur == 0 ? 1.0 : t.m.Chemins.CheMin(i, j).Valeur;
         const double p = t.m.Noeuds[i].Population;
         s += longueurs ? (r - t.m.Chemins.CheMin(i, j).Valeur) * (r - t.m.Chemins.CheMin(i, j).Valeur)
