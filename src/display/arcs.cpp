@@ -129,6 +129,8 @@ void AfficheArcsDuMode(TModele& m, const std::string& nom) {
   // that could have used it in between.
   bool modeCopie = false;
   const int32_t nbArcs = std::min<int32_t>(m.NbArcs, static_cast<int32_t>(m.Arcs.size()) - 1);
+  if (couleursNoeuds && d.PrepareArcsCouleursNoeuds)
+    d.PrepareArcsCouleursNoeuds(m);
 
   for (int32_t i = 1; i <= nbArcs; ++i) {
     const TArc& arc = m.Arcs[i];

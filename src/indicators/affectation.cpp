@@ -1,17 +1,66 @@
 #include "indicators/affectation.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "indicators/commandes_gravite.h"
 #include "model/modele.h"
 #include "model/progression.h"
 #include "paths/recuperation.h"
 
-void AffecteAttractions(TModele& m) {
+namespace {
+
+// Each node's possible predecessors: the other ends of its arcs, either
+// way. Entries debut[v] .. debut[v + 1] - 1 of `voisins`, and the same
+// positions of the compact table hold the loads of the steps into v.
+struct TPasCompacts {
+  std::vector<int64_t> debut;
+  std::vector<int32_t> voisins;
+  std::vector<float> charges;
+  // Steps between nodes that no arc joins, should a matrix hold one.
+  std::unordered_map<int64_t, float> autres;
+
+  explicit TPasCompacts(const TModele& m) {
+    const int32_t n = m.NbNoeuds;
+    std::vector<std::pair<int32_t, int32_t>> paires;  // (later node, predecessor)
+    paires.reserve(2 * static_cast<std::size_t>(std::max(m.NbArcs, 0)));
+    for (int32_t k = 1; k <= m.NbArcs && k < static_cast<int32_t>(m.Arcs.size()); ++k) {
+      const int32_t a = m.Arcs[k].IndiceDe, b = m.Arcs[k].IndiceVers;
+      if (a < 1 || a > n || b < 1 || b > n || a == b) continue;
+      paires.emplace_back(b, a);
+      paires.emplace_back(a, b);
+    }
+    std::sort(paires.begin(), paires.end());
+    paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
+    debut.assign(static_cast<std::size_t>(n) + 2, 0);
+    for (const auto& p : paires) ++debut[p.first + 1];
+    for (std::size_t v = 1; v < debut.size(); ++v) debut[v] += debut[v - 1];
+    voisins.reserve(paires.size());
+    for (const auto& p : paires) voisins.push_back(p.second);
+    charges.assign(voisins.size(), 0.0f);
+  }
+
+  float& Charge(int32_t v, int32_t u) {
+    const int32_t* d = voisins.data() + debut[v];
+    const int32_t* f = voisins.data() + debut[v + 1];
+    for (const int32_t* p = d; p != f; ++p)
+      if (*p == u) return charges[p - voisins.data()];
+    return autres[static_cast<int64_t>(v) << 32 | static_cast<uint32_t>(u)];
+  }
+};
+
+// The walk of every ordered pair, the attraction added to each step in the
+// order origin, destination, step; `charge(v, u)` is the cell of the step
+// from u to v.
+template <class TCharge>
+void Parcourt(TModele& m, TCharge&& charge) {
   const int32_t n = m.NbNoeuds;
   const auto& a = m.Gravite.Resultats.MatAttractions;
   const auto& prec = m.Chemins.MatPrec;
   const auto& chemins = m.Chemins.CheMin;
-  TMatriceDense<float>& flux = m.CalculChemins.MatFluxOD;
-  flux.Dimensionne(static_cast<std::size_t>(n), 0.0f);
   for (int32_t i = 1; i <= n; ++i) {
     AfficheProgression(m, n, i, "Affectation...");
     for (int32_t j = 1; j <= n; ++j) {
@@ -21,12 +70,33 @@ void AffecteAttractions(TModele& m) {
       for (int32_t pas = 0; pas < n && v != i; ++pas) {
         const int32_t u = prec(i, v).Precedent;
         if (u < 1 || u > n) break;
-        float& cellule = flux(v, u);
+        float& cellule = charge(v, u);
         cellule = static_cast<float>(static_cast<double>(cellule) + attraction);
         v = u;
       }
     }
   }
+}
+
+}  // namespace
+
+void AffecteAttractionsSimple(TModele& m) {
+  TMatriceDense<float>& flux = m.CalculChemins.MatFluxOD;
+  flux.Dimensionne(static_cast<std::size_t>(m.NbNoeuds), 0.0f);
+  Parcourt(m, [&flux](int32_t v, int32_t u) -> float& { return flux(v, u); });
+}
+
+void AffecteAttractions(TModele& m) {
+  // The loads gather in a table of the steps a path can take, a few per
+  // node, that stays in cache where the dense matrix would not.
+  TPasCompacts pas(m);
+  Parcourt(m, [&pas](int32_t v, int32_t u) -> float& { return pas.Charge(v, u); });
+  TMatriceDense<float>& flux = m.CalculChemins.MatFluxOD;
+  flux.Dimensionne(static_cast<std::size_t>(m.NbNoeuds), 0.0f);
+  for (int32_t v = 1; v <= m.NbNoeuds; ++v)
+    for (int64_t k = pas.debut[v]; k < pas.debut[v + 1]; ++k) flux(v, pas.voisins[k]) = pas.charges[k];
+  for (const auto& [cle, charge] : pas.autres)
+    flux(static_cast<std::size_t>(cle >> 32), static_cast<std::size_t>(cle & 0xFFFFFFFF)) = charge;
 }
 
 void menDémarrage_Click(TModele& m) {

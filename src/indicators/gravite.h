@@ -99,6 +99,7 @@ struct TEtatGvOp {
 struct TServicesGravite {
   std::function<void()> ActualiseGvPa;
   std::function<void()> ActualiseGvOp;
+  std::function<void()> ActualiseDistOp;
 };
 
 struct TGravite {

@@ -35,7 +35,9 @@
 #include "paths/resultats_chemins.h"
 #include "thematic/commandes_valeurs.h"
 #include "timetable_paths/resultats_horaires.h"
+#include "ui/AspectVisuelArcsAttr.h"
 #include "ui/CritOptArcs.h"
+#include "ui/DistOp.h"
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
@@ -305,10 +307,13 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesResultatsChemins(m);
   InstalleCommandesValeurs(m);
   m.Valeurs.Statistiques.Services.Cree = [this] { Statistiques(); };
+  // Kept for the whole run: it shows its last choices again.
+  new TAspectVisuelArcsAttr(m, this);
   // The gravity dialogs stay open beside the window and keep their values.
   InstalleCommandesGravite(m);
   gvPa_ = new TGvPa(m, this);
   gvOp_ = new TGvOp(m, this);
+  new TDistOp(m, this);
   InstalleServicesCheminsHoraires(m);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);

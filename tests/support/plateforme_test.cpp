@@ -34,7 +34,8 @@ std::optional<std::string> TPlateformeTest::ChoisitFichierEnregistrer(const TCho
   return ChoisitFichierOuvrir(choix);
 }
 
-std::optional<uint32_t> TPlateformeTest::ChoisitCouleur(uint32_t) {
+std::optional<uint32_t> TPlateformeTest::ChoisitCouleur(uint32_t initiale) {
+  couleursInitiales.push_back(initiale);
   if (reponsesCouleur.empty()) return std::nullopt;
   auto r = reponsesCouleur.front();
   reponsesCouleur.pop_front();

@@ -16,6 +16,7 @@ struct TTrait {
   int epaisseur = 1;
   TCouleur remplissage = 0;
   TStyleRemplissage style = TStyleRemplissage::Transparent;
+  TStyleTrait trait = TStyleTrait::Plein;
 };
 
 class TSurfaceTest : public TSurface {
@@ -35,6 +36,8 @@ class TSurfaceTest : public TSurface {
   TStyleRemplissage StyleRemplissage() const override { return style_; }
   void FixePolice(const TPolice& p) override { police_ = p; }
   TPolice Police() const override { return police_; }
+  void FixeStyleTrait(TStyleTrait s) override { trait_ = s; }
+  TStyleTrait StyleTrait() const override { return trait_; }
 
   void Ligne(double x1, double y1, double x2, double y2) override { Ajoute("Ligne", {{x1, y1}, {x2, y2}}); }
   void Polyligne(const std::vector<TPoint>& p) override { Ajoute("Polyligne", p); }
@@ -62,7 +65,7 @@ class TSurfaceTest : public TSurface {
  private:
   void Ajoute(const char* genre, std::vector<TPoint> p, const std::string& t = "", TCouleur c = 0) {
     traits.push_back({genre, std::move(p), t, genre[0] == 'E' && genre[1] == 'f' ? c : couleur_, epaisseur_,
-                      remplissage_, style_});
+                      remplissage_, style_, trait_});
   }
   double largeur_, hauteur_;
   TCouleur couleur_ = 0;
@@ -70,4 +73,5 @@ class TSurfaceTest : public TSurface {
   TCouleur remplissage_ = 0;
   TStyleRemplissage style_ = TStyleRemplissage::Transparent;
   TPolice police_;
+  TStyleTrait trait_ = TStyleTrait::Plein;
 };

@@ -647,3 +647,26 @@ TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
   f.Action("menCouleursNoeuds")->trigger();
   EXPECT_NE(f.Action("menCouleursNoeuds")->isChecked(), couleurs);
 }
+
+TEST(VyrZek, LesAttractionsEtLesProbabilitesPartentDuMenu) {
+  VyrZek f;
+  TModele& m = f.Modele();
+  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
+  m.Valeurs.NbArcsVal1 = 1;
+  m.Valeurs.ArcsVal1[1].Valeur = 47;
+  f.Action("menAfficheAttractions")->trigger();
+  EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 40);
+  EXPECT_EQ(m.Valeurs.ArcsVal1[1].Couleur, RGB(128, 0, 0));
+  // A record between codes of no node puts its origin's circle at (0, 0),
+  // grey as the last fill.
+  m.Valeurs.ArcsVal1[1].IndiceVers = 1;
+  ASSERT_NE(m.Affichage.Ima, nullptr);
+  m.Affichage.Ima->Efface(RGB(255, 255, 255));
+  m.Affichage.Ima->FixeRemplissage(0, TStyleRemplissage::Transparent);
+  f.Action("menAfficheProbabilités")->trigger();
+  EXPECT_EQ(m.Affichage.Ima->CouleurRemplissage(), RGB(192, 192, 192));
+  m.Valeurs.ArcsVal1[1].dblCodeVers = 0;
+  f.Action("menAfficheAutoAttractions")->setEnabled(true);
+  f.Action("menAfficheAutoAttractions")->trigger();
+  EXPECT_EQ(m.Affichage.Ima->CouleurRemplissage(), RGB(128, 0, 0));
+}

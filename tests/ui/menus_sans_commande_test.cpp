@@ -17,13 +17,9 @@ namespace {
 
 // Items whose subsystem is not built yet, one a line, sorted by name.
 const std::set<std::string> kPasEncoreConstruits = {
-    "menAfficheAttractions",
-    "menAfficheAutoAttractions",
-    "menAfficheProbabilités",
     "menAfficheVitRéelle",
     "menAnamorphose",
     "menAngles",
-    "menArcsAttractions",
     "menArcsTrajets",
     "menCMHoraires",
     "menChargeImageFond",
@@ -47,7 +43,6 @@ const std::set<std::string> kPasEncoreConstruits = {
     "menNoeudProche",
     "menOptimisationHoraire",
     "menOptionsAffichageVilles",
-    "menOptionsDistance",
     "menOptionsRelief",
     "menParamAffichage",
     "menPasDeValuation",

@@ -27,6 +27,8 @@ class TSurfaceQt : public TSurface {
   TStyleRemplissage StyleRemplissage() const override { return style_; }
   void FixePolice(const TPolice& police) override { police_ = police; }
   TPolice Police() const override { return police_; }
+  void FixeStyleTrait(TStyleTrait style) override { trait_ = style; }
+  TStyleTrait StyleTrait() const override { return trait_; }
 
   void Ligne(double x1, double y1, double x2, double y2) override;
   void Polyligne(const std::vector<TPoint>& points) override;
@@ -48,4 +50,5 @@ class TSurfaceQt : public TSurface {
   TCouleur remplissage_ = 0;
   TStyleRemplissage style_ = TStyleRemplissage::Transparent;
   TPolice police_;
+  TStyleTrait trait_ = TStyleTrait::Plein;
 };
