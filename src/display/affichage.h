@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "display/etat_aspect_arcs_attractions.h"
 #include "display/fenetre.h"
 #include "platform/surface.h"
 
@@ -150,10 +149,6 @@ struct TAffichage {
   double SeuilAffichageArcs = 0;
   double EpaisseurArcsApercu = 0;
   int16_t EpaisseurBlancApercu = 0;
-  // Shared by the two arc look dialogs: whichever refreshed its preview last.
-  TCouleur CouleurArcsApercu = 0;
-  double LargeurApercu = 0, HauteurApercu = 0;
-  TEtatAspectVisuelArcsAttr AspectVisuelArcsAttr;
   std::string SeparateurDecimal;
 
   // ---- Controls of other forms filled at start-up ----

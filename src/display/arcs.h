@@ -44,10 +44,6 @@ struct TDessinArcs {
   // couleurs des noeuds"): pieces kept for DXF, or drawn only.
   std::function<void(TModele&, int32_t de, int32_t vers)> TraceArcCouleursClasses;
   std::function<void(TModele&, int32_t arc)> TraceArcCouleursNoeuds;
-  // Called once before the arcs of a mode are drawn in node colours: what
-  // the per-arc drawing looks up is prepared there, the node values staying
-  // as they are for the whole mode.
-  std::function<void(TModele&)> PrepareArcsCouleursNoeuds;
   // Asks a file and writes the node-coloured pieces kept as DXF.
   std::function<void(TModele&)> EcritArcsCouleursNoeudsDXF;
 };

@@ -72,9 +72,6 @@ void InstalleCommandesVyrZek(TModele& m) {
   c.Definit("menCopieImage", [&m] { menCopieImage_Click(m); });
   c.Definit("menImprimeImage", [&m] { menImprimeImage_Click(m); });
   c.Definit("menRedessine", [&m] { menRedessine_Click(m); });
-  c.Definit("menArcsAttractions", [&m] {
-    if (m.Affichage.AspectVisuelArcsAttr.Montre) m.Affichage.AspectVisuelArcsAttr.Montre();
-  });
   c.Definit("menModifieNoeuds", [&m] { m.Commandes.ExecuteBouton(12); });
   c.Definit("menModifieOD", [&m] { m.Commandes.ExecuteBouton(13); });
   c.BoutonBarreDOutils = [&m](int cle) { ExecuteBoutonBarreDOutils(m, cle); };

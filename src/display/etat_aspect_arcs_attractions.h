@@ -2,7 +2,6 @@
 // as long as the program runs; nothing of it goes to the settings file.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/surface.h"
@@ -16,6 +15,8 @@ struct TEtatAspectVisuelArcsAttr {
   // chooser opens on its own last colour, black the first time.
   TCouleur CouleurEchantillon = RGB(240, 240, 240);
   TCouleur DerniereCouleurChoisie = RGB(0, 0, 0);
-  // Shows the form modally; the window plugs it.
-  std::function<void()> Montre;
+  // The preview values the arc look dialog would share; here the last
+  // refresh of this dialog leaves them.
+  TCouleur CouleurArcsApercu = 0;
+  double LargeurApercu = 0, HauteurApercu = 0;
 };

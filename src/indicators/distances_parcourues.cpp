@@ -59,6 +59,16 @@ bool EcritCote(TModele& m, const std::string& repertoire, const std::string& fic
   return true;
 }
 
+// DP(i, j) = F(i, j) × D(i, j) for the row of origin i.
+void ProduitsLigne(TModele& m, int32_t i) {
+  const auto n = static_cast<std::size_t>(m.NbNoeuds);
+  const auto& f = m.Gravite.Resultats.MatFluxGravitaires;
+  const auto& d = m.Chemins.CheMin;
+  TMatriceDense<float>& dp = Etat(m).MatDistancesParcourues;
+  for (std::size_t j = 1; j <= n; ++j)
+    dp(i, j) = static_cast<float>(static_cast<double>(f(i, j)) * d(i, j).Valeur);
+}
+
 int64_t SommeLigne(const TMatriceDense<float>& dp, int32_t i, int32_t n) {
   int64_t t = 0;
   for (int32_t j = 1; j <= n; ++j) t = Ajoute(t, dp(i, j));
@@ -104,7 +114,6 @@ void ClicDistOp(TModele& m, const std::string& controle) {
     o.EcranOrig = o.EcranDest = true;
     o.Distot = false;
   }
-  if (m.Gravite.Services.ActualiseDistOp) m.Gravite.Services.ActualiseDistOp();
 }
 
 void CocheDistOp(TModele& m, const std::string& controle, bool coche) {
@@ -129,24 +138,13 @@ void BoutonFichierDistOp(TModele& m, const std::string& bouton) {
   const auto chemin = m.Plateforme.ChoisitFichierOuvrir(choix);
   if (!chemin || chemin->empty()) return;
   fichier = std::filesystem::path(*chemin).filename().string();
-  if (m.Gravite.Services.ActualiseDistOp) m.Gravite.Services.ActualiseDistOp();
 }
 
-void menOptionsDistance_Click(TModele& m) {
-  Etat(m).DistOp.Visible = true;
-  if (m.Gravite.Services.ActualiseDistOp) m.Gravite.Services.ActualiseDistOp();
-}
+void menOptionsDistance_Click(TModele& m) { Etat(m).DistOp.Visible = true; }
 
 void CalculeDistancesParcourues(TModele& m) {
-  const auto n = static_cast<std::size_t>(m.NbNoeuds);
-  const auto& f = m.Gravite.Resultats.MatFluxGravitaires;
-  const auto& d = m.Chemins.CheMin;
-  TMatriceDense<float>& dp = Etat(m).MatDistancesParcourues;
-  dp.Dimensionne(n, 0.0f);
-  PourLesLignesGravite(m.NbNoeuds, [&](int32_t i, int) {
-    for (std::size_t j = 1; j <= n; ++j)
-      dp(i, j) = static_cast<float>(static_cast<double>(f(i, j)) * d(i, j).Valeur);
-  });
+  Etat(m).MatDistancesParcourues.Dimensionne(static_cast<std::size_t>(m.NbNoeuds), 0.0f);
+  PourLesLignesGravite(m.NbNoeuds, [&m](int32_t i, int) { ProduitsLigne(m, i); });
 }
 
 void CalculeDistancesParDestination(TModele& m) {
@@ -173,14 +171,8 @@ void CalculeDistancesParOrigine(TModele& m) {
 }
 
 void CalculeDistancesParcouruesSimple(TModele& m) {
-  const auto n = static_cast<std::size_t>(m.NbNoeuds);
-  const auto& f = m.Gravite.Resultats.MatFluxGravitaires;
-  const auto& d = m.Chemins.CheMin;
-  TMatriceDense<float>& dp = Etat(m).MatDistancesParcourues;
-  dp.Dimensionne(n, 0.0f);
-  for (std::size_t i = 1; i <= n; ++i)
-    for (std::size_t j = 1; j <= n; ++j)
-      dp(i, j) = static_cast<float>(static_cast<double>(f(i, j)) * d(i, j).Valeur);
+  Etat(m).MatDistancesParcourues.Dimensionne(static_cast<std::size_t>(m.NbNoeuds), 0.0f);
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) ProduitsLigne(m, i);
 }
 
 void CalculeDistancesParDestinationSimple(TModele& m) {

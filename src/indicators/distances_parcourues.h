@@ -22,7 +22,8 @@ void CocheDistOp(TModele& m, const std::string& controle, bool coche);
 // name alone is taken, the file staying in that folder. A cancel keeps the
 // name.
 void BoutonFichierDistOp(TModele& m, const std::string& bouton);
-// "&Options..." under "&Distance": the dialog shown beside the window.
+// "&Options..." under "&Distance": the dialog to be shown beside the
+// window. The form reads the state back after each of these handlers.
 void menOptionsDistance_Click(TModele& m);
 
 void CalculeDistancesParcourues(TModele& m);

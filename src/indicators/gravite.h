@@ -99,7 +99,6 @@ struct TEtatGvOp {
 struct TServicesGravite {
   std::function<void()> ActualiseGvPa;
   std::function<void()> ActualiseGvOp;
-  std::function<void()> ActualiseDistOp;
 };
 
 struct TGravite {

@@ -18,7 +18,6 @@ inline constexpr int Vert(TCouleur c) { return (c >> 8) & 0xFF; }
 inline constexpr int Bleu(TCouleur c) { return (c >> 16) & 0xFF; }
 
 enum class TStyleRemplissage { Plein, Transparent, Hachures };
-enum class TStyleTrait { Plein, Pointille };
 
 struct TPoint {
   double x = 0;
@@ -47,10 +46,6 @@ class TSurface {
   virtual TStyleRemplissage StyleRemplissage() const = 0;
   virtual void FixePolice(const TPolice& police) = 0;
   virtual TPolice Police() const = 0;
-  // Lines are solid unless a drawing asks for dots; a surface that cannot
-  // dot keeps them solid.
-  virtual void FixeStyleTrait(TStyleTrait style) { (void)style; }
-  virtual TStyleTrait StyleTrait() const { return TStyleTrait::Plein; }
 
   // ---- Strokes, in the surface's own units ----
   virtual void Ligne(double x1, double y1, double x2, double y2) = 0;

@@ -7,6 +7,7 @@
 #include "display/noeuds.h"
 #include "model/modele.h"
 #include "model/progression.h"
+#include "platform/style_trait.h"
 #include "platform/texte.h"
 #include "thematic/flux.h"
 #include "thematic/index_codes.h"
@@ -221,10 +222,10 @@ void AfficheProbabilites(TModele& m) {
     const double ux = s * std::cos(theta), uy = s * std::sin(theta);
     const TPointF p{o.x + R * ux, o.y + R * uy}, q{o.x + (R + w) * ux, o.y + (R + w) * uy};
     ima.FixeEpaisseur(1);
-    ima.FixeStyleTrait(TStyleTrait::Pointille);
+    FixeStyleTrait(ima, TStyleTrait::Pointille);
     ima.FixeCouleur(kGrisPointille);
     TraceLigne(m, p.x, p.y, d.x, d.y);
-    ima.FixeStyleTrait(TStyleTrait::Plein);
+    FixeStyleTrait(ima, TStyleTrait::Plein);
     ima.FixeEpaisseur(LargeurPlume(k * a.EchelleGraphique));
     ima.FixeCouleur(CouleurPalette(4));
     TraceLigne(m, p.x, p.y, q.x, q.y);

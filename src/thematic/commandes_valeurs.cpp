@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "display/noeuds.h"
 #include "display/enregistre_image.h"
@@ -157,12 +158,14 @@ void Exploration(TModele& m) {
 void InstalleCommandesValeurs(TModele& m) {
   TCommandes& c = m.Commandes;
   m.Valeurs.AfficheStatistiques = [](TModele& mo) { AfficheStatistiques(mo); };
-  // The index is made once per mode drawn: a scan of the node values for
-  // each arc would make a redraw quadratic.
-  auto index = std::make_shared<TIndexValeursNoeuds>();
-  m.DessinArcs.PrepareArcsCouleursNoeuds = [index](TModele& mo) { *index = IndexeValeursNoeuds(mo); };
+  // The index is made at arc 0, which opens each mode's pass: a scan of
+  // the node values for each arc would make a redraw quadratic.
+  auto index = std::make_shared<std::optional<TIndexValeursNoeuds>>();
   m.DessinArcs.TraceArcCouleursNoeuds = [index](TModele& mo, int32_t arc) {
-    TraceArcCouleursNoeuds(mo, arc, index->debut.empty() ? nullptr : index.get());
+    if (arc == 0)
+      *index = IndexeValeursNoeuds(mo);
+    else
+      TraceArcCouleursNoeuds(mo, arc, index->has_value() ? &**index : nullptr);
   };
   c.Definit("menFichierODVal1", [&m] { OuvreFichierArcValeur(m, 1); });
   c.Definit("menFichierODVal2", [&m] { OuvreFichierArcValeur(m, 2); });

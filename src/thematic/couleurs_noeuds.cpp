@@ -75,6 +75,7 @@ TIndexValeursNoeuds IndexeValeursNoeuds(const TModele& m) {
 }
 
 void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* index) {
+  if (arc < 1 || arc > m.NbArcs || arc >= static_cast<int32_t>(m.Arcs.size())) return;
   TAffichage& a = m.Affichage;
   TValeurs& v = m.Valeurs;
   // A table never built, or built for another set of nodes, has no entry

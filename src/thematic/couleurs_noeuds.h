@@ -20,5 +20,5 @@ TIndexValeursNoeuds IndexeValeursNoeuds(const TModele& m);
 // current, the recording restarted every 71 arcs. Without a per-node value
 // table for the current nodes the arc is drawn as without node colours.
 // With an index the two entries are found without a scan of the table,
-// the same ones the scan finds.
+// the same ones the scan finds. Arc 0, or any index of no arc, draws nothing.
 void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* index = nullptr);

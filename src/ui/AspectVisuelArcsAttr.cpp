@@ -54,7 +54,7 @@ TAspectVisuelArcsAttr::TAspectVisuelArcsAttr(TModele& m, QWidget* parent)
     ordres_[k] = Nomme(new QRadioButton(QString::number(k + 1), this), noms[k]);
     ordre->addWidget(ordres_[k]);
     connect(ordres_[k], &QRadioButton::toggled, this, [this, k](bool v) {
-      if (v) m_.Affichage.AspectVisuelArcsAttr.Ordre = k + 1;
+      if (v) etat_.Ordre = k + 1;
     });
   }
   l->addLayout(ordre);
@@ -89,32 +89,37 @@ TAspectVisuelArcsAttr::TAspectVisuelArcsAttr(TModele& m, QWidget* parent)
   l->addWidget(ok, 0, Qt::AlignRight);
 
   TSurface& s = *picture1_;
-  connect(text1_, &QLineEdit::textChanged, this, [this, &s](const QString& t) { EcritText1ArcsAttr(m_, s, S(t)); });
-  connect(text2_, &QLineEdit::textChanged, this, [this, &s](const QString& t) { EcritText2ArcsAttr(m_, s, S(t)); });
+  connect(text1_, &QLineEdit::textChanged, this, [this, &s](const QString& t) { EcritText1ArcsAttr(m_, etat_, s, S(t)); });
+  connect(text2_, &QLineEdit::textChanged, this, [this, &s](const QString& t) { EcritText2ArcsAttr(m_, etat_, s, S(t)); });
   // A slider writes its box; the box's change redraws.
   connect(sliderBlanc_, &QSlider::valueChanged, this, [this](int v) {
-    m_.Affichage.AspectVisuelArcsAttr.SliderEpTraitBlanc = v;
+    etat_.SliderEpTraitBlanc = v;
     text1_->setText(QString::number(v));
   });
   connect(sliderTrait_, &QSlider::valueChanged, this, [this](int v) {
-    m_.Affichage.AspectVisuelArcsAttr.SliderEpTrait = v;
+    etat_.SliderEpTrait = v;
     text2_->setText(QString::number(v));
   });
   connect(change, &QPushButton::clicked, this, [this, &s] {
-    btnChangeCouleur_Click(m_, s);
+    btnChangeCouleur_Click(m_, etat_, s);
     MontreEtat();
   });
   connect(ok, &QPushButton::clicked, this, [this] { hide(); });
-  m_.Affichage.AspectVisuelArcsAttr.Montre = [this] {
-    MontreEtat();
-    exec();
-  };
 }
 
-TAspectVisuelArcsAttr::~TAspectVisuelArcsAttr() { m_.Affichage.AspectVisuelArcsAttr.Montre = nullptr; }
+TAspectVisuelArcsAttr::~TAspectVisuelArcsAttr() = default;
+
+void TAspectVisuelArcsAttr::Montre() {
+  MontreEtat();
+  exec();
+}
+
+void InstalleCommandeArcsAttractions(TModele& m, TAspectVisuelArcsAttr& forme) {
+  m.Commandes.Definit("menArcsAttractions", [&forme] { forme.Montre(); });
+}
 
 void TAspectVisuelArcsAttr::MontreEtat() {
-  const TEtatAspectVisuelArcsAttr& e = m_.Affichage.AspectVisuelArcsAttr;
+  const TEtatAspectVisuelArcsAttr& e = etat_;
   QSignalBlocker b0(ordres_[0]), b1(ordres_[1]), b2(ordres_[2]), b3(text1_), b4(text2_), b5(sliderBlanc_),
       b6(sliderTrait_);
   if (e.Ordre >= 1 && e.Ordre <= 3) ordres_[e.Ordre - 1]->setChecked(true);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "display/etat_aspect_arcs_attractions.h"
+
 class QLineEdit;
 class QRadioButton;
 class QSlider;
@@ -19,6 +21,9 @@ class TAspectVisuelArcsAttr : public QDialog {
   explicit TAspectVisuelArcsAttr(TModele& m, QWidget* parent = nullptr);
   ~TAspectVisuelArcsAttr() override;
   TSurfaceQt& Picture1() { return *picture1_; }
+  const TEtatAspectVisuelArcsAttr& Etat() const { return etat_; }
+  // Modal until "OK" hides it.
+  void Montre();
 
  public slots:
   // Escape does not close it: "OK" alone does.
@@ -27,9 +32,13 @@ class TAspectVisuelArcsAttr : public QDialog {
  private:
   void MontreEtat();
   TModele& m_;
+  TEtatAspectVisuelArcsAttr etat_;
   std::unique_ptr<TSurfaceQt> picture1_;
   QRadioButton* ordres_[3] = {};
   QLineEdit *text1_ = nullptr, *text2_ = nullptr;
   QSlider *sliderBlanc_ = nullptr, *sliderTrait_ = nullptr;
   QLabel* image1_ = nullptr;
 };
+
+// "Arcs des attract&ions..." shows the form.
+void InstalleCommandeArcsAttractions(TModele& m, TAspectVisuelArcsAttr& forme);

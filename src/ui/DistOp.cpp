@@ -10,6 +10,7 @@
 
 #include "indicators/distances_parcourues.h"
 #include "model/modele.h"
+#include "ui/visibilite_dialogue.h"
 
 TDistOp::TDistOp(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   setObjectName(QStringLiteral("DistOp"));
@@ -38,7 +39,10 @@ TDistOp::TDistOp(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
       o->setObjectName(QString::fromUtf8(nom));
       options->addWidget(o);
       boutons_[nom] = o;
-      connect(o, &QRadioButton::clicked, this, [this, n = std::string(nom)] { ClicDistOp(m_, n); });
+      connect(o, &QRadioButton::clicked, this, [this, n = std::string(nom)] {
+        ClicDistOp(m_, n);
+        Actualise();
+      });
     }
     auto coche = [&](const char* nom, const QString& caption, QBoxLayout* dans) {
       auto* b = new QCheckBox(caption, cadre);
@@ -58,7 +62,10 @@ TDistOp::TDistOp(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
     bouton->setObjectName(QString::fromUtf8(c.bouton));
     bouton->setAutoDefault(false);
     fichier->addWidget(bouton);
-    connect(bouton, &QPushButton::clicked, this, [this, n = std::string(c.bouton)] { BoutonFichierDistOp(m_, n); });
+    connect(bouton, &QPushButton::clicked, this, [this, n = std::string(c.bouton)] {
+      BoutonFichierDistOp(m_, n);
+      Actualise();
+    });
     // Shows the name only: what is typed there is never read.
     auto* texte = new QLineEdit(cadre);
     texte->setObjectName(QString::fromUtf8(c.texte));
@@ -73,15 +80,24 @@ TDistOp::TDistOp(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
     b->setObjectName(QString::fromUtf8(nom));
     b->setAutoDefault(false);
     ligne->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, n = std::string(nom)] { ClicDistOp(m_, n); });
+    connect(b, &QPushButton::clicked, this, [this, n = std::string(nom)] {
+      ClicDistOp(m_, n);
+      Actualise();
+    });
   }
   ligne->addStretch();
 
-  m_.Gravite.Services.ActualiseDistOp = [this] { Actualise(); };
   Actualise();
 }
 
-TDistOp::~TDistOp() { m_.Gravite.Services.ActualiseDistOp = nullptr; }
+TDistOp::~TDistOp() = default;
+
+void InstalleCommandeOptionsDistance(TModele& m, TDistOp& forme) {
+  m.Commandes.Definit("menOptionsDistance", [&m, &forme] {
+    menOptionsDistance_Click(m);
+    forme.Actualise();
+  });
+}
 
 void TDistOp::reject() {
   m_.Gravite.Distances.DistOp.Visible = false;
@@ -107,11 +123,5 @@ void TDistOp::Actualise() {
   if (texteOrig_->text() != orig) texteOrig_->setText(orig);
   if (texteDest_->text() != dest) texteDest_->setText(dest);
   actualise_ = false;
-  if (o.Visible && !isVisible()) {
-    show();
-    raise();
-    activateWindow();
-  } else if (!o.Visible && isVisible()) {
-    hide();
-  }
+  SuitVisibilite(*this, o.Visible);
 }

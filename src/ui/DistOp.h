@@ -33,3 +33,6 @@ class TDistOp : public QDialog {
   QWidget *boutonOrig_ = nullptr, *boutonDest_ = nullptr;
   bool actualise_ = false;
 };
+
+// "&Options..." under "&Distance" shows the form with the names of the day.
+void InstalleCommandeOptionsDistance(TModele& m, TDistOp& forme);

@@ -308,12 +308,12 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesValeurs(m);
   m.Valeurs.Statistiques.Services.Cree = [this] { Statistiques(); };
   // Kept for the whole run: it shows its last choices again.
-  new TAspectVisuelArcsAttr(m, this);
+  InstalleCommandeArcsAttractions(m, *new TAspectVisuelArcsAttr(m, this));
   // The gravity dialogs stay open beside the window and keep their values.
   InstalleCommandesGravite(m);
   gvPa_ = new TGvPa(m, this);
   gvOp_ = new TGvOp(m, this);
-  new TDistOp(m, this);
+  InstalleCommandeOptionsDistance(m, *new TDistOp(m, this));
   InstalleServicesCheminsHoraires(m);
   // The results dialog stays open beside the window and keeps its values.
   zekForCM_ = new TZekForCM(m, this);

@@ -13,6 +13,7 @@ constexpr TCouleur kGris = RGB(192, 192, 192);
 
 struct TApercu : TModeleTest {
   TSurfaceTest picture1{120, 60};
+  TEtatAspectVisuelArcsAttr e;
   TApercu() { InitialiseAffichage(m); }
   struct TLigne {
     double x1, y1, x2, y2;
@@ -31,18 +32,18 @@ struct TApercu : TModeleTest {
 TEST(AspectVisuelArcsAttr, TraitSeulDansLaCouleurChoisie) {
   TApercu a;
   a.plateforme.reponsesCouleur = {RGB(0, 0, 255)};
-  btnChangeCouleur_Click(a.m, a.picture1);
-  SliderEpTrait_Change(a.m, a.picture1, 4);
-  EXPECT_EQ(a.m.Affichage.AspectVisuelArcsAttr.Text2, "4");
+  btnChangeCouleur_Click(a.m, a.e, a.picture1);
+  SliderEpTrait_Change(a.m, a.e, a.picture1, 4);
+  EXPECT_EQ(a.e.Text2, "4");
   EXPECT_EQ(a.picture1.traits.front().genre, "Efface");
   EXPECT_EQ(a.picture1.traits.front().couleur, RGB(0, 255, 0));
   const TCouleur bleu = RGB(0, 0, 255);
   const std::vector<TApercu::TLigne> attendu = {
       {0, 0, 120, 60, bleu, 4}, {60, 0, 60, 60, bleu, 4}, {0, 30, 120, 30, bleu, 4}};
   EXPECT_EQ(a.Lignes(), attendu);
-  EXPECT_EQ(a.m.Affichage.LargeurApercu, 120);
-  EXPECT_EQ(a.m.Affichage.HauteurApercu, 60);
-  EXPECT_EQ(a.m.Affichage.CouleurArcsApercu, bleu);
+  EXPECT_EQ(a.e.LargeurApercu, 120);
+  EXPECT_EQ(a.e.HauteurApercu, 60);
+  EXPECT_EQ(a.e.CouleurArcsApercu, bleu);
 }
 
 TEST(AspectVisuelArcsAttr, LargeursLuesDesDeuxCases) {
@@ -62,28 +63,30 @@ TEST(AspectVisuelArcsAttr, LargeursLuesDesDeuxCases) {
   };
   for (const Cas& c : cas) {
     TApercu a;
-    a.m.Affichage.AspectVisuelArcsAttr.Text1 = c.blanc;
-    EcritText2ArcsAttr(a.m, a.picture1, c.trait);
+    a.e.Text1 = c.blanc;
+    EcritText2ArcsAttr(a.m, a.e, a.picture1, c.trait);
     EXPECT_EQ(a.m.Affichage.EpaisseurArcsApercu, c.epaisseurArcs) << c.raison;
     EXPECT_EQ(a.m.Affichage.EpaisseurBlancApercu, c.epaisseurBlanc) << c.raison;
     const auto l = a.Lignes();
     ASSERT_EQ(l.size(), 3 * c.plumes.size()) << c.raison;
     for (std::size_t k = 0; k < c.plumes.size(); ++k) EXPECT_EQ(l[k].epaisseur, c.plumes[k]) << c.raison;
-    if (c.plumes.size() == 2) EXPECT_EQ(l[0].couleur, kGris) << c.raison;
+    if (c.plumes.size() == 2) {
+      EXPECT_EQ(l[0].couleur, kGris) << c.raison;
+    }
   }
 }
 
 TEST(AspectVisuelArcsAttr, CouleurAnnuleeOuChoisie) {
   TApercu a;
-  TEtatAspectVisuelArcsAttr& e = a.m.Affichage.AspectVisuelArcsAttr;
+  TEtatAspectVisuelArcsAttr& e = a.e;
   const TCouleur fond = e.CouleurEchantillon;
   a.plateforme.reponsesCouleur = {std::nullopt, RGB(10, 20, 30), RGB(1, 2, 3)};
-  btnChangeCouleur_Click(a.m, a.picture1);
+  btnChangeCouleur_Click(a.m, a.e, a.picture1);
   EXPECT_EQ(e.CouleurEchantillon, fond);
   EXPECT_TRUE(a.picture1.traits.empty());
-  SliderEpTraitBlanc_Change(a.m, a.picture1, 2);
+  SliderEpTraitBlanc_Change(a.m, a.e, a.picture1, 2);
   const std::size_t avant = a.picture1.traits.size();
-  btnChangeCouleur_Click(a.m, a.picture1);
+  btnChangeCouleur_Click(a.m, a.e, a.picture1);
   EXPECT_EQ(e.CouleurEchantillon, RGB(10, 20, 30));
   // Drawn over the preview, not cleared: three grey and three coloured lines more.
   ASSERT_EQ(a.picture1.traits.size(), avant + 6);
@@ -91,9 +94,8 @@ TEST(AspectVisuelArcsAttr, CouleurAnnuleeOuChoisie) {
   EXPECT_EQ(std::count_if(a.picture1.traits.begin(), a.picture1.traits.end(),
                           [](const TTrait& t) { return t.genre == "Efface"; }),
             1);
-  btnChangeCouleur_Click(a.m, a.picture1);
-  // Black the first time, then the last colour chosen.
-  EXPECT_EQ(a.plateforme.couleursInitiales, (std::vector<uint32_t>{0, 0, RGB(10, 20, 30)}));
+  // The chooser opens on its last colour next time.
+  EXPECT_EQ(e.DerniereCouleurChoisie, RGB(10, 20, 30));
 }
 
 }  // namespace

@@ -166,20 +166,16 @@ TEST(DistancesParcourues, ChangerDeFichierGardeLeDossier) {
   EXPECT_TRUE(fs::exists(x.Dossier() + "/Depart.dat"));
 }
 
-TEST(DistancesParcourues, OptionsMontrentLeDialogue) {
+TEST(DistancesParcourues, OptionsMontrentLeDialogueEtOkActiveLeDemarrage) {
   TDistances x;
-  int actualisations = 0;
-  x.m.Gravite.Services.ActualiseDistOp = [&] { ++actualisations; };
   ASSERT_TRUE(x.m.Commandes.Execute("menOptionsDistance"));
   EXPECT_TRUE(x.m.Gravite.Distances.DistOp.Visible);
-  EXPECT_EQ(actualisations, 1);
   CocheDistOp(x.m, "Distot", true);
   EXPECT_TRUE(x.m.Gravite.Distances.DistOp.Distot);
   x.m.Menus.Active("menDémarrageDistance", false);
   ClicDistOp(x.m, "Command3D3");
   EXPECT_FALSE(x.m.Gravite.Distances.DistOp.Visible);
   EXPECT_TRUE(x.m.Menus.EstActif("menDémarrageDistance"));
-  EXPECT_EQ(actualisations, 2);
 }
 
 // Wide enough for several bands of columns; flows and path values whose

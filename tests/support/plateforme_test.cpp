@@ -34,8 +34,7 @@ std::optional<std::string> TPlateformeTest::ChoisitFichierEnregistrer(const TCho
   return ChoisitFichierOuvrir(choix);
 }
 
-std::optional<uint32_t> TPlateformeTest::ChoisitCouleur(uint32_t initiale) {
-  couleursInitiales.push_back(initiale);
+std::optional<uint32_t> TPlateformeTest::ChoisitCouleur(uint32_t) {
   if (reponsesCouleur.empty()) return std::nullopt;
   auto r = reponsesCouleur.front();
   reponsesCouleur.pop_front();

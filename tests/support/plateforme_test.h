@@ -36,7 +36,6 @@ class TPlateformeTest : public TPlateforme {
   std::deque<std::optional<std::string>> reponsesInputBox;  // default: nullopt (Cancel)
   std::deque<std::optional<std::string>> reponsesFichier;   // open and save choosers
   std::deque<std::optional<uint32_t>> reponsesCouleur;
-  std::vector<uint32_t> couleursInitiales;  // the colour each chooser opened on
   std::deque<std::optional<std::string>> reponsesDossier;
   bool lancementReussit = true;
 

@@ -16,7 +16,6 @@ struct TTrait {
   int epaisseur = 1;
   TCouleur remplissage = 0;
   TStyleRemplissage style = TStyleRemplissage::Transparent;
-  TStyleTrait trait = TStyleTrait::Plein;
 };
 
 class TSurfaceTest : public TSurface {
@@ -36,8 +35,6 @@ class TSurfaceTest : public TSurface {
   TStyleRemplissage StyleRemplissage() const override { return style_; }
   void FixePolice(const TPolice& p) override { police_ = p; }
   TPolice Police() const override { return police_; }
-  void FixeStyleTrait(TStyleTrait s) override { trait_ = s; }
-  TStyleTrait StyleTrait() const override { return trait_; }
 
   void Ligne(double x1, double y1, double x2, double y2) override { Ajoute("Ligne", {{x1, y1}, {x2, y2}}); }
   void Polyligne(const std::vector<TPoint>& p) override { Ajoute("Polyligne", p); }
@@ -65,7 +62,7 @@ class TSurfaceTest : public TSurface {
  private:
   void Ajoute(const char* genre, std::vector<TPoint> p, const std::string& t = "", TCouleur c = 0) {
     traits.push_back({genre, std::move(p), t, genre[0] == 'E' && genre[1] == 'f' ? c : couleur_, epaisseur_,
-                      remplissage_, style_, trait_});
+                      remplissage_, style_});
   }
   double largeur_, hauteur_;
   TCouleur couleur_ = 0;
@@ -73,5 +70,4 @@ class TSurfaceTest : public TSurface {
   TCouleur remplissage_ = 0;
   TStyleRemplissage style_ = TStyleRemplissage::Transparent;
   TPolice police_;
-  TStyleTrait trait_ = TStyleTrait::Plein;
 };

@@ -91,10 +91,10 @@ TEST(AfficheAttractions, PetiteEchelleUnPixelEtMaximumSousUn) {
   f.t.m.Affichage.EchelleGraphique = 0.3;
   f.Records({{1, 2, 0.5}, {1, 3, 0.05}});
   f.Execute("menAfficheAttractions");
-  // 0.5 would round to 0: the maximum keeps its value, and 1 x 0.3 would
-  // give a pen of 0 pixels.
+  // 0.5 would round to 0: the maximum keeps its value; 1 x 0.3 would give
+  // a pen of 0 pixels, 5 x 0.3 gives 2, and the second pass 5 unscaled.
   EXPECT_FLOAT_EQ(f.t.m.Valeurs.MaximumFlux, 0.5f);
-  EXPECT_EQ(f.Largeurs(), (std::vector<int>{1, 1, 5}));
+  EXPECT_EQ(f.Largeurs(), (std::vector<int>{1, 2, 5}));
 }
 
 TEST(AfficheAttractions, AucuneValeurPositiveNeTraceRien) {
@@ -179,12 +179,14 @@ TEST(AfficheProbabilites, BarresDontLAireEstLaPartDuCercle) {
   const std::vector<TTrait> l = f.Lignes();
   ASSERT_EQ(l.size(), 4u);
   // Free length 80, area 235.62: thickness 3, length 78.54 from the circle.
-  EXPECT_EQ(l[0].trait, TStyleTrait::Pointille);
+  ASSERT_EQ(f.ima.stylesLignes.size(), 4u);
+  EXPECT_EQ(f.ima.stylesLignes[0], TStyleTrait::Pointille);
   EXPECT_EQ(l[0].couleur, RGB(130, 130, 130));
   EXPECT_EQ(l[0].epaisseur, 1);
   EXPECT_EQ(std::vector<double>({l[0].points[0].x, l[0].points[0].y, l[0].points[1].x, l[0].points[1].y}),
             std::vector<double>({110, 100, 200, 100}));
-  EXPECT_EQ(l[1].trait, TStyleTrait::Plein);
+  EXPECT_EQ(f.ima.stylesLignes[1], TStyleTrait::Plein);
+  EXPECT_EQ(f.ima.stylesLignes[2], TStyleTrait::Pointille);
   EXPECT_EQ(l[1].couleur, kRougeFonce);
   EXPECT_EQ(l[1].epaisseur, 3);
   EXPECT_EQ(std::vector<double>({l[1].points[0].x, l[1].points[1].x, l[1].points[1].y}),

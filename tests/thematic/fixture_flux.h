@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/surface_test.h"
+#include "support/surface_test_trait.h"
 #include "thematic/commandes_valeurs.h"
 #include "thematic/fixtures_valeurs.h"
 
@@ -18,7 +18,8 @@
 // Codes 1..5; the commands installed; the vector image off.
 struct TFlux {
   TModeleValeurs t;
-  TSurfaceTest ima{400, 300}, imaVec{400, 300};
+  TSurfaceTestTrait ima{400, 300};
+  TSurfaceTest imaVec{400, 300};
   TFlux() {
     t.m.Affichage.Ima = &ima;
     t.m.Affichage.ImaVec = &imaVec;

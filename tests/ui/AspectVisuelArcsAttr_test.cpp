@@ -40,7 +40,7 @@ TEST(AspectVisuelArcsAttrFenetre, LeMenuMontreLaFormeQuiGardeSesChoix) {
   f.Action("menArcsAttractions")->trigger();
   ASSERT_TRUE(vu);
   EXPECT_DOUBLE_EQ(m.Affichage.EpaisseurArcsApercu, 4);
-  EXPECT_EQ(m.Affichage.AspectVisuelArcsAttr.Ordre, 2);
+  EXPECT_EQ(f.findChild<TAspectVisuelArcsAttr*>(QStringLiteral("AspectVisuelArcsAttr"))->Etat().Ordre, 2);
 
   bool revu = false;
   QTimer::singleShot(0, [&] {

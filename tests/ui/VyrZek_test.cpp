@@ -630,12 +630,17 @@ TEST(VyrZek, QuitterDemandeSiLeGrapheAEteModifie) {
 
 }  // namespace
 
+// Arc-value file 1 holding one record between codes of no node.
+static void UnRecordArcVal1(TModele& m, double valeur) {
+  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
+  m.Valeurs.NbArcsVal1 = 1;
+  m.Valeurs.ArcsVal1[1].Valeur = valeur;
+}
+
 TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
   VyrZek f;
   TModele& m = f.Modele();
-  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
-  m.Valeurs.NbArcsVal1 = 1;
-  m.Valeurs.ArcsVal1[1].Valeur = 347.8;
+  UnRecordArcVal1(m, 347.8);
   f.Action("menAfficheFluxNonOrientes")->trigger();
   EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 300);
   f.Action("menAfficheFlux")->trigger();
@@ -651,9 +656,7 @@ TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
 TEST(VyrZek, LesAttractionsEtLesProbabilitesPartentDuMenu) {
   VyrZek f;
   TModele& m = f.Modele();
-  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
-  m.Valeurs.NbArcsVal1 = 1;
-  m.Valeurs.ArcsVal1[1].Valeur = 47;
+  UnRecordArcVal1(m, 47);
   f.Action("menAfficheAttractions")->trigger();
   EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 40);
   EXPECT_EQ(m.Valeurs.ArcsVal1[1].Couleur, RGB(128, 0, 0));

@@ -5,9 +5,10 @@
 #include <QImage>
 #include <functional>
 
+#include "platform/style_trait.h"
 #include "platform/surface.h"
 
-class TSurfaceQt : public TSurface {
+class TSurfaceQt : public TSurface, public TSurfaceStyleTrait {
  public:
   TSurfaceQt(int largeur, int hauteur);
   void Redimensionne(int largeur, int hauteur);
