@@ -20,8 +20,9 @@ struct TPasCompacts {
   std::vector<int64_t> debut;
   std::vector<int32_t> voisins;
   std::vector<float> charges;
-  // Steps between nodes that no arc joins, should a matrix hold one.
-  std::unordered_map<int64_t, float> autres;
+  // Steps between nodes that no arc joins, should a matrix hold one: their
+  // places in `charges`, after those of the arcs.
+  std::unordered_map<int64_t, int32_t> autres;
 
   explicit TPasCompacts(const TModele& m) {
     const int32_t n = m.NbNoeuds;
@@ -43,24 +44,27 @@ struct TPasCompacts {
     charges.assign(voisins.size(), 0.0f);
   }
 
-  float& Charge(int32_t v, int32_t u) {
-    const int32_t* d = voisins.data() + debut[v];
-    const int32_t* f = voisins.data() + debut[v + 1];
-    for (const int32_t* p = d; p != f; ++p)
-      if (*p == u) return charges[p - voisins.data()];
-    return autres[static_cast<int64_t>(v) << 32 | static_cast<uint32_t>(u)];
+  // The place of the step from u to v in `charges`; a step no arc makes
+  // gets a place of its own at its first use.
+  int32_t Place(int32_t v, int32_t u) {
+    for (int64_t k = debut[v]; k < debut[v + 1]; ++k)
+      if (voisins[k] == u) return static_cast<int32_t>(k);
+    const auto [p, nouveau] = autres.try_emplace(static_cast<int64_t>(v) << 32 | static_cast<uint32_t>(u),
+                                                 static_cast<int32_t>(charges.size()));
+    if (nouveau) charges.push_back(0.0f);
+    return p->second;
   }
 };
 
-// The walk of every ordered pair, the attraction added to each step in the
-// order origin, destination, step; `charge(v, u)` is the cell of the step
-// from u to v.
-template <class TCharge>
-void Parcourt(TModele& m, TCharge&& charge) {
+}  // namespace
+
+void AffecteAttractionsSimple(TModele& m) {
   const int32_t n = m.NbNoeuds;
   const auto& a = m.Gravite.Resultats.MatAttractions;
   const auto& prec = m.Chemins.MatPrec;
   const auto& chemins = m.Chemins.CheMin;
+  TMatriceDense<float>& flux = m.CalculChemins.MatFluxOD;
+  flux.Dimensionne(static_cast<std::size_t>(n), 0.0f);
   for (int32_t i = 1; i <= n; ++i) {
     AfficheProgression(m, n, i, "Affectation...");
     for (int32_t j = 1; j <= n; ++j) {
@@ -70,7 +74,7 @@ void Parcourt(TModele& m, TCharge&& charge) {
       for (int32_t pas = 0; pas < n && v != i; ++pas) {
         const int32_t u = prec(i, v).Precedent;
         if (u < 1 || u > n) break;
-        float& cellule = charge(v, u);
+        float& cellule = flux(v, u);
         cellule = static_cast<float>(static_cast<double>(cellule) + attraction);
         v = u;
       }
@@ -78,25 +82,45 @@ void Parcourt(TModele& m, TCharge&& charge) {
   }
 }
 
-}  // namespace
-
-void AffecteAttractionsSimple(TModele& m) {
-  TMatriceDense<float>& flux = m.CalculChemins.MatFluxOD;
-  flux.Dimensionne(static_cast<std::size_t>(m.NbNoeuds), 0.0f);
-  Parcourt(m, [&flux](int32_t v, int32_t u) -> float& { return flux(v, u); });
-}
 
 void AffecteAttractions(TModele& m) {
   // The loads gather in a table of the steps a path can take, a few per
-  // node, that stays in cache where the dense matrix would not.
+  // node, that stays in cache where the dense matrix would not; each
+  // node's step on the tree of an origin is placed once for all the walks
+  // from that origin. The sums are made in the order of the plain walks.
+  const int32_t n = m.NbNoeuds;
+  const auto& a = m.Gravite.Resultats.MatAttractions;
+  const auto& prec = m.Chemins.MatPrec;
+  const auto& chemins = m.Chemins.CheMin;
   TPasCompacts pas(m);
-  Parcourt(m, [&pas](int32_t v, int32_t u) -> float& { return pas.Charge(v, u); });
+  std::vector<int32_t> precedent(static_cast<std::size_t>(n) + 1), place(static_cast<std::size_t>(n) + 1);
+  for (int32_t i = 1; i <= n; ++i) {
+    AfficheProgression(m, n, i, "Affectation...");
+    for (int32_t v = 1; v <= n; ++v) {
+      const int32_t u = prec(i, v).Precedent;
+      precedent[v] = u;
+      place[v] = u >= 1 && u <= n ? pas.Place(v, u) : -1;
+    }
+    float* charges = pas.charges.data();
+    for (int32_t j = 1; j <= n; ++j) {
+      if (j == i || EstSansChemin(chemins(i, j).Valeur)) continue;
+      const double attraction = a(i, j);
+      int32_t v = j;
+      for (int32_t k = 0; k < n && v != i; ++k) {
+        const int32_t u = precedent[v];
+        if (u < 1 || u > n) break;
+        float& cellule = charges[place[v]];
+        cellule = static_cast<float>(static_cast<double>(cellule) + attraction);
+        v = u;
+      }
+    }
+  }
   TMatriceDense<float>& flux = m.CalculChemins.MatFluxOD;
-  flux.Dimensionne(static_cast<std::size_t>(m.NbNoeuds), 0.0f);
-  for (int32_t v = 1; v <= m.NbNoeuds; ++v)
+  flux.Dimensionne(static_cast<std::size_t>(n), 0.0f);
+  for (int32_t v = 1; v <= n; ++v)
     for (int64_t k = pas.debut[v]; k < pas.debut[v + 1]; ++k) flux(v, pas.voisins[k]) = pas.charges[k];
-  for (const auto& [cle, charge] : pas.autres)
-    flux(static_cast<std::size_t>(cle >> 32), static_cast<std::size_t>(cle & 0xFFFFFFFF)) = charge;
+  for (const auto& [cle, k] : pas.autres)
+    flux(static_cast<std::size_t>(cle >> 32), static_cast<std::size_t>(cle & 0xFFFFFFFF)) = pas.charges[k];
 }
 
 void menDémarrage_Click(TModele& m) {
