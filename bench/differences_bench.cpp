@@ -15,37 +15,11 @@
 #include "thematic/differences_arcs_valeurs.h"
 
 #include "plateforme_muette.h"
+#include "surface_muette.h"
 
 namespace {
 
 constexpr int kNbArcs = 100000;
-
-// A strip that keeps nothing: the cost measured is the core's.
-class TSurfaceMuette : public TSurface {
- public:
-  void FixeCouleur(TCouleur c) override { c_ = c; }
-  TCouleur Couleur() const override { return c_; }
-  void FixeEpaisseur(int e) override { e_ = e; }
-  int Epaisseur() const override { return e_; }
-  void FixeRemplissage(TCouleur, TStyleRemplissage) override {}
-  TCouleur CouleurRemplissage() const override { return 0; }
-  TStyleRemplissage StyleRemplissage() const override { return TStyleRemplissage::Plein; }
-  void FixePolice(const TPolice&) override {}
-  TPolice Police() const override { return {}; }
-  void Ligne(double x1, double, double, double) override { somme_ += x1; }
-  void Polyligne(const std::vector<TPoint>&) override {}
-  void Ellipse(double, double, double, double) override {}
-  void Polygone(const std::vector<TPoint>&) override {}
-  void Texte(double, double, const std::string&) override {}
-  void Efface(TCouleur) override {}
-  double Largeur() const override { return 577; }
-  double Hauteur() const override { return 33; }
-  double somme_ = 0;
-
- private:
-  TCouleur c_ = 0;
-  int e_ = 1;
-};
 
 // Slot 1 joins nodes (k, k + 1); slot 2 holds the pairs of the even k of
 // slot 1 (one in two written the other way round) and as many of its own.

@@ -11,7 +11,9 @@
 #include <random>
 #include <string>
 
+#include "indicators/affectation.h"
 #include "indicators/commandes_gravite.h"
+#include "indicators/distances_parcourues.h"
 #include "indicators/gravite_calculs.h"
 #include "indicators/gravite_dialogues.h"
 #include "indicators/gravite_fichiers.h"
@@ -19,6 +21,7 @@
 #include "model/modele.h"
 #include "model/modes.h"
 #include "paths/lancement.h"
+#include "paths/recuperation.h"
 
 #include "memoire_bench.h"
 #include "plateforme_muette.h"
@@ -84,6 +87,37 @@ void BM_FichierAP(benchmark::State& etat) {
   etat.counters["lignes"] = static_cast<double>(n) * n;
 }
 
+// The assignment of every ordered pair onto its minimal path, the
+// predecessors completed beforehand as "Démarrage" does.
+void BM_Affectation(benchmark::State& etat) {
+  const int n = static_cast<int>(etat.range(0));
+  TModeleGravite g(n);
+  TModele& m = *g.m;
+  if (!CalculeAttractions(m) || !AssureTracesCheminsMinimaux(m)) etat.SkipWithError("attractions non calculées");
+  for (auto _ : etat) {
+    AffecteAttractions(m);
+    benchmark::DoNotOptimize(m.CalculChemins.MatFluxOD.Ligne(1));
+  }
+  etat.counters["pic_Mo"] = PicMemoireMo();
+}
+
+// The products and both totals of the distance model, without the files.
+void BM_DistancesParcourues(benchmark::State& etat) {
+  const int n = static_cast<int>(etat.range(0));
+  TModeleGravite g(n);
+  TModele& m = *g.m;
+  if (!CalculeAttractions(m) || !CalculeSommesAttractionsAbsolues(m) || !CalculeAttractionsEnPersonnes(m))
+    etat.SkipWithError("flux non calculés");
+  for (auto _ : etat) {
+    CalculeDistancesParcourues(m);
+    CalculeDistancesParDestination(m);
+    CalculeDistancesParOrigine(m);
+    benchmark::DoNotOptimize(m.Gravite.Distances.TotalDestinations);
+  }
+}
+
+BENCHMARK(BM_Affectation)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DistancesParcourues)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DemarrageGravite)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FichierAP)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -109,6 +109,11 @@ void AfficheArcsDuMode(TModele& m, const std::string& nom) {
   // that could have used it in between.
   bool modeCopie = false;
   const int32_t nbArcs = std::min<int32_t>(m.NbArcs, static_cast<int32_t>(m.Arcs.size()) - 1);
+  // Arc 0 announces a pass to the node-colour drawer, which prepares there
+  // what it looks up for every arc: the node values stay as they are for
+  // the whole mode.
+  if (couleursNoeuds && !(d.btnDXFCouleurNoeuds == 1 && d.TraceArcCouleursClasses) && d.TraceArcCouleursNoeuds)
+    d.TraceArcCouleursNoeuds(m, 0);
 
   for (int32_t i = 1; i <= nbArcs; ++i) {
     const TArc& arc = m.Arcs[i];

@@ -157,6 +157,7 @@ void InstalleCommandesGravite(TModele& m) {
   c.Definit("menOptionsGravit", [&m] { menOptionsGravit_Click(m); });
   c.Definit("menDémarrageGravit", [&m] { menDémarrageGravit_Click(m); });
   c.Definit("menDémarrageDistance", [&m] { menDémarrageDistance_Click(m); });
+  c.Definit("menOptionsDistance", [&m] { menOptionsDistance_Click(m); });
   c.Definit("menDémarrage", [&m] { menDémarrage_Click(m); });
   m.Demarrage.Services.InitialiseOptionsDistance = [&m] { InitialiseOptionsDistance(m); };
   m.Demarrage.Services.InitialiseOptionsGravitaires = [&m] { InitialiseOptionsGravitaires(m); };

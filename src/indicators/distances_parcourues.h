@@ -15,11 +15,26 @@ void InitialiseOptionsDistance(TModele& m);
 // DistOp's option and button clicks, by control name: NonOrig, OuiOrig,
 // NonDest, OuiDest, Command3D3 ("Ok"), Command3D4 ("Paramètres par défaut").
 void ClicDistOp(TModele& m, const std::string& controle);
+// The check boxes EcranOrig, EcranDest and Distot.
+void CocheDistOp(TModele& m, const std::string& controle, bool coche);
+// "Changer de fichier" of a frame (Command3D1 origin, Command3D2
+// destination): the chooser in the frame's folder, made when missing; the
+// name alone is taken, the file staying in that folder. A cancel keeps the
+// name.
+void BoutonFichierDistOp(TModele& m, const std::string& bouton);
+// "&Options..." under "&Distance": the dialog to be shown beside the
+// window. The form reads the state back after each of these handlers.
+void menOptionsDistance_Click(TModele& m);
 
 void CalculeDistancesParcourues(TModele& m);
 // Shows the grand total when Distot is ticked.
 void CalculeDistancesParDestination(TModele& m);
 void CalculeDistancesParOrigine(TModele& m);
+// The same sums on the calling thread alone: the forms above, which share
+// rows or columns among threads, must give the same totals.
+void CalculeDistancesParcouruesSimple(TModele& m);
+void CalculeDistancesParDestinationSimple(TModele& m);
+void CalculeDistancesParOrigineSimple(TModele& m);
 
 // One line per node: a blank, the code, the total right-aligned in 12, three
 // blanks, the 50 characters of the name; Windows-1252, CR LF.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "display/noeuds.h"
 #include "display/enregistre_image.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
 #include "platform/texte.h"
+#include "thematic/attractions.h"
 #include "thematic/classes_statistiques.h"
 #include "thematic/couleurs_noeuds.h"
 #include "thematic/flux.h"
@@ -155,7 +158,15 @@ void Exploration(TModele& m) {
 void InstalleCommandesValeurs(TModele& m) {
   TCommandes& c = m.Commandes;
   m.Valeurs.AfficheStatistiques = [](TModele& mo) { AfficheStatistiques(mo); };
-  m.DessinArcs.TraceArcCouleursNoeuds = [](TModele& mo, int32_t arc) { TraceArcCouleursNoeuds(mo, arc); };
+  // The index is made at arc 0, which opens each mode's pass: a scan of
+  // the node values for each arc would make a redraw quadratic.
+  auto index = std::make_shared<std::optional<TIndexValeursNoeuds>>();
+  m.DessinArcs.TraceArcCouleursNoeuds = [index](TModele& mo, int32_t arc) {
+    if (arc == 0)
+      *index = IndexeValeursNoeuds(mo);
+    else
+      TraceArcCouleursNoeuds(mo, arc, index->has_value() ? &**index : nullptr);
+  };
   c.Definit("menFichierODVal1", [&m] { OuvreFichierArcValeur(m, 1); });
   c.Definit("menFichierODVal2", [&m] { OuvreFichierArcValeur(m, 2); });
   c.Definit("menFichierCodeValeur1", [&m] { OuvreFichierNoeudValeur(m, 1); });
@@ -203,6 +214,13 @@ void InstalleCommandesValeurs(TModele& m) {
     TrieArcVal1(m);
     AfficheFluxEtModes(m);
   });
+  for (auto [item, dessin] : {std::pair{"menAfficheAttractions", &AfficheAttractions},
+                              std::pair{"menAfficheProbabilités", &AfficheProbabilites},
+                              std::pair{"menAfficheAutoAttractions", &AfficheAutoAttractions}})
+    c.Definit(item, [&m, dessin] {
+      TSablier sablier(m.Plateforme);
+      dessin(m);
+    });
   c.Definit("menEchelleBlindéeArcs", [&m] { Bascule(m, "menEchelleBlindéeArcs"); });
   c.Definit("menCouleursNoeuds", [&m] { Bascule(m, "menCouleursNoeuds"); });
   c.Definit("menOptionsAttractions", [&m] { SaisitSeuilAffichageArcs(m); });

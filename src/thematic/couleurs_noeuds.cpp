@@ -1,6 +1,8 @@
 #include "thematic/couleurs_noeuds.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "display/arc_ordinaire.h"
 #include "display/image_vectorielle.h"
@@ -33,9 +35,47 @@ double Hauteur(TModele& m, int32_t i) {
                                    arc.IndiceDe, arc.IndiceVers);
 }
 
+// The scan stops at its second match: the entries of the two nodes taken
+// in table order, a loop's first entry matching both ends at once.
+void EntreesIndexees(const TIndexValeursNoeuds& index, int32_t de, int32_t vers, int32_t& eo, int32_t& ed) {
+  const int32_t nbNoeuds = static_cast<int32_t>(index.debut.size()) - 2;
+  auto liste = [&](int32_t n) -> std::pair<const int32_t*, const int32_t*> {
+    if (n < 0 || n > nbNoeuds) return {nullptr, nullptr};
+    return {index.entrees.data() + index.debut[n], index.entrees.data() + index.debut[n + 1]};
+  };
+  auto [a, fa] = liste(de);
+  auto [b, fb] = liste(vers);
+  if (de == vers) {
+    if (a != fa) eo = ed = *a;
+    return;
+  }
+  for (int nb = 0; nb < 2 && (a != fa || b != fb); ++nb)
+    if (b == fb || (a != fa && *a < *b))
+      eo = *a++;
+    else
+      ed = *b++;
+}
+
 }  // namespace
 
-void TraceArcCouleursNoeuds(TModele& m, int32_t arc) {
+TIndexValeursNoeuds IndexeValeursNoeuds(const TModele& m) {
+  TIndexValeursNoeuds index;
+  const auto& valeurs = m.Valeurs.ValeursNoeuds;
+  const int32_t nb = std::min<int32_t>(m.NbNoeuds, static_cast<int32_t>(valeurs.size()) - 1);
+  index.debut.assign(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)) + 2, 0);
+  auto dedans = [&](int32_t n) { return n >= 0 && n <= m.NbNoeuds; };
+  for (int32_t k = 1; k <= nb; ++k)
+    if (dedans(valeurs[k].Indice)) ++index.debut[valeurs[k].Indice + 1];
+  for (std::size_t n = 1; n < index.debut.size(); ++n) index.debut[n] += index.debut[n - 1];
+  index.entrees.resize(index.debut.back());
+  std::vector<int32_t> place(index.debut.begin(), index.debut.end() - 1);
+  for (int32_t k = 1; k <= nb; ++k)
+    if (dedans(valeurs[k].Indice)) index.entrees[place[valeurs[k].Indice]++] = k;
+  return index;
+}
+
+void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* index) {
+  if (arc < 1 || arc > m.NbArcs || arc >= static_cast<int32_t>(m.Arcs.size())) return;
   TAffichage& a = m.Affichage;
   TValeurs& v = m.Valeurs;
   // A table never built, or built for another set of nodes, has no entry
@@ -53,10 +93,13 @@ void TraceArcCouleursNoeuds(TModele& m, int32_t arc) {
   if (a.Ima) a.Ima->FixeEpaisseur(2);
 
   int32_t eo = 0, ed = 0;
-  for (int32_t k = 1, nb = 0; k <= m.NbNoeuds && nb < 2; ++k) {
-    if (v.ValeursNoeuds[k].Indice == de) eo = k, ++nb;
-    if (v.ValeursNoeuds[k].Indice == vers) ed = k, ++nb;
-  }
+  if (index)
+    EntreesIndexees(*index, de, vers, eo, ed);
+  else
+    for (int32_t k = 1, nb = 0; k <= m.NbNoeuds && nb < 2; ++k) {
+      if (v.ValeursNoeuds[k].Indice == de) eo = k, ++nb;
+      if (v.ValeursNoeuds[k].Indice == vers) ed = k, ++nb;
+    }
   const float vo = v.ValeursNoeuds[eo].Valeur, vd = v.ValeursNoeuds[ed].Valeur;
   const int co = Classe(a, vo), cd = Classe(a, vd);
   const auto& classes = a.Classes;

@@ -22,41 +22,12 @@ const std::string kFluxOrientes = "Affiche les flux...";
 constexpr TCouleur kVertFonce = RGB(0, 128, 0);
 constexpr TCouleur kBlanc = RGB(255, 255, 255);
 
-// A node carries a segment only when its position is not on the line
-// x + y = 0: index 0 (a code of no node) sits at (0, 0).
-bool Position(const TModele& m, int32_t noeud, double& x, double& y) {
-  if (noeud < 0 || noeud > m.NbNoeuds || noeud >= static_cast<int32_t>(m.Noeuds.size())) return false;
-  x = m.Noeuds[noeud].XEcran;
-  y = m.Noeuds[noeud].YEcran;
-  return x + y != 0;
-}
-
 int ClasseDe(const TAffichage& a, double valeur) {
   const float v = static_cast<float>(valeur);
   for (int k = 1; k <= a.NbClasses && k < static_cast<int>(a.Classes.size()); ++k)
     if (a.Classes[k].BorneInf <= v && v < a.Classes[k].BorneSup) return k;
   return 0;
 }
-
-// The picture's pen takes whole widths of one pixel at least.
-int LargeurPlume(double largeur) { return std::max(1, static_cast<int>(ArrondiPair(largeur))); }
-
-struct TTrace {
-  TModele& m;
-  TSurface& ima;
-  bool vectoriel;
-  explicit TTrace(TModele& mo) : m(mo), ima(*mo.Affichage.Ima), vectoriel(ImageVectorielleCourante(mo)) {
-    if (vectoriel) OuvreMetafichier(m);
-  }
-  void Segment(double x1, double y1, double x2, double y2) {
-    TraceLigne(m, x1, y1, x2, y2);
-    if (vectoriel) TraceLigneVectorielle(m, x1, y1, x2, y2, ima.Couleur(), ima.Epaisseur());
-  }
-  void Fin() {
-    ima.Rafraichit();
-    if (vectoriel) FermeMetafichier(m);
-  }
-};
 
 // The maximum that stands for 100 %; false, told once, when no value can
 // give one. A positive maximum below 1 keeps its value rather than being
@@ -74,8 +45,7 @@ bool FixeMaximumFlux(TModele& m, bool arrondi) {
     if (r > 0) v.MaximumFlux = static_cast<float>(r);
   }
   if (v.MaximumFlux > 0) return true;
-  m.Message = kAucuneValeurPositive;
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+  SignaleAucuneValeurPositive(m);
   return false;
 }
 
@@ -95,7 +65,7 @@ void FluxEtModes(TModele& m, const std::function<int32_t(double, double)>& arcJo
   TAffichage& a = m.Affichage;
   if (!a.Ima) return;
   TValeurs& v = m.Valeurs;
-  TTrace t(m);
+  TTraceFlux t(m);
   TMode mode;
   int classe = 0;
   for (int32_t i = 1; i <= v.NbArcsVal1; ++i) {
@@ -117,7 +87,7 @@ void FluxEtModes(TModele& m, const std::function<int32_t(double, double)>& arcJo
     }
     double x1, y1, x2, y2;
     const TCouleur couleurClasse = classe == 0 ? 0 : a.Classes[classe].Couleur;
-    if (Position(m, r.IndiceDe, x1, y1) && Position(m, r.IndiceVers, x2, y2) && couleurClasse != kBlanc)
+    if (PositionDessinable(m, r.IndiceDe, x1, y1) && PositionDessinable(m, r.IndiceVers, x2, y2) && couleurClasse != kBlanc)
       t.Segment(x1, y1, x2, y2);
   }
   t.Fin();
@@ -134,6 +104,34 @@ void Echange(TArcValeur& a, TArcValeur& b) {
 }
 
 }  // namespace
+
+bool PositionDessinable(const TModele& m, int32_t noeud, double& x, double& y) {
+  if (noeud < 0 || noeud > m.NbNoeuds || noeud >= static_cast<int32_t>(m.Noeuds.size())) return false;
+  x = m.Noeuds[noeud].XEcran;
+  y = m.Noeuds[noeud].YEcran;
+  return x + y != 0;
+}
+
+int LargeurPlume(double largeur) { return std::max(1, static_cast<int>(ArrondiPair(largeur))); }
+
+TTraceFlux::TTraceFlux(TModele& mo) : m(mo), ima(*mo.Affichage.Ima), vectoriel(ImageVectorielleCourante(mo)) {
+  if (vectoriel) OuvreMetafichier(m);
+}
+
+void TTraceFlux::Segment(double x1, double y1, double x2, double y2) {
+  TraceLigne(m, x1, y1, x2, y2);
+  if (vectoriel) TraceLigneVectorielle(m, x1, y1, x2, y2, ima.Couleur(), ima.Epaisseur());
+}
+
+void TTraceFlux::Fin() {
+  ima.Rafraichit();
+  if (vectoriel) FermeMetafichier(m);
+}
+
+void SignaleAucuneValeurPositive(TModele& m) {
+  m.Message = kAucuneValeurPositive;
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+}
 
 int LargeurFlux(double p, bool oriente) {
   struct TLigne {
@@ -165,7 +163,7 @@ void AfficheClassesArcs(TModele& m) {
   if (!a.Ima) return;
   TValeurs& v = m.Valeurs;
   const bool proportionnel = v.Statistiques.CocheProportionnel != 0;
-  TTrace t(m);
+  TTraceFlux t(m);
   for (int32_t i = 1; i <= v.NbArcsVal1; ++i) {
     TArcValeur& r = v.ArcsVal1[i];
     if (!(std::fabs(r.Valeur) > a.SeuilAffichageArcs) || r.Valeur == 0) continue;
@@ -178,7 +176,7 @@ void AfficheClassesArcs(TModele& m) {
       t.ima.FixeCouleur(r.Couleur);
     }
     double x1, y1, x2, y2;
-    if (Position(m, r.IndiceDe, x1, y1) && Position(m, r.IndiceVers, x2, y2) && ArrondiPair(r.Epaisseur) != 0)
+    if (PositionDessinable(m, r.IndiceDe, x1, y1) && PositionDessinable(m, r.IndiceVers, x2, y2) && ArrondiPair(r.Epaisseur) != 0)
       t.Segment(x1, y1, x2, y2);
   }
   t.Fin();
@@ -191,7 +189,7 @@ void AfficheFluxNonOrientes(TModele& m) {
   const int32_t n = v.NbArcsVal1;
   AfficheProgression(m, n, 0, kFluxNonOrientes);
   if (FixeMaximumFlux(m, true)) {
-    TTrace t(m);
+    TTraceFlux t(m);
     for (int32_t i = 1; i <= n; ++i) {
       if (i % 10 == 0) AfficheProgression(m, n, i, kFluxNonOrientes);
       TArcValeur& r = v.ArcsVal1[i];
@@ -205,7 +203,7 @@ void AfficheFluxNonOrientes(TModele& m) {
       }
       t.ima.FixeCouleur(r.Couleur);
       double x1, y1, x2, y2;
-      if (Position(m, r.IndiceDe, x1, y1) && Position(m, r.IndiceVers, x2, y2)) t.Segment(x1, y1, x2, y2);
+      if (PositionDessinable(m, r.IndiceDe, x1, y1) && PositionDessinable(m, r.IndiceVers, x2, y2)) t.Segment(x1, y1, x2, y2);
     }
     t.Fin();
   }
@@ -220,7 +218,7 @@ void AfficheFluxOrientes(TModele& m) {
   const bool fleches = m.DessinArcs.AspectVisuelArcsFlèches != 0;
   AfficheProgression(m, n, 0, kFluxOrientes);
   if (FixeMaximumFlux(m, false)) {
-    TTrace t(m);
+    TTraceFlux t(m);
     for (int32_t i = 1; i <= n; ++i) {
       if (i % 10 == 0) AfficheProgression(m, n, i, kFluxOrientes);
       TArcValeur& r = v.ArcsVal1[i];
@@ -229,7 +227,7 @@ void AfficheFluxOrientes(TModele& m) {
       r.Epaisseur = static_cast<float>(w);
       t.ima.FixeCouleur(r.Couleur);
       double x1, y1, x2, y2;
-      if (!Position(m, r.IndiceDe, x1, y1) || !Position(m, r.IndiceVers, x2, y2)) continue;
+      if (!PositionDessinable(m, r.IndiceDe, x1, y1) || !PositionDessinable(m, r.IndiceVers, x2, y2)) continue;
       const double dx = x2 - x1, dy = y2 - y1;
       double l = std::sqrt(dx * dx + dy * dy);
       if (l == 0) l = 1;

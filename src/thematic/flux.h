@@ -6,9 +6,11 @@
 // current.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct TModele;
+class TSurface;
 
 void AfficheClassesArcs(TModele& m);
 void AfficheFluxNonOrientes(TModele& m);
@@ -34,3 +36,22 @@ double ArrondiPremierChiffre(double maximum);
 
 inline const std::string kAucuneValeurPositive =
     "Aucune valeur positive dans le fichier arc-valeur 1 : rien n'est tracé.";
+
+// The drawing position of a node; false for an index of no node and for a
+// position on the line x + y = 0, where index 0 (a code of no node) sits.
+bool PositionDessinable(const TModele& m, int32_t noeud, double& x, double& y);
+// The picture's pen takes whole widths of one pixel at least.
+int LargeurPlume(double largeur);
+// Shown once when a drawing finds no maximum to scale against.
+void SignaleAucuneValeurPositive(TModele& m);
+
+// Segments on the picture, mirrored into the vector image while it is
+// current, the recording opened for one drawing.
+struct TTraceFlux {
+  TModele& m;
+  TSurface& ima;
+  bool vectoriel;
+  explicit TTraceFlux(TModele& mo);
+  void Segment(double x1, double y1, double x2, double y2);
+  void Fin();
+};

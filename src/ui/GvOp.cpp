@@ -13,6 +13,7 @@
 
 #include "indicators/gravite_dialogues.h"
 #include "model/modele.h"
+#include "ui/visibilite_dialogue.h"
 
 namespace {
 
@@ -149,11 +150,5 @@ void TGvOp::Actualise() {
   }
   for (auto& [nom, c] : controles_) c->setEnabled(o.Actif(nom));
   actualise_ = false;
-  if (o.Visible && !isVisible()) {
-    show();
-    raise();
-    activateWindow();
-  } else if (!o.Visible && isVisible()) {
-    hide();
-  }
+  SuitVisibilite(*this, o.Visible);
 }

@@ -9,6 +9,7 @@
 
 #include "indicators/gravite_dialogues.h"
 #include "model/modele.h"
+#include "ui/visibilite_dialogue.h"
 
 TGvPa::TGvPa(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   setObjectName(QStringLiteral("GvPa"));
@@ -63,13 +64,7 @@ void TGvPa::Actualise() {
     if (textes_[k]->text() != t) textes_[k]->setText(t);
   }
   actualise_ = false;
-  if (etat.Visible && !isVisible()) {
-    show();
-    raise();
-    activateWindow();
-  } else if (!etat.Visible && isVisible()) {
-    hide();
-  }
+  SuitVisibilite(*this, etat.Visible);
 }
 
 void TGvPa::reject() {

@@ -44,6 +44,9 @@
 #include "ui/ParamAffichage.h"
 #include "ui/TraceArcs.h"
 #include "display/commandes_aspect.h"
+#include "ui/AspectVisuelArcsAttr.h"
+#include "ui/CritOptArcs.h"
+#include "ui/DistOp.h"
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
@@ -326,10 +329,13 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesResultatsChemins(m);
   InstalleCommandesValeurs(m);
   m.Valeurs.Statistiques.Services.Cree = [this] { Statistiques(); };
+  // Kept for the whole run: it shows its last choices again.
+  InstalleCommandeArcsAttractions(m, *new TAspectVisuelArcsAttr(m, this));
   // The gravity dialogs stay open beside the window and keep their values.
   InstalleCommandesGravite(m);
   gvPa_ = new TGvPa(m, this);
   gvOp_ = new TGvOp(m, this);
+  InstalleCommandeOptionsDistance(m, *new TDistOp(m, this));
   InstalleServicesCheminsHoraires(m);
   InstalleCommandesHoraires(m);
   // The results dialog stays open beside the window and keeps its values.

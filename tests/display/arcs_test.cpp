@@ -242,7 +242,8 @@ TEST(AfficheArcsDuMode, CouleursDesNoeudsPassentLArcAuxClasses) {
   AfficheArcsDuMode(t.m, "Rue 25 VI");
   t.m.DessinArcs.btnDXFCouleurNoeuds = 1;
   AfficheArcsDuMode(t.m, "Rue 25 VI");
-  EXPECT_EQ(appels, (std::vector<std::string>{"noeuds 1", "classes 1-2"}));
+  // Arc 0 opens the node-colour pass; the class drawer has none.
+  EXPECT_EQ(appels, (std::vector<std::string>{"noeuds 0", "noeuds 1", "classes 1-2"}));
   EXPECT_TRUE(t.Lignes().empty()) << "the class drawers draw instead";
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include "indicators/commandes_gravite.h"
 #include "indicators/gravite_fixture.h"
 
@@ -70,6 +74,56 @@ TEST(AffecteAttractions, RefusSansModeleDuGraphe) {
             "Le modèle gravitaire n'a pas été calculé pour le graphe actuel.\n"
             "Lancez d'abord son calcul (Attractions, Démarrage).");
   EXPECT_TRUE(c.m.CalculChemins.MatFluxOD.EstVide());
+}
+
+// Random graphs whose predecessors mostly follow arcs, some not (a node no
+// arc joins, a loop, 0), pairs without a path, and attractions of every
+// size so that a change in the order of the sums would show.
+TEST(AffecteAttractions, TableCompacteEgaleALaMatriceDense) {
+  std::mt19937 g(34);
+  for (int essai = 0; essai < 12; ++essai) {
+    const int n = 2 + static_cast<int>(g() % 14);
+    TGraviteTest a;
+    std::vector<TNoeudGravite> noeuds;
+    for (int k = 1; k <= n; ++k) noeuds.push_back({"N" + std::to_string(k), double(k), 10});
+    a.Noeuds(noeuds);
+    a.m.Arcs.assign(1, TArc{});
+    for (int k = 0; k < 2 * n; ++k) {
+      TArc arc;
+      arc.IndiceDe = 1 + static_cast<int32_t>(g() % n), arc.IndiceVers = 1 + static_cast<int32_t>(g() % n);
+      a.m.Arcs.push_back(arc);
+    }
+    a.m.NbArcs = static_cast<int32_t>(a.m.Arcs.size()) - 1;
+    std::vector<std::vector<double>> d(n, std::vector<double>(n)), at(n, std::vector<double>(n));
+    std::uniform_real_distribution<double> x(0, 1);
+    for (auto& l : d)
+      for (double& v : l) v = g() % 6 == 0 ? 32000 : 1 + g() % 50;
+    for (auto& l : at)
+      for (double& v : l) v = std::pow(10.0, static_cast<int>(g() % 9) - 3) * x(g);
+    a.Chemins(d);
+    a.Attractions(at);
+    auto& p = a.m.Chemins.MatPrec;
+    p.Dimensionne(n);
+    for (int i = 1; i <= n; ++i)
+      for (int v = 1; v <= n; ++v) {
+        const int32_t arc = 1 + static_cast<int32_t>(g() % a.m.NbArcs);
+        const int tirage = static_cast<int>(g() % 10);
+        int32_t u = a.m.Arcs[arc].IndiceDe;
+        if (tirage == 0) u = static_cast<int32_t>(g() % (n + 1));
+        if (tirage == 1) u = i;
+        p(i, v).Precedent = static_cast<int16_t>(u);
+      }
+    AffecteAttractions(a.m);
+    const TMatriceDense<float> compacte = a.m.CalculChemins.MatFluxOD;
+    AffecteAttractionsSimple(a.m);
+    const auto& dense = a.m.CalculChemins.MatFluxOD;
+    ASSERT_EQ(compacte.N(), dense.N());
+    for (int v = 0; v <= n; ++v)
+      for (int u = 0; u <= n; ++u) {
+        const float c = compacte(v, u), s = dense(v, u);
+        EXPECT_EQ(std::memcmp(&c, &s, sizeof c), 0) << essai << " (" << v << ", " << u << ") " << c << " " << s;
+      }
+  }
 }
 
 }  // namespace

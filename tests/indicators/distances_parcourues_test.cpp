@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "indicators/commandes_gravite.h"
@@ -142,6 +143,76 @@ TEST(DistancesParcourues, Refus) {
     EXPECT_FALSE(fs::exists(x.Dossier())) << c.raison;
     EXPECT_TRUE(x.m.Gravite.Distances.MatDistancesParcourues.EstVide()) << c.raison;
   }
+}
+
+TEST(DistancesParcourues, ChangerDeFichierGardeLeDossier) {
+  TDistances x;
+  ClicDistOp(x.m, "OuiOrig");
+  x.t.plateforme.reponsesFichier = {std::string("/ailleurs/Depart.dat"), std::nullopt};
+  BoutonFichierDistOp(x.m, "Command3D1");
+  // The chooser opens in the frame's folder, made for it, on "Data".
+  ASSERT_EQ(x.t.plateforme.choixFichiers.size(), 1u);
+  const TChoixFichier& choix = x.t.plateforme.choixFichiers[0];
+  EXPECT_EQ(choix.dossier, x.Dossier());
+  EXPECT_TRUE(fs::is_directory(x.Dossier()));
+  EXPECT_EQ(choix.nomParDefaut, "DistOrig.dat");
+  EXPECT_EQ(choix.filtreChoisi, 1);
+  EXPECT_EQ(choix.filtres[1].motifs, "*.dat");
+  EXPECT_EQ(x.m.Gravite.Distances.FichierDistOrig, "Depart.dat");
+  BoutonFichierDistOp(x.m, "Command3D1");
+  EXPECT_EQ(x.m.Gravite.Distances.FichierDistOrig, "Depart.dat") << "a cancel keeps the name";
+  EXPECT_EQ(x.m.Gravite.Distances.FichierDistDest, "DistDest.dat");
+  ASSERT_TRUE(x.m.Commandes.Execute("menDémarrageDistance"));
+  EXPECT_TRUE(fs::exists(x.Dossier() + "/Depart.dat"));
+}
+
+TEST(DistancesParcourues, OptionsMontrentLeDialogueEtOkActiveLeDemarrage) {
+  TDistances x;
+  ASSERT_TRUE(x.m.Commandes.Execute("menOptionsDistance"));
+  EXPECT_TRUE(x.m.Gravite.Distances.DistOp.Visible);
+  CocheDistOp(x.m, "Distot", true);
+  EXPECT_TRUE(x.m.Gravite.Distances.DistOp.Distot);
+  x.m.Menus.Active("menDémarrageDistance", false);
+  ClicDistOp(x.m, "Command3D3");
+  EXPECT_FALSE(x.m.Gravite.Distances.DistOp.Visible);
+  EXPECT_TRUE(x.m.Menus.EstActif("menDémarrageDistance"));
+}
+
+// Wide enough for several bands of columns; flows and path values whose
+// products round differently at each step, pairs without a path among them.
+TEST(DistancesParcourues, SommesPartageesEgalesAuxSommesSimples) {
+  std::mt19937 g(117);
+  const int n = 150;
+  TGraviteTest a, b;
+  for (TGraviteTest* x : {&a, &b}) {
+    std::vector<TNoeudGravite> noeuds;
+    for (int k = 1; k <= n; ++k) noeuds.push_back({"N", double(k), 1});
+    x->Noeuds(noeuds);
+  }
+  std::vector<std::vector<double>> d(n, std::vector<double>(n));
+  for (auto& l : d)
+    for (double& v : l) v = g() % 9 == 0 ? 32000 : (g() % 100000) / 16.0;
+  for (TGraviteTest* x : {&a, &b}) {
+    x->Chemins(d);
+    auto& f = x->m.Gravite.Resultats.MatFluxGravitaires;
+    f.Dimensionne(n);
+  }
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      a.m.Gravite.Resultats.MatFluxGravitaires(i, j) = b.m.Gravite.Resultats.MatFluxGravitaires(i, j) = g() % 2000;
+  CalculeDistancesParcourues(a.m);
+  CalculeDistancesParDestination(a.m);
+  CalculeDistancesParOrigine(a.m);
+  CalculeDistancesParcouruesSimple(b.m);
+  CalculeDistancesParDestinationSimple(b.m);
+  CalculeDistancesParOrigineSimple(b.m);
+  const TDistancesParcourues &x = a.m.Gravite.Distances, &y = b.m.Gravite.Distances;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) ASSERT_EQ(x.MatDistancesParcourues(i, j), y.MatDistancesParcourues(i, j));
+  EXPECT_EQ(x.DistancesParDestination, y.DistancesParDestination);
+  EXPECT_EQ(x.DistancesParOrigine, y.DistancesParOrigine);
+  EXPECT_EQ(x.TotalDestinations, y.TotalDestinations);
+  EXPECT_GT(x.TotalDestinations, int64_t{1} << 32) << "beyond 32 bits";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "display/arcs.h"
 #include "display/image_vectorielle.h"
 #include "support/surface_test.h"
@@ -129,6 +131,50 @@ TEST(TraceArcCouleursNoeuds, LEnregistrementVectorielRepartTousLes71Arcs) {
   f.Arc();
   AfficheArcsDuMode(f.t.m, "Rue 25 VI");
   EXPECT_EQ(f.t.m.DessinArcs.NbSymbolesImageVectorielle, 1);
+}
+
+// Tables as a reading leaves them: entries in any order, a node with two
+// entries or none, entries of no node.
+TEST(TraceArcCouleursNoeuds, LIndexTrouveLesEntreesDuParcours) {
+  for (int essai = 0; essai < 30; ++essai) {
+    TCouleursNoeuds a, b;
+    for (TCouleursNoeuds* f : {&a, &b}) {
+      TModele& m = f->t.m;
+      std::mt19937 h(essai);
+      for (int k = 3; k <= 8; ++k) {
+        TNoeud n;
+        n.XEcran = static_cast<float>(h() % 200), n.YEcran = static_cast<float>(h() % 200), n.Dessine = true;
+        m.Noeuds.push_back(n);
+      }
+      m.NbNoeuds = 8;
+      auto& v = m.Valeurs.ValeursNoeuds;
+      v.assign(9, TNoeudValeur{});
+      for (int k = 1; k <= 8; ++k) {
+        v[k].Indice = static_cast<int16_t>(h() % 10);
+        v[k].Valeur = static_cast<float>(h() % 60) - 5;
+      }
+      for (int i = 0; i < 20; ++i) {
+        TArc arc;
+        arc.IndiceDe = 1 + static_cast<int32_t>(h() % 8), arc.IndiceVers = 1 + static_cast<int32_t>(h() % 8);
+        arc.Mode = 75;
+        m.Arcs.push_back(arc);
+      }
+      m.NbArcs = static_cast<int32_t>(m.Arcs.size()) - 1;
+    }
+    const TIndexValeursNoeuds index = IndexeValeursNoeuds(a.t.m);
+    for (int32_t i = 1; i <= a.t.m.NbArcs; ++i) {
+      TraceArcCouleursNoeuds(a.t.m, i, &index);
+      TraceArcCouleursNoeuds(b.t.m, i);
+    }
+    ASSERT_EQ(a.ima.traits.size(), b.ima.traits.size()) << essai;
+    for (std::size_t k = 0; k < a.ima.traits.size(); ++k) {
+      EXPECT_EQ(a.ima.traits[k].couleur, b.ima.traits[k].couleur) << essai;
+      for (std::size_t p = 0; p < 2; ++p) {
+        EXPECT_EQ(a.ima.traits[k].points[p].x, b.ima.traits[k].points[p].x) << essai;
+        EXPECT_EQ(a.ima.traits[k].points[p].y, b.ima.traits[k].points[p].y) << essai;
+      }
+    }
+  }
 }
 
 }  // namespace

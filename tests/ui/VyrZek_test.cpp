@@ -630,12 +630,17 @@ TEST(VyrZek, QuitterDemandeSiLeGrapheAEteModifie) {
 
 }  // namespace
 
+// Arc-value file 1 holding one record between codes of no node.
+static void UnRecordArcVal1(TModele& m, double valeur) {
+  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
+  m.Valeurs.NbArcsVal1 = 1;
+  m.Valeurs.ArcsVal1[1].Valeur = valeur;
+}
+
 TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
   VyrZek f;
   TModele& m = f.Modele();
-  m.Valeurs.ArcsVal1.assign(2, TArcValeur{});
-  m.Valeurs.NbArcsVal1 = 1;
-  m.Valeurs.ArcsVal1[1].Valeur = 347.8;
+  UnRecordArcVal1(m, 347.8);
   f.Action("menAfficheFluxNonOrientes")->trigger();
   EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 300);
   f.Action("menAfficheFlux")->trigger();
@@ -646,4 +651,25 @@ TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
   const bool couleurs = f.Action("menCouleursNoeuds")->isChecked();
   f.Action("menCouleursNoeuds")->trigger();
   EXPECT_NE(f.Action("menCouleursNoeuds")->isChecked(), couleurs);
+}
+
+TEST(VyrZek, LesAttractionsEtLesProbabilitesPartentDuMenu) {
+  VyrZek f;
+  TModele& m = f.Modele();
+  UnRecordArcVal1(m, 47);
+  f.Action("menAfficheAttractions")->trigger();
+  EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 40);
+  EXPECT_EQ(m.Valeurs.ArcsVal1[1].Couleur, RGB(128, 0, 0));
+  // A record between codes of no node puts its origin's circle at (0, 0),
+  // grey as the last fill.
+  m.Valeurs.ArcsVal1[1].IndiceVers = 1;
+  ASSERT_NE(m.Affichage.Ima, nullptr);
+  m.Affichage.Ima->Efface(RGB(255, 255, 255));
+  m.Affichage.Ima->FixeRemplissage(0, TStyleRemplissage::Transparent);
+  f.Action("menAfficheProbabilités")->trigger();
+  EXPECT_EQ(m.Affichage.Ima->CouleurRemplissage(), RGB(192, 192, 192));
+  m.Valeurs.ArcsVal1[1].dblCodeVers = 0;
+  f.Action("menAfficheAutoAttractions")->setEnabled(true);
+  f.Action("menAfficheAutoAttractions")->trigger();
+  EXPECT_EQ(m.Affichage.Ima->CouleurRemplissage(), RGB(128, 0, 0));
 }

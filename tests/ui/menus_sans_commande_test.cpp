@@ -17,11 +17,7 @@ namespace {
 
 // Items whose subsystem is not built yet, one a line, sorted by name.
 const std::set<std::string> kPasEncoreConstruits = {
-    "menAfficheAttractions",
-    "menAfficheAutoAttractions",
-    "menAfficheProbabilités",
     "menAnamorphose",
-    "menArcsAttractions",
     "menChargeImageFond",
     "menCréeFichDXF",
     "menEditGrapheTLP",
@@ -29,7 +25,6 @@ const std::set<std::string> kPasEncoreConstruits = {
     "menMultinodal",
     "menNodal",
     "menNodalInv",
-    "menOptionsDistance",
     "menProductionRes",
     "menValuationZEK",
 };

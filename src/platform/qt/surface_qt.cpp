@@ -28,7 +28,8 @@ void TSurfaceQt::Redimensionne(int largeur, int hauteur) {
 #define PEINTRE                                                               \
   QPainter p(&image_);                                                        \
   p.setRenderHint(QPainter::Antialiasing, false);                             \
-  p.setPen(QPen(Qc(couleur_), epaisseur_ < 1 ? 1 : epaisseur_, Qt::SolidLine, \
+  p.setPen(QPen(Qc(couleur_), epaisseur_ < 1 ? 1 : epaisseur_,                  \
+                trait_ == TStyleTrait::Pointille ? Qt::DotLine : Qt::SolidLine, \
                 Qt::RoundCap, Qt::RoundJoin));                                \
   if (style_ == TStyleRemplissage::Plein)                                     \
     p.setBrush(Qc(remplissage_));                                             \

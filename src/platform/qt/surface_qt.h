@@ -5,9 +5,10 @@
 #include <QImage>
 #include <functional>
 
+#include "platform/style_trait.h"
 #include "platform/surface.h"
 
-class TSurfaceQt : public TSurface {
+class TSurfaceQt : public TSurface, public TSurfaceStyleTrait {
  public:
   TSurfaceQt(int largeur, int hauteur);
   void Redimensionne(int largeur, int hauteur);
@@ -27,6 +28,8 @@ class TSurfaceQt : public TSurface {
   TStyleRemplissage StyleRemplissage() const override { return style_; }
   void FixePolice(const TPolice& police) override { police_ = police; }
   TPolice Police() const override { return police_; }
+  void FixeStyleTrait(TStyleTrait style) override { trait_ = style; }
+  TStyleTrait StyleTrait() const override { return trait_; }
 
   void Ligne(double x1, double y1, double x2, double y2) override;
   void Polyligne(const std::vector<TPoint>& points) override;
@@ -48,4 +51,5 @@ class TSurfaceQt : public TSurface {
   TCouleur remplissage_ = 0;
   TStyleRemplissage style_ = TStyleRemplissage::Transparent;
   TPolice police_;
+  TStyleTrait trait_ = TStyleTrait::Plein;
 };
