@@ -197,6 +197,10 @@ void AfficheConfigurationGraphe(TModele& m) {
   const std::string modes = std::to_string(m.Recensement.NbModesPresents);
   const std::string niveaux = std::to_string(c.NiveauGraphe);
   const std::string nodaux = std::to_string(c.NbZoomsNodaux);
+  // A graph opened by its own files, with no data set chosen, is named by
+  // those files rather than left with empty boxes.
+  const std::string& fichierNoeuds = c.FichierNoeudsACharger.empty() ? m.FichierNoeuds : c.FichierNoeudsACharger;
+  const std::string& fichierArcs = c.FichierArcsACharger.empty() ? m.FichierArcs : c.FichierArcsACharger;
 
   TPanneauConfiguration& zek = c.Zek;
   zek.FixeTexte("NombreDeNoeuds", noeuds);
@@ -205,8 +209,8 @@ void AfficheConfigurationGraphe(TModele& m) {
   zek.FixeTexte("NombreDeNiveaux", niveaux);
   zek.FixeTexte("NombreZoomsNodaux", nodaux);
   zek.FixeTexte("NombreZoomsMultinodaux", std::to_string(c.NbZoomsMultinodaux));
-  zek.FixeTexte("FichArcsNivn", c.FichierArcsACharger);
-  zek.FixeTexte("FichNoeudsNivn", c.FichierNoeudsACharger);
+  zek.FixeTexte("FichArcsNivn", fichierArcs);
+  zek.FixeTexte("FichNoeudsNivn", fichierNoeuds);
 
   CalculeTotauxGraphe(m);
   const std::string population = TextePopulation(m, c.PopulationTotaleGraphe);
@@ -223,8 +227,8 @@ void AfficheConfigurationGraphe(TModele& m) {
   config.FixeTexte("NombreDeModes", modes);
   config.FixeTexte("NombreDeNiveaux", niveaux);
   config.FixeTexte("NombreDeZooms", nodaux);
-  config.FixeTexte("FichArcsNivn", c.FichierArcsACharger);
-  config.FixeTexte("FichNoeudsNivn", c.FichierNoeudsACharger);
+  config.FixeTexte("FichArcsNivn", fichierArcs);
+  config.FixeTexte("FichNoeudsNivn", fichierNoeuds);
   config.FixeTexte("PopulationTotale", population);
   config.FixeTexte("NombreDeKilomètres", longueur);
   config.FixeTexte("ChoixMissions", c.AvecMissions);

@@ -3,6 +3,7 @@
 // "&Imprimer Configuration" prints it.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <functional>
 
@@ -12,8 +13,11 @@ class QPainter;
 class QPrinter;
 struct TModele;
 
-// Draws the panel in twips: the painter's unit must be the twip.
+// Draws the panel in twips: the painter's unit must be the twip. A text
+// too long for its box wraps, and the panel grows downwards.
 void DessinePanneauConfiguration(QPainter& p, const TPanneauConfiguration& panneau);
+// The panel's size as drawn, in twips.
+QSize TailleImpressionConfiguration(const TPanneauConfiguration& panneau);
 
 class TConfig : public QWidget {
   Q_OBJECT

@@ -173,7 +173,22 @@ TEST(AfficheConfigurationGraphe, LeChargementRemplitLesPanneaux) {
   EXPECT_EQ(p.Texte("NombreDeNoeuds"), "3");
   EXPECT_EQ(p.Texte("NombreDArcs"), "2");
   EXPECT_EQ(p.Texte("NombreDeModes"), std::to_string(t.m.Recensement.NbModesPresents));
-  EXPECT_EQ(p.Texte("FichNoeudsNivn"), "") << "a graph opened by its files names no data set";
+  EXPECT_EQ(p.Texte("FichNoeudsNivn"), noeuds) << "a graph opened by its files is named by them";
+  EXPECT_EQ(p.Texte("FichArcsNivn"), arcs);
+}
+
+// A graph opened by its own files, no data set chosen: the boxes name the
+// files in use; a chosen data set keeps its name.
+TEST(AfficheConfigurationGraphe, LesBoitesFichiersNommentLeGrapheEnUsage) {
+  TModeleTest t;
+  t.m.FichierNoeuds = "/etudes/noeuds/n157eu.dat";
+  t.m.FichierArcs = "/etudes/arcs/a157eu01.dat";
+  t.m.ConfigurationGraphe.FichierArcsACharger = "/jeux/arcs/a036fr01.dat";
+  AfficheConfigurationGraphe(t.m);
+  for (const TPanneauConfiguration* p : {&t.m.ConfigurationGraphe.Config, &t.m.ConfigurationGraphe.Zek}) {
+    EXPECT_EQ(p->Texte("FichNoeudsNivn"), "/etudes/noeuds/n157eu.dat") << p->Caption;
+    EXPECT_EQ(p->Texte("FichArcsNivn"), "/jeux/arcs/a036fr01.dat") << p->Caption;
+  }
 }
 
 }  // namespace
