@@ -131,7 +131,7 @@ TEST(TraiteClicCarte, LesEditeursPassentAvantLeDialogueDesResultats) {
   t.m.Souris.SelectionNoeudsCM = true;
   t.m.Souris.ModificationArcsActive = true;
   t.m.Souris.TraiteClicCarte(29, 11, 1);
-  EXPECT_EQ(t.m.FormCM.Listes["ListeNoeudsFormatNoeudVal"], 3) << "the arc editor takes the click";
+  EXPECT_EQ(montre, 1) << "the arc editor takes the click";
   EXPECT_EQ(t.e.ListeModifiable1, -1) << "not the node editor";
   EXPECT_EQ(t.m.Editeurs.ModifArcs.listeOrigines, 2) << "the left click gives the origin";
 }
