@@ -129,6 +129,11 @@ VyrZek::VyrZek(QWidget* parent)
 
 VyrZek::~VyrZek() {
   // These forms hold the model, which goes before the window's children do.
+  delete findChild<TAspectVisuelNoeudsQt*>();
+  delete findChild<TAspectVisuelArcsQt*>();
+  delete findChild<TTraceArcs*>();
+  delete findChild<TParamAffichage*>();
+  delete findChild<TAngles*>();
   delete config_;
   config_ = nullptr;
   delete zekForCM_;
