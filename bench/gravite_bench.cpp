@@ -117,7 +117,7 @@ void BM_DistancesParcourues(benchmark::State& etat) {
 }
 
 BENCHMARK(BM_Affectation)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_DistancesParcourues)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DistancesParcourues)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DemarrageGravite)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FichierAP)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
