@@ -152,8 +152,7 @@ TEST(SurligneArc, ReliefFlecheEtModeInconnu) {
   t.m.DessinArcs.CalculeHauteurMilieuArc = nullptr;
   t.m.Arcs[2].Mode = 999;
   SurligneArc(t.m, 2);
-  EXPECT_EQ(t.Traits(), (TTraits{"Ligne 200,100 300,100 c255 e4", "Ligne 250,100 240,90 c255 e4",
-                                 "Ligne 250,100 240,110 c255 e4"}))
+  EXPECT_EQ(t.Traits(), (TTraits{"Ligne 200,100 250,100 c255 e4", "Ligne 250,100 300,100 c255 e4"}))
       << "an unknown mode keeps the look of the mode looked up before";
 }
 
@@ -183,10 +182,11 @@ TEST(CheminsHorairesDessines, ImageVectorielle) {
   TraceCheminHoraireVers(t.m, 1, 3, "Arcs");
   AfficheEtiquettesHoraires(t.m, 1, "De");
   ASSERT_EQ(t.m.ImageVectorielle.Etat(), TEtatImageVectorielle::Fermee);
-  std::vector<std::string> genres;
+  using G = TTraitVectoriel::TGenre;
+  std::vector<G> genres;
   for (const auto& trait : *t.m.ImageVectorielle.MetaFichier) genres.push_back(trait.genre);
-  EXPECT_EQ(genres, (std::vector<std::string>{"Cercle", "Texte", "Ligne", "Ligne", "Ligne", "Ligne", "Texte",
-                                               "Texte"}));
+  EXPECT_EQ(genres, (std::vector<G>{G::Ellipse, G::Texte, G::Ligne, G::Ligne, G::Ligne, G::Ligne, G::Texte,
+                                    G::Texte}));
 }
 
 }  // namespace

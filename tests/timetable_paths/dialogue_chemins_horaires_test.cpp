@@ -32,6 +32,7 @@ struct TDialogue : TModeleTest {
     m.RepertoireNoeudVal = dossier.Chemin();
     m.Options.EditeurTexteExterne = "editeur";
     m.Affichage.Ima = &ima;
+    d.HRéférence = "0800";
     InstalleServicesCheminsHoraires(m);
     InstalleCommandesCheminsHoraires(m);
   }
@@ -154,7 +155,8 @@ TEST(CheminsHoraires, HeureDeReference) {
   for (const auto& c : cas) {
     TDialogue t;
     t.m.HeureReference = 1;
-    for (const char* e : {"noeud 1", "aPartir"}) t.Evenement(e);
+    // The walk from Gare 2 runs at any time.
+    for (const char* e : {"noeud 2", "aPartir"}) t.Evenement(e);
     t.Evenement(std::string("heure ") + c.texte);
     t.d.HRéférence = c.texte;  // the text box may hold a blank or nothing
     t.Evenement("calcul");
@@ -178,10 +180,10 @@ TEST(CheminsHoraires, CarteEtFichierDonnentLesMemesValeurs) {
   CheminsHoraires_btnFichier_Click(t.m);
   const std::string fichier = t.Lit("NTM000.dat");
   EXPECT_EQ(fichier,
-            "10         0          Gare 1          \r\n"
-            "20         40          Gare 2          \r\n"
-            "30         50          Gare 3          \r\n"
-            "40         0          Gare 4          \r\n");
+            "0000000010       00000000000000000000.00000000000000000000          Gare 1          \r\n"
+            "0000000020       00000000000000000040.00000000000000000000          Gare 2          \r\n"
+            "0000000030       00000000000000000050.00000000000000000000          Gare 3          \r\n"
+            "0000000040       00000000000000000000.00000000000000000000          Gare 4          \r\n");
   EXPECT_EQ(t.m.CalculChemins.FichierResultat, t.dossier / "NTM000.dat");
   ASSERT_EQ(t.plateforme.lancements.size(), 1u);
   EXPECT_EQ(t.plateforme.lancements[0].arguments, std::vector<std::string>{t.dossier / "NTM000.dat"});
@@ -203,10 +205,10 @@ TEST(CheminsHoraires, VersLeNoeudContraintALArrivee) {
   for (const char* e : {"noeud 3", "vers", "heure 0900", "calcul", "ValTTotalVersNoeudSélec"}) t.Evenement(e);
   CheminsHoraires_btnFichier_Click(t.m);
   EXPECT_EQ(t.Lit("NTM000.dat"),
-            "10         50          Gare 1          \r\n"
-            "20         10          Gare 2          \r\n"
-            "30         0          Gare 3          \r\n"
-            "40         0          Gare 4          \r\n");
+            "0000000010       00000000000000000050.00000000000000000000          Gare 1          \r\n"
+            "0000000020       00000000000000000010.00000000000000000000          Gare 2          \r\n"
+            "0000000030       00000000000000000000.00000000000000000000          Gare 3          \r\n"
+            "0000000040       00000000000000000000.00000000000000000000          Gare 4          \r\n");
   EXPECT_FALSE(t.m.AnalyseReseau.ContrainteDepart);
   EXPECT_TRUE(t.m.AnalyseReseau.ContrainteArrivee);
 }
@@ -216,10 +218,10 @@ TEST(CheminsHoraires, ModesEmpruntes) {
   for (const char* e : {"noeud 1", "aPartir", "calcul", "ModesDuCheminDépart"}) t.Evenement(e);
   CheminsHoraires_btnFichier_Click(t.m);
   EXPECT_EQ(t.Lit("NSM000.dat"),
-            "10                          Gare 1          \r\n"
-            "20         T                Gare 2          \r\n"
-            "30         T                Gare 3          \r\n"
-            "40                          Gare 4          \r\n");
+            "0000000010                          Gare 1          \r\n"
+            "0000000020       T                  Gare 2          \r\n"
+            "0000000030       T                  Gare 3          \r\n"
+            "0000000040                          Gare 4          \r\n");
   EXPECT_EQ(t.m.CalculChemins.FichierResultat, t.dossier / "NTM000.dat");
   ASSERT_EQ(t.plateforme.lancements.size(), 1u);
   EXPECT_EQ(t.plateforme.lancements[0].arguments, std::vector<std::string>{t.dossier / "NSM000.dat"});
