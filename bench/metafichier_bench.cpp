@@ -72,3 +72,5 @@ static void LectureMetafichierTablePleine(benchmark::State& etat) {
   }
 }
 BENCHMARK(LectureMetafichierTablePleine)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+BENCHMARK_MAIN();

@@ -63,3 +63,5 @@ static void ChargeParametresFichierDe5Mo(benchmark::State& etat) {
   fs::remove_all(dossier);
 }
 BENCHMARK(ChargeParametresFichierDe5Mo)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
