@@ -50,3 +50,5 @@ static void ComparaisonReference(benchmark::State& etat) {
   }
 }
 BENCHMARK(ComparaisonReference)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

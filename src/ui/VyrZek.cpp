@@ -5,6 +5,7 @@
 #include "model/modes_noeuds.h"
 #include "paths/arcs_minimaux.h"
 
+#include <QDialog>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -163,6 +164,8 @@ VyrZek::~VyrZek() {
   gvPa_ = nullptr;
   delete gvOp_;
   gvOp_ = nullptr;
+  // Any other dialog still standing goes now too, while the model it holds is alive.
+  for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) delete d;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
   m.Affichage.Fenetre.Observateur = nullptr;

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "support/dossier_temporaire.h"
+#include "display/redessin.h"
+#include "display/zoom.h"
 #include "support/fenetre_test.h"
 #include "ui/VyrZek.h"
 #include "ui/image_surface.h"
@@ -18,6 +20,11 @@ struct TFenetreEurope {
   TFenetreEurope() {
     EXPECT_TRUE(ChargeReseauEurope(m, d.Chemin()));
     f.show();
+    QApplication::processEvents();
+    // A load from the core alone leaves the nodes unplaced: fit and draw them
+    // as the window does after opening a graph, so clicks find them.
+    ZoomeSurTousLesNoeuds(m);
+    RedessineCarte(m);
     QApplication::processEvents();
   }
   QWidget* Image() { return f.Ima()->isVisible() ? static_cast<QWidget*>(f.Ima()) : f.ImaVec(); }
