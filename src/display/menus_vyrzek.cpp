@@ -6,16 +6,7 @@
 
 namespace {
 
-// Design state: ' ' visible and enabled, 'm' hidden, 'd' disabled, 'c' check mark.
-struct TLigne {
-  const char* nom;
-  const char* parent;
-  const char* caption;
-  const char* touche;
-  char etat;
-};
-
-constexpr TLigne kArbre[] = {
+constexpr TLigneMenu kArbre[] = {
     // ---- "&Fichier" ----
     {"menFichiers", "", "&Fichier", "", ' '},
     {"menFichierVilles", "menFichiers", "Fichier des n&oeuds...", "", 'm'},
@@ -221,26 +212,6 @@ constexpr TLigne kArbre[] = {
     {"menPrintConfig", "menAideZEK", "&Imprimer Configuration", "", ' '},
 };
 
-std::vector<TElementMenu> ConstruitArbre() {
-  std::set<std::string> parents;
-  for (const TLigne& l : kArbre)
-    if (*l.parent) parents.insert(l.parent);
-  std::vector<TElementMenu> arbre;
-  for (const TLigne& l : kArbre) {
-    TElementMenu e;
-    e.Nom = l.nom;
-    e.Parent = l.parent;
-    e.Caption = l.caption;
-    e.Touche = l.touche;
-    e.Visible = l.etat != 'm';
-    e.Actif = l.etat != 'd';
-    e.Coche = l.etat == 'c';
-    e.SousMenu = parents.count(e.Nom) > 0;
-    arbre.push_back(std::move(e));
-  }
-  return arbre;
-}
-
 const char* const kInfobulles[] = {
     "",
     "Réduit le zoom",
@@ -261,13 +232,35 @@ const char* const kInfobulles[] = {
 
 }  // namespace
 
-const std::vector<TElementMenu>& ArbreMenusVyrZek() {
-  static const std::vector<TElementMenu> arbre = ConstruitArbre();
+std::vector<TElementMenu> ConstruitArbreMenus(std::span<const TLigneMenu> lignes) {
+  std::set<std::string> parents;
+  for (const TLigneMenu& l : lignes)
+    if (*l.parent) parents.insert(l.parent);
+  std::vector<TElementMenu> arbre;
+  for (const TLigneMenu& l : lignes) {
+    TElementMenu e;
+    e.Nom = l.nom;
+    e.Parent = l.parent;
+    e.Caption = l.caption;
+    e.Touche = l.touche;
+    e.Visible = l.etat != 'm';
+    e.Actif = l.etat != 'd';
+    e.Coche = l.etat == 'c';
+    e.SousMenu = parents.count(e.Nom) > 0;
+    arbre.push_back(std::move(e));
+  }
   return arbre;
 }
 
-void DeclareMenusVyrZek(TMenus& menus) {
-  for (const TElementMenu& e : ArbreMenusVyrZek()) {
+const std::vector<TElementMenu>& ArbreMenusVyrZek() {
+  static const std::vector<TElementMenu> arbre = ConstruitArbreMenus(kArbre);
+  return arbre;
+}
+
+void DeclareMenusVyrZek(TMenus& menus) { DeclareMenus(menus, ArbreMenusVyrZek()); }
+
+void DeclareMenus(TMenus& menus, const std::vector<TElementMenu>& arbre) {
+  for (const TElementMenu& e : arbre) {
     TEtatMenu etat;
     etat.Enabled = e.Actif;
     etat.Visible = e.Visible;

@@ -4,10 +4,21 @@
 // the same items in TMenus, the state every command reads and writes.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 class TMenus;
+
+// A line of a menu table as designed. Design state: ' ' visible and
+// enabled, 'm' hidden, 'd' disabled, 'c' check mark.
+struct TLigneMenu {
+  const char* nom;
+  const char* parent;
+  const char* caption;
+  const char* touche;
+  char etat;
+};
 
 struct TElementMenu {
   std::string Nom;      // control name
@@ -21,6 +32,11 @@ struct TElementMenu {
 
   bool EstSeparateur() const { return Caption == "-"; }
 };
+
+// The items of a table, each knowing whether it opens sub-items.
+std::vector<TElementMenu> ConstruitArbreMenus(std::span<const TLigneMenu> lignes);
+// Declares every item of a tree with its design state.
+void DeclareMenus(TMenus& menus, const std::vector<TElementMenu>& arbre);
 
 // In display order, each sub-item after its parent.
 const std::vector<TElementMenu>& ArbreMenusVyrZek();

@@ -21,8 +21,11 @@ std::string TexteResultatsTest(const TModele& m) {
 }
 
 void btnOK_Click(TModele& m) {
-  TEtatTesteGraphe& t = m.Eliminations.TesteGraphe;
-  Appelle(t.Masque);
+  Appelle(m.Eliminations.TesteGraphe.Masque);
+  TesteValiditeGraphe(m, m.Eliminations.TesteGraphe);
+}
+
+void TesteValiditeGraphe(TModele& m, const TEtatTesteGraphe& t) {
   const int32_t nbNoeuds = m.NbNoeuds, nbArcs = m.NbArcs;
   if (t.chkNDbles) ElimineNoeudsDoubles(m);
   if (t.chkNIsolés) ElimineNoeudsIsoles(m);

@@ -24,6 +24,19 @@ void RespectCriteres(TModele& m) {
   if (CalculeRespectCriteres(m)) EcritEtOuvre(m, m.CalculChemins.ValeursIndicateur, "NoeudVal.dat");
 }
 
+void NoeudLePlusProche(TModele& m) {
+  TEtatSelecNoeudsDest& d = m.CriteresAccessibilite.SelecNoeudsDest;
+  d.Ok = false;
+  d.Visible = true;
+  if (d.MontreModal) d.MontreModal();
+  d.Visible = false;
+  if (!d.Ok) return;
+  SelectionneNoeudsDestination(m);
+  if (CalculeAccesNoeudsDestination(m)) EcritEtOuvre(m, m.CalculChemins.ValeursIndicateur, "NoeudVal.dat");
+}
+
+}  // namespace
+
 // "&Longueurs (50 km)" and "&Temps (45 min)": every kind of place, the
 // values, then the kind of each node's nearest place, which stays the
 // indicator's values.
@@ -38,19 +51,6 @@ void ValeursNodales(TModele& m, const char* valuation) {
   v.assign(c.ClassesDestination.begin(), c.ClassesDestination.end());
   EcritEtOuvre(m, v, "CoulNVal.dat");
 }
-
-void NoeudLePlusProche(TModele& m) {
-  TEtatSelecNoeudsDest& d = m.CriteresAccessibilite.SelecNoeudsDest;
-  d.Ok = false;
-  d.Visible = true;
-  if (d.MontreModal) d.MontreModal();
-  d.Visible = false;
-  if (!d.Ok) return;
-  SelectionneNoeudsDestination(m);
-  if (CalculeAccesNoeudsDestination(m)) EcritEtOuvre(m, m.CalculChemins.ValeursIndicateur, "NoeudVal.dat");
-}
-
-}  // namespace
 
 void ClicCaseSelecNoeudsDest(TModele& m, const std::string& nom, bool coche) {
   for (const TCaseDestination& k : kCasesSelecNoeudsDest)

@@ -33,4 +33,9 @@ bool CaseSelecNoeudsDestCochee(const TModele& m, const std::string& nom);
 void SélecOk_Click(TModele& m);
 void SélecAnnule_Click(TModele& m);
 
+// "&Longueurs (50 km)" (valuation "Distance") and "&Temps (45 min)"
+// ("Temps"): the value to each node's nearest place of every kind in
+// NoeudVal.dat, then the kind of that place in CoulNVal.dat.
+void ValeursNodales(TModele& m, const char* valuation);
+
 void InstalleCommandesCriteres(TModele& m);

@@ -48,10 +48,11 @@ void ChoisitFichier(TModele& m, TGenreFichier genre, std::string& nom, const std
   nom = *choisi;
 }
 
-// The file goes to the working folder; an existing one is replaced only
-// when the user says so. Empty when nothing is to be written.
+// A bare name goes to the working folder; an existing file is replaced
+// only when the user says so. Empty when nothing is to be written.
 std::string CheminEnregistrement(TModele& m, const std::string& nom) {
-  const std::string chemin = m.RepertoireTravail + "/" + nom;
+  const std::string chemin =
+      std::filesystem::path(nom).is_absolute() ? nom : m.RepertoireTravail + "/" + nom;
   std::error_code ec;
   if (std::filesystem::exists(chemin, ec)) {
     m.Message = "Le fichier " + chemin + " existe déjà.\rVoulez-vous le remplacer ?";
@@ -91,17 +92,21 @@ void menOuvrir_Click(TModele& m) {
   RedessineCarte(m);
 }
 
-void menEditNoeuds_Click(TModele& m) {
-  const std::string chemin = CheminEnregistrement(m, "n000.dat");
+void menEditNoeuds_Click(TModele& m) { EnregistreNoeudsSous(m, "n000.dat"); }
+
+void menEditArcs_Click(TModele& m) { EnregistreArcsSous(m, "a000.dat"); }
+
+void EnregistreNoeudsSous(TModele& m, const std::string& nom) {
+  const std::string chemin = CheminEnregistrement(m, nom);
   if (chemin.empty()) return;
   m.FichierNoeudsEcrit = chemin;
   if (!EcritFichierNoeudsIntegres(m, chemin)) return;
-  m.RepertoireNoeuds = m.RepertoireTravail;
+  m.RepertoireNoeuds = std::filesystem::path(chemin).parent_path().string();
   OuvreEditeurTexte(m, chemin);
 }
 
-void menEditArcs_Click(TModele& m) {
-  const std::string chemin = CheminEnregistrement(m, "a000.dat");
+void EnregistreArcsSous(TModele& m, const std::string& nom) {
+  const std::string chemin = CheminEnregistrement(m, nom);
   if (chemin.empty()) return;
   m.FichierArcsEcrit = chemin;
   if (!EcritFichierArcsIntegres(m, chemin)) return;

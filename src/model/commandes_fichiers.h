@@ -22,5 +22,9 @@ bool ChoisitFichiersGraphe(TModele& m);
 void menOuvrir_Click(TModele& m);
 void menEditNoeuds_Click(TModele& m);
 void menEditArcs_Click(TModele& m);
+// Writes the working nodes (arcs) to `nom`, in the working folder unless it
+// is a full path, asking before replacing a file, and opens it in the editor.
+void EnregistreNoeudsSous(TModele& m, const std::string& nom);
+void EnregistreArcsSous(TModele& m, const std::string& nom);
 
 void InstalleCommandesFichiers(TModele& m);

@@ -179,8 +179,10 @@ void menNoeudsEtArcs_Click(TModele& m) {
   z.Visible = true;
   if (z.MontreModal) z.MontreModal();
   z.Visible = false;
-  if (!m.DonneesChargees) return;
+  if (m.DonneesChargees) ChargeJeuChoisi(m);
+}
 
+bool ChargeJeuChoisi(TModele& m) {
   const TConfigurationGraphe& c = m.ConfigurationGraphe;
   const char* manque = !EstChoisi(c.FichierNoeudsACharger) ? "des noeuds"
                        : !EstChoisi(c.FichierArcsACharger) ? "des arcs"
@@ -188,7 +190,7 @@ void menNoeudsEtArcs_Click(TModele& m) {
   if (manque) {
     m.Message = std::string("Aucun fichier ") + manque + " n'a été choisi : le graphe n'est pas chargé.";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Espaces de référence");
-    return;
+    return false;
   }
   const std::string noeuds = m.FichierNoeuds, arcs = m.FichierArcs;
   m.FichierNoeuds = c.FichierNoeudsACharger;
@@ -196,10 +198,11 @@ void menNoeudsEtArcs_Click(TModele& m) {
   if (!ChargeGraphe(m)) {
     m.FichierNoeuds = noeuds;
     m.FichierArcs = arcs;
-    return;
+    return false;
   }
   EffaceImages(m);
   RedessineCarte(m);
+  return true;
 }
 
 void InstalleCommandesZekOp(TModele& m) { m.Commandes.Definit("menNoeudsEtArcs", [&m] { menNoeudsEtArcs_Click(m); }); }

@@ -24,5 +24,9 @@ void ZekOp_Annuler_Click(TModele& m);
 // as the graph in use and drawn. A name left empty or "*.dat" loads nothing
 // and says which file is missing; a failed load keeps the previous names.
 void menNoeudsEtArcs_Click(TModele& m);
+// The files FichierNoeudsACharger and FichierArcsACharger loaded as the
+// graph in use and drawn; false, the previous names kept, when one is not
+// chosen or the load fails.
+bool ChargeJeuChoisi(TModele& m);
 
 void InstalleCommandesZekOp(TModele& m);

@@ -238,7 +238,7 @@ bool InitialiseMatricesFloyd(TModele& m) {
   return true;
 }
 
-void ChoisitValuation(TModele& m) {
+bool AppliqueValuationChoisie(TModele& m) {
   const TOptions& o = m.Options;
   if (o.Distance) {
     m.Valuation = "Distance";
@@ -262,6 +262,13 @@ void ChoisitValuation(TModele& m) {
     m.Valuation = "JoursEtHeures";
     PrepareMatriceArcsMinimaux(m);
     MontreMenusHoraires(m, false);
+  } else {
+    return false;
   }
+  return true;
+}
+
+void ChoisitValuation(TModele& m) {
+  AppliqueValuationChoisie(m);
   EcritIni(m, "Chemins minimaux", "Valuation", m.Valuation);
 }

@@ -23,6 +23,9 @@ bool InitialiseMatricesFloyd(TModele& m);
 // The valuation chosen in the options dialog: set, built, menus shown to
 // suit it, saved in the settings.
 void ChoisitValuation(TModele& m);
+// The same without the settings; false when no valuation option is chosen
+// (nothing changes then).
+bool AppliqueValuationChoisie(TModele& m);
 
 // MatArcsMin dimensioned anew for the current node count, every cell zero.
 // When the memory is short it is released instead and the builders'

@@ -10,13 +10,6 @@
 
 namespace {
 
-void ActiveMenusResultats(TModele& m) {
-  m.Menus.Active("menRécupTracés", true);
-  m.Menus.Active("menVisuMatChMin", true);
-  m.Menus.Active("menGravit", true);
-  if (m.Valuation == "Temps") m.Menus.Active("menConnexions", true);
-}
-
 // Some ordered pair of the graph in use has no path.
 bool PaireSansChemin(const TModele& m) {
   const int32_t n = m.NbNoeuds;
@@ -32,18 +25,21 @@ bool PaireSansChemin(const TModele& m) {
 
 }  // namespace
 
-void menUneFois_Click(TModele& m) {
-  m.AdaptationPL = false;
+void CalculeCheminsMinimaux(TModele& m, bool adaptationPL, const std::string& fenetre) {
+  m.AdaptationPL = adaptationPL;
   LanceCalculCheminsMinimaux(m);
-  ActiveMenusResultats(m);
+  m.Menus.Active(fenetre + "menRécupTracés", true);
+  m.Menus.Active(fenetre + "menVisuMatChMin", true);
+  m.Menus.Active(fenetre + "menGravit", true);
+  if (m.Valuation == "Temps") m.Menus.Active(fenetre + "menConnexions", true);
+}
+
+void menUneFois_Click(TModele& m) {
+  CalculeCheminsMinimaux(m, false, "");
   m.Commandes.Execute("menVisuMatChMin");
 }
 
-void menAdaptationFloydPL_Click(TModele& m) {
-  m.AdaptationPL = true;
-  LanceCalculCheminsMinimaux(m);
-  ActiveMenusResultats(m);
-}
+void menAdaptationFloydPL_Click(TModele& m) { CalculeCheminsMinimaux(m, true, ""); }
 
 void menSomChem_Click(TModele& m) {
   // Without a run on the graph in use there is no sum to write.
@@ -81,11 +77,13 @@ void menHiérarchNoeuds_Click(TModele& m) {
   HierarchiseNoeuds(m);
 }
 
-void menRécupTracés_Click(TModele& m) {
+void RecupereTraces(TModele& m, const std::string& fenetre) {
   if (!RecupereTracesCheminsMinimaux(m)) return;
-  m.Menus.Active("menVisuMatChMin", true);
-  m.Menus.Active("menGravit", true);
+  m.Menus.Active(fenetre + "menVisuMatChMin", true);
+  m.Menus.Active(fenetre + "menGravit", true);
 }
+
+void menRécupTracés_Click(TModele& m) { RecupereTraces(m, ""); }
 
 void menConnexions_Click(TModele& m) { CalculeTempsConnexionParArc(m); }
 

@@ -33,14 +33,18 @@ void menCheminsSurIntervalleHoraire_Click(TModele& m) {
   Lance(m, false, false, false);
 }
 
-void menTMSurIntervalleHoraire_Click(TModele& m) {
-  if (!m.Options.ChapHeur) return;
+bool CalculeTempsMinimauxSurIntervalle(TModele& m) {
+  if (!m.Options.ChapHeur) return false;
   // The departure flag left by "Contrainte sur l'heure de départ" would
   // shrink the interval to its start without asking its end.
   Lance(m, false, true, true);
   m.AnalyseReseau.TempsMinimauxSurIntervalle = false;
   m.AnalyseReseau.ContrainteArrivee = false;
-  m.Commandes.Execute("menVisuMatChMin");
+  return true;
+}
+
+void menTMSurIntervalleHoraire_Click(TModele& m) {
+  if (CalculeTempsMinimauxSurIntervalle(m)) m.Commandes.Execute("menVisuMatChMin");
 }
 
 void InstalleCommandesHoraires(TModele& m) {

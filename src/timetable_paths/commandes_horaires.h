@@ -9,5 +9,8 @@ void menHoraireContrainteDépart_Click(TModele& m);
 void menHoraireContrainteArrivée_Click(TModele& m);
 void menCheminsSurIntervalleHoraire_Click(TModele& m);
 void menTMSurIntervalleHoraire_Click(TModele& m);
+// The minimal times over an interval, without the results dialog; false
+// when the valuation "Horaires" is not chosen (nothing runs then).
+bool CalculeTempsMinimauxSurIntervalle(TModele& m);
 
 void InstalleCommandesHoraires(TModele& m);

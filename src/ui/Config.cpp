@@ -176,10 +176,9 @@ TConfig::TConfig(TModele& m, QWidget* parent) : QWidget(parent, Qt::Window), m_(
   setWindowTitle(QString::fromStdString(p.Caption));
   setFixedSize(static_cast<int>(p.Largeur * logicalDpiX() / kTwipsParPouce),
                static_cast<int>(p.Hauteur * logicalDpiY() / kTwipsParPouce));
-  m_.ConfigurationGraphe.Observateur = [this] { update(); };
 }
 
-TConfig::~TConfig() { m_.ConfigurationGraphe.Observateur = nullptr; }
+TConfig::~TConfig() = default;
 
 void TConfig::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -62,7 +62,10 @@
 #include "indicators/commandes_gravite.h"
 #include "ui/GvOp.h"
 #include "ui/GvPa.h"
+#include "ui/Zek.h"
 #include "ui/ZekForCM.h"
+#include "display/commandes_zek.h"
+#include "display/menus_zek.h"
 #include "ui/frmCheminsHoraires.h"
 #include "timetable_paths/dialogue_chemins_horaires.h"
 #include "relief/commandes_relief.h"
@@ -137,6 +140,8 @@ VyrZek::~VyrZek() {
   delete findChild<TAngles*>();
   delete config_;
   config_ = nullptr;
+  delete zek_;
+  zek_ = nullptr;
   delete zekForCM_;
   zekForCM_ = nullptr;
   delete couts_;
@@ -168,6 +173,7 @@ VyrZek::~VyrZek() {
   for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) delete d;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
+  m.ConfigurationGraphe.Observateur = nullptr;
   m.Affichage.Fenetre.Observateur = nullptr;
   m.Affichage.Ima = nullptr;
   m.Affichage.ImaVec = nullptr;
@@ -393,6 +399,15 @@ void VyrZek::BrancheNoyau() {
     return dialogue.exec() == QDialog::Accepted;
   };
   m.Commandes.Definit("menPrintConfig", [this] { Config()->Imprime(ChoisitImprimante); });
+  // The hidden analysis window: its own commands, and the window itself
+  // made, never shown, when the configuration panels are first filled.
+  InstalleCommandesZek(m);
+  m.Commandes.Definit(NomZek("menQuitter"), [] { QCoreApplication::exit(0); });
+  m.ConfigurationGraphe.Observateur = [this] {
+    if (config_) config_->update();
+    if (!zek_) zek_ = new TZek(*modele_, this);
+    zek_->centralWidget()->update();
+  };
   m.Commandes.Definit("menSortie", [this] {
     if (!ConfirmeSortie(*modele_)) return;
     modele_->Affichage.ImaAutoRedraw = false;
@@ -464,6 +479,10 @@ QFrame* VyrZek::Cadre(const std::string& nom) const {
 }
 
 void VyrZek::AppliqueMenu(const std::string& nom, const TEtatMenu& e) {
+  if (nom.starts_with(kPrefixeZek)) {
+    if (zek_) zek_->AppliqueMenu(nom.substr(std::string_view(kPrefixeZek).size()), e);
+    return;
+  }
   QAction* a = Action(nom);
   if (!a) return;
   a->setEnabled(e.Enabled);

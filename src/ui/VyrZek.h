@@ -38,6 +38,7 @@ class TZekOp;
 class TIndicZek;
 class TGvPa;
 class TGvOp;
+class TZek;
 
 // A panel of the status bar; a double click goes to the window's handler.
 class TPanneauEtat : public QLabel {
@@ -87,6 +88,9 @@ class VyrZek : public QMainWindow {
   TfrmTesteGraphe* frmTesteGraphe() const { return frmTesteGraphe_; }
   TGvPa* GvPa() const { return gvPa_; }
   TGvOp* GvOp() const { return gvOp_; }
+  // The hidden analysis window, once the first fill of the configuration
+  // panels has made it; nullptr before.
+  TZek* Zek() const { return zek_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -141,4 +145,5 @@ class VyrZek : public QMainWindow {
   TIndicZek* indicZek_ = nullptr;
   TGvPa* gvPa_ = nullptr;
   TGvOp* gvOp_ = nullptr;
+  TZek* zek_ = nullptr;
 };
