@@ -63,6 +63,7 @@
 #include "ui/GvOp.h"
 #include "ui/GvPa.h"
 #include "ui/Zek.h"
+#include "ui/menus_qt.h"
 #include "ui/ZekForCM.h"
 #include "display/commandes_zek.h"
 #include "display/menus_zek.h"
@@ -132,6 +133,8 @@ VyrZek::VyrZek(QWidget* parent)
 }
 
 VyrZek::~VyrZek() {
+  // A fill of the panels from here on would make the hidden window again.
+  modele_->ConfigurationGraphe.Observateur = nullptr;
   // These forms hold the model, which goes before the window's children do.
   delete findChild<TAspectVisuelNoeudsQt*>();
   delete findChild<TAspectVisuelArcsQt*>();
@@ -173,7 +176,6 @@ VyrZek::~VyrZek() {
   for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) delete d;
   TModele& m = *modele_;
   m.Menus.FixeObservateur(nullptr);
-  m.ConfigurationGraphe.Observateur = nullptr;
   m.Affichage.Fenetre.Observateur = nullptr;
   m.Affichage.Ima = nullptr;
   m.Affichage.ImaVec = nullptr;
@@ -232,26 +234,8 @@ void VyrZek::ConstruitZone() {
 void VyrZek::ConstruitMenus() {
   TModele& m = *modele_;
   DeclareMenusVyrZek(m.Menus);
-  std::map<std::string, QMenu*> menus;
-  for (const TElementMenu& e : ArbreMenusVyrZek()) {
-    QMenu* parent = e.Parent.empty() ? nullptr : menus.at(e.Parent);
-    QAction* a = nullptr;
-    if (e.SousMenu) {
-      QMenu* sous = parent ? parent->addMenu(Q(e.Caption)) : menuBar()->addMenu(Q(e.Caption));
-      sous->setObjectName(Q(e.Nom));
-      menus[e.Nom] = sous;
-      a = sous->menuAction();
-    } else if (e.EstSeparateur()) {
-      a = parent->addSeparator();
-    } else {
-      a = parent ? parent->addAction(Q(e.Caption)) : menuBar()->addAction(Q(e.Caption));
-      if (!e.Touche.empty()) a->setShortcut(QKeySequence::fromString(Q(e.Touche)));
-      connect(a, &QAction::triggered, this, [this, nom = e.Nom] { ExecuteCommande(nom); });
-    }
-    a->setObjectName(Q(e.Nom));
-    actions_[e.Nom] = a;
-    AppliqueMenu(e.Nom, m.Menus.Etat(e.Nom));
-  }
+  actions_ = ConstruitBarreMenus(menuBar(), ArbreMenusVyrZek(), [this](const std::string& nom) { ExecuteCommande(nom); });
+  for (const TElementMenu& e : ArbreMenusVyrZek()) AppliqueMenu(e.Nom, m.Menus.Etat(e.Nom));
 }
 
 void VyrZek::ConstruitBarreDOutils() {

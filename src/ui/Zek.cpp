@@ -9,12 +9,11 @@
 #include "display/menus_zek.h"
 #include "model/modele.h"
 #include "ui/Config.h"
+#include "ui/menus_qt.h"
 
 namespace {
 
 constexpr double kTwipsParPouce = 1440;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The frame "CONFIGURATION DU GRAPHE" at the window's top left corner,
 // drawn in twips from the core's panel as last filled.
@@ -75,25 +74,8 @@ TZek::TZek(TModele& m, QWidget* parent) : QMainWindow(parent), m_(m) {
 TZek::~TZek() = default;
 
 void TZek::ConstruitMenus() {
-  std::map<std::string, QMenu*> menus;
-  for (const TElementMenu& e : ArbreMenusZek()) {
-    QMenu* parent = e.Parent.empty() ? nullptr : menus.at(e.Parent);
-    QAction* a = nullptr;
-    if (e.SousMenu) {
-      QMenu* sous = parent ? parent->addMenu(Q(e.Caption)) : menuBar()->addMenu(Q(e.Caption));
-      sous->setObjectName(Q(e.Nom));
-      menus[e.Nom] = sous;
-      a = sous->menuAction();
-    } else if (e.EstSeparateur()) {
-      a = parent->addSeparator();
-    } else {
-      a = parent ? parent->addAction(Q(e.Caption)) : menuBar()->addAction(Q(e.Caption));
-      connect(a, &QAction::triggered, this, [this, nom = e.Nom] { Execute(nom); });
-    }
-    a->setObjectName(Q(e.Nom));
-    actions_[e.Nom] = a;
-    AppliqueMenu(e.Nom, m_.Menus.Etat(NomZek(e.Nom)));
-  }
+  actions_ = ConstruitBarreMenus(menuBar(), ArbreMenusZek(), [this](const std::string& nom) { Execute(nom); });
+  for (const TElementMenu& e : ArbreMenusZek()) AppliqueMenu(e.Nom, m_.Menus.Etat(NomZek(e.Nom)));
 }
 
 QAction* TZek::Action(const std::string& nom) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/configuration_graphe.h"
 #include "display/menus_zek.h"
 #include "indicators/commandes_criteres.h"
 #include "indicators/reseau_nodal.h"
@@ -39,7 +40,7 @@ std::string Arbre(TModele& m) {
 TEST(MenusZek, ArbreCommeDessine) {
   TModeleTest t;
   InstalleCommandesZek(t.m);
-  EXPECT_EQ(Arbre(t.m), R"(menFichiers "&Fichiers"
+  EXPECT_EQ(Arbre(t.m), R"arbre(menFichiers "&Fichiers"
   menOuvrir "&Ouvrir... "
   menNoeudsEtArcs "&Espace... " disabled
   menReseaux "&Paramètres du graphe..."
@@ -142,7 +143,7 @@ OLEExcel "OLE Excel" hidden
 menAide "&?"
   menAPropos "&A propos de ZEK"
   menPrintConfig "&Imprimer Configuration"
-)");
+)arbre");
   EXPECT_TRUE(t.m.Menus.EstActif("menNoeudsEtArcs")) << "the main window's item of that name is not touched";
 }
 
@@ -256,6 +257,7 @@ TEST(CommandesZek, OuvrirChargeLesDeuxFichiersChoisis) {
     t.m.ConfigurationGraphe.FichierArcsACharger = "a-choisi-avant.dat";
     for (const char* nom : elements) t.m.Menus.Active(nom, false);
     t.m.Dialogues.Reseaux.ResOkVisible = true;
+    InstalleConfigurationGraphe(t.m);
     t.plateforme.reponsesFichier = {c.noeuds, c.arcs};
     ExecuteCommandeZek(t.m, "menOuvrir");
     ASSERT_EQ(t.plateforme.choixFichiers.size(), 2u) << c.raison;
@@ -377,7 +379,9 @@ TEST(CommandesZek, ChangerLaValuation) {
     EXPECT_EQ(t.m.Menus.EstVisible("menUneFois"), !horaire) << c.raison;
     EXPECT_EQ(t.m.Menus.EstActif("menConnexions"), t.m.Valuation == "Temps") << c.raison;
     EXPECT_EQ(t.m.Menus.EstActif("menConnexionsNodales"), t.m.Valuation != "Distance") << c.raison;
-    if (c.arc12 >= 0) EXPECT_EQ(t.m.Chemins.MatArcsMin(1, 2).Valeur, c.arc12) << c.raison;
+    if (c.arc12 >= 0) {
+      EXPECT_EQ(t.m.Chemins.MatArcsMin(1, 2).Valeur, c.arc12) << c.raison;
+    }
     EXPECT_FALSE(std::filesystem::exists(t.dossier / "vyrzek.ini")) << "the settings keep their valuation";
   }
 }
@@ -442,7 +446,7 @@ TEST(CommandesZek, LongueursEcritLesDeuxFichiersEtGardeLaDistance) {
   EXPECT_EQ(t.m.Valuation, "Distance");
   EXPECT_TRUE(std::filesystem::exists(d / "NoeudVal.dat"));
   EXPECT_TRUE(std::filesystem::exists(d / "CoulNVal.dat"));
-  EXPECT_EQ(t.Valeurs(), (std::vector<double>{1, 1})) << "each node's nearest place is a road one";
+  EXPECT_EQ(t.Valeurs(), (std::vector<double>{0, 1})) << "node 2's nearest place is node 1, a road one";
   ExecuteCommandeZek(t.m, "menTormelTemps");
   EXPECT_EQ(t.m.Valuation, "Temps");
 }

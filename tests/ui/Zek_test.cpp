@@ -56,9 +56,12 @@ TEST(ZekQt, ElementsBranchesSurLesCommandes) {
   ASSERT_NE(zek, nullptr);
   for (const TElementMenu& e : ArbreMenusZek()) {
     ASSERT_NE(zek->Action(e.Nom), nullptr) << e.Nom;
-    if (RouteMenuZek(e.Nom) == TRouteZek::VyrZek && !kCommandesPasEncoreConstruites.count(e.Nom))
+    const TRouteZek route = RouteMenuZek(e.Nom);
+    if (route == TRouteZek::VyrZek && !kCommandesPasEncoreConstruites.count(e.Nom)) {
       EXPECT_TRUE(m.Commandes.Existe(e.Nom)) << "the main window's command of " << e.Nom;
-    if (RouteMenuZek(e.Nom) == TRouteZek::Zek) EXPECT_TRUE(m.Commandes.Existe(NomZek(e.Nom))) << e.Nom;
+    } else if (route == TRouteZek::Zek) {
+      EXPECT_TRUE(m.Commandes.Existe(NomZek(e.Nom))) << e.Nom;
+    }
   }
 
   // A click goes where the core's routing sends it.
