@@ -265,3 +265,5 @@ void ChoisitValuation(TModele& m) {
   }
   EcritIni(m, "Chemins minimaux", "Valuation", m.Valuation);
 }
+
+void MarqueMatArcsMinPerimee(TModele& m) { m.Chemins.MatArcsMin.Vide(); }

@@ -7,6 +7,7 @@
 #include "editing/primitives_graphe.h"
 #include "model/graphe.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes.h"
 #include "model/progression.h"
 #include "paths/memoire.h"
@@ -206,7 +207,10 @@ void menDéveloppmentHoraire_Click(TModele& m) {
   TSablier sablier(m.Plateforme);
   const int32_t avant = m.NbArcs;
   DeveloppeHorairesArcs(m);
-  if (m.NbArcs != avant) MarqueGrapheEdite(m);
+  if (m.NbArcs != avant) {
+    MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
+  }
   ImplementeIndicesArcs(m);
   m.Eliminations.BoutonOptimiseHorairesVisible = true;
   m.Menus.Active("menOptimisationHoraire", true);

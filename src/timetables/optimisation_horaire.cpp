@@ -5,6 +5,7 @@
 #include "editing/primitives_graphe.h"
 #include "model/classes_modes.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "platform/texte.h"
@@ -82,6 +83,7 @@ void OptimiseHoraires(TModele& m) {
     ProjetteNoeuds(m);
     RederiveChampsArcs(m);
     MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
   }
 }
 
