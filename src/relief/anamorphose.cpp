@@ -19,6 +19,7 @@
 #include "relief/cadence_relief.h"
 #include "relief/rapport_anamorphose.h"
 #include "relief/vecteurs.h"
+#include "relief/vitesses_modes.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ struct TResultatAnamorphose {
 
 class TAnamorphose {
  public:
-  TAnamorphose(TModele& m, int32_t depart) : m_(m), n_(m.NbArcs), nbNoeuds_(m.NbNoeuds), depart_(depart), cadence_(m) {}
+  TAnamorphose(TModele& m, int32_t depart)
+      : m_(m), n_(m.NbArcs), nbNoeuds_(m.NbNoeuds), depart_(depart), cadence_(m), vitesseMode_(m) {}
 
   TResultatAnamorphose Calcule();
 
  private:
-  float VitesseMode(int16_t code);
   bool Extremites(const TArc& a) const {
     return a.IndiceDe >= 1 && a.IndiceDe <= nbNoeuds_ && a.IndiceVers >= 1 && a.IndiceVers <= nbNoeuds_;
   }
@@ -95,7 +96,7 @@ class TAnamorphose {
   TModele& m_;
   const int32_t n_, nbNoeuds_, depart_;
   TCadenceRelief cadence_;
-  std::unordered_map<int16_t, float> vitesses_;
+  TVitesses vitesseMode_;
   std::vector<float> vitesse_;    // of each arc's mode, after the reordering
   std::vector<int32_t> etape_;    // per arc; -1 not reached
   std::vector<int32_t> niveau_;   // per node; nbNoeuds_ not reached
@@ -105,19 +106,9 @@ class TAnamorphose {
   float vmax_ = 0;
 };
 
-float TAnamorphose::VitesseMode(int16_t code) {
-  auto [it, nouveau] = vitesses_.try_emplace(code, 0.0f);
-  if (nouveau) {
-    TMode mode;
-    ChercheModeParCode(m_, code, mode);
-    it->second = mode.Vitesse;
-  }
-  return it->second;
-}
-
 void TAnamorphose::TrieArcsParVitesse() {
   std::vector<float> v(static_cast<std::size_t>(n_) + 1);
-  for (int32_t i = 1; i <= n_; ++i) v[i] = VitesseMode(m_.Arcs[i].Mode);
+  for (int32_t i = 1; i <= n_; ++i) v[i] = vitesseMode_(m_.Arcs[i].Mode);
   std::vector<int32_t> ordre(static_cast<std::size_t>(n_));
   std::iota(ordre.begin(), ordre.end(), 1);
   std::stable_sort(ordre.begin(), ordre.end(), [&](int32_t a, int32_t b) { return v[a] > v[b]; });

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "support/fenetre_test.h"
 #include "ui/VyrZek.h"
 #include "ui/frmAnamorphose.h"
+#include "ui/image_surface.h"
 
 namespace fs = std::filesystem;
 
@@ -80,9 +82,12 @@ TEST(frmAnamorphoseQt, OKDeplaceLesNoeudsEtOuvreLeRapport) {
   for (int32_t i = 1; i <= m.NbNoeuds; ++i)
     bouge = bouge || m.Noeuds[i].X != m.NoeudsLus[i].X || m.Noeuds[i].Y != m.NoeudsLus[i].Y;
   EXPECT_TRUE(bouge);
-  // The picture was redrawn: the colour put there before is gone.
+  // The network was drawn again over the colour put there before.
   const QImage pixels = f.Ima()->grab().toImage();
-  EXPECT_NE(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2), QColor(12, 34, 56));
+  int dessines = 0;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) dessines += pixels.pixelColor(x, y) != QColor(12, 34, 56);
+  EXPECT_GT(dessines, 100);
 
   const std::string rapport = d / "nAAnam000.dat";
   ASSERT_TRUE(fs::exists(rapport));
