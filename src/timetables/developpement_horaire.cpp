@@ -1,7 +1,6 @@
 #include "timetables/developpement_horaire.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <unordered_map>
 #include <tuple>
@@ -98,6 +97,21 @@ class TIndexArrivees {
   std::unordered_map<uint32_t, std::vector<int32_t>> listes_;
 };
 
+// A direct arc's train, origin, destination and departure.
+struct TCleDirect {
+  int32_t numero;
+  int16_t de, vers, depart;
+  bool operator==(const TCleDirect&) const = default;
+};
+
+struct THacheCleDirect {
+  std::size_t operator()(const TCleDirect& c) const {
+    const uint64_t a = static_cast<uint32_t>(c.numero) | static_cast<uint64_t>(static_cast<uint16_t>(c.depart)) << 32;
+    const uint64_t b = static_cast<uint16_t>(c.de) | static_cast<uint32_t>(static_cast<uint16_t>(c.vers)) << 16;
+    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full));
+  }
+};
+
 // Legs i then a, joined where i arrives at the minute a leaves. Every leg a
 // meets the legs i before it (in the array as it stands when a's turn
 // comes) in array order, as a scan of the whole array would.
@@ -114,7 +128,7 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
   for (int32_t i = 1; i <= n0; ++i)
     if (joignable(arcs[i])) arrivees.Ajoute(TIndexArrivees::Cle(arcs[i]), i);
   // The first direct arc of each (train, origin, destination, departure).
-  std::map<std::tuple<int32_t, int16_t, int16_t, int16_t>, std::size_t> premiers;
+  std::unordered_map<TCleDirect, std::size_t, THacheCleDirect> premiers;
   TMode mode;
   for (int32_t a = 1; a < static_cast<int32_t>(arcs.size()); ++a) {
     if (a % 1024 == 1) AfficheProgression(m, static_cast<double>(arcs.size()) - 1, a, "Développe les HorairesArcs...");
@@ -126,7 +140,7 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
     for (int32_t i = arrivees.Suivant(cle, 0); i != 0 && i <= fin; i = arrivees.Suivant(cle, i)) {
       const TArc& I = arcs[i];  // not read once the join is appended
       if (I.NumeroLigne != A.NumeroLigne || I.IndiceDe == A.IndiceVers) continue;
-      const auto premier = premiers.find({I.NumeroLigne, I.IndiceDe, A.IndiceVers, I.HeureDepart});
+      const auto premier = premiers.find(TCleDirect{I.NumeroLigne, I.IndiceDe, A.IndiceVers, I.HeureDepart});
       if (premier != premiers.end()) {
         TArcDirect& d = directs[premier->second];
         if (A.HeureArrivee < d.arrivee) {
@@ -154,7 +168,7 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
       direct.HeureDepart = d.depart;
       direct.HeureArrivee = d.arrivee;
       direct.NumeroLigne = d.numero;
-      premiers.try_emplace({d.numero, d.indiceDe, d.indiceVers, d.depart}, directs.size());
+      premiers.try_emplace(TCleDirect{d.numero, d.indiceDe, d.indiceVers, d.depart}, directs.size());
       directs.push_back(d);
       arcs.push_back(direct);
       if (joignable(direct)) arrivees.Ajoute(TIndexArrivees::Cle(direct), static_cast<int32_t>(arcs.size()) - 1);
