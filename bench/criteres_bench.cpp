@@ -29,6 +29,7 @@ struct TModeleCriteres {
   explicit TModeleCriteres(int n) {
     TModele& mo = *m;
     InitialiseModes(mo);
+    FixeVitessesDesNoms(mo);
     for (int i = 1; i <= n; ++i) AjouteNoeud(mo, "V" + std::to_string(i), i, 1000, 0, 0, 0);
     int k = 0;
     for (const auto& a : ReseauRoutier(n)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../tests/support/reseau_genere.h"
+#include "../tests/support/vitesses_modes.h"
 #include "model/chargement.h"
 #include "model/modele.h"
 #include "model/modes.h"
@@ -22,6 +23,7 @@ struct TGrilleGeneree {
     fs::create_directories(dossier);
     const TReseauGenere r = EcritReseauGenere(dossier.string(), 15000, 100000);
     InitialiseModes(m);
+    FixeVitessesDesNoms(m);
     m.FichierNoeuds = r.FichierNoeuds;
     m.FichierArcs = r.FichierArcs;
     ChargeGraphe(m);

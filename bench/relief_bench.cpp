@@ -1,17 +1,21 @@
 // On the generated network of 15000 nodes and 100000 arcs: the relief arc
 // selection with the three minimal modes, well under a tenth of a second;
 // the relief tracing of every node into the vector image and the facet
-// store, silent surfaces, under two seconds.
+// store, silent surfaces, under two seconds; the anamorphosis from a middle
+// node, report included, under one second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "../tests/support/reseau_genere.h"
+#include "../tests/support/vitesses_modes.h"
 #include "model/chargement.h"
 #include "model/modele.h"
 #include "model/modes.h"
 #include "display/vue.h"
+#include "relief/anamorphose.h"
 #include "relief/selection_relief.h"
 #include "relief/trace_relief.h"
 
@@ -26,14 +30,11 @@ void ChargeGrille(TModele& m) {
   fs::create_directories(dossier);
   const TReseauGenere r = EcritReseauGenere(dossier.string(), 15000, 100000);
   InitialiseModes(m);
+  FixeVitessesDesNoms(m);
   m.FichierNoeuds = r.FichierNoeuds;
   m.FichierArcs = r.FichierArcs;
   ChargeGraphe(m);
   fs::remove_all(dossier);
-  m.ModeTGV220().Vitesse = 220;
-  m.ModeAutoRoute110VI().Vitesse = 110;
-  m.ModeCorail110().Vitesse = 110;
-  m.ModeRoute70VI().Vitesse = 70;
   // Every tenth road gets a parallel minimal-mode arc, alternately reversed.
   const int32_t nbRoutes = m.NbArcs;
   const int16_t minimaux[] = {3, 6, 4};
@@ -70,5 +71,25 @@ static void BM_TraceRelief(benchmark::State& state) {
   for (auto _ : state) TraceRelief(m, 1, m.NbNoeuds);
 }
 BENCHMARK(BM_TraceRelief)->Unit(benchmark::kMillisecond);
+
+// Each run starts from the graph as loaded: the anamorphosis moves the
+// nodes and reorders the arcs for good.
+static void BM_CalculeAnamorphose(benchmark::State& state) {
+  TPlateformeMuette plateforme;
+  TModele m(plateforme);
+  ChargeGrille(m);
+  m.RepertoireTravail = fs::temp_directory_path().string();
+  const std::vector<TNoeud> noeuds = m.Noeuds;
+  const std::vector<TArc> arcs = m.Arcs;
+  for (auto _ : state) {
+    state.PauseTiming();
+    m.Noeuds = noeuds;
+    m.Arcs = arcs;
+    state.ResumeTiming();
+    CalculeAnamorphoseDepuis(m, m.NbNoeuds / 2);
+  }
+  fs::remove(fs::temp_directory_path() / kFichierRapportAnamorphose);
+}
+BENCHMARK(BM_CalculeAnamorphose)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

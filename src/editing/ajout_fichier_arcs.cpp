@@ -7,6 +7,7 @@
 #include "model/colonnes.h"
 #include "model/heures.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes_noeuds.h"
 #include "platform/texte.h"
 
@@ -91,6 +92,7 @@ bool AjouteFichierArcs(TModele& m, const std::string& chemin) {
     a.Temps = static_cast<float>(minutes);
   }
   MarqueGrapheEdite(m);
+  MarqueMatArcsMinPerimee(m);
   // The comparison of routes marks the arcs of the files added since the
   // load; it starts with every arc unmarked.
   if (premierFichier) m.DessinArcs.MarquesArcs.assign(static_cast<std::size_t>(m.NbArcs) + 1, 0.0f);

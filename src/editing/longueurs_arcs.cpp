@@ -4,6 +4,7 @@
 
 #include "editing/elimination.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes.h"
 #include "model/progression.h"
 #include "platform/texte.h"
@@ -104,6 +105,7 @@ void TesteLongueursArcs(TModele& m) {
       if (reponse && CommenceParUnNombre(*reponse)) {
         a.Longueur = static_cast<float>(Val(*reponse));
         MarqueGrapheEdite(m);
+        MarqueMatArcsMinPerimee(m);
       }
     }
   }

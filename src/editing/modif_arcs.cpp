@@ -15,6 +15,7 @@
 #include "model/graphe.h"
 #include "model/heures.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "platform/texte.h"
@@ -133,6 +134,7 @@ void MontreArcChange(TModele& m, int32_t k, const TMode& mode) {
   TTraceVectoriel trace(m);
   const TArc& a = m.Arcs[k];
   MarqueGrapheEdite(m);
+  MarqueMatArcsMinPerimee(m);
   if (a.IndiceDe >= 1 && a.IndiceVers >= 1 && a.IndiceDe <= m.NbNoeuds && a.IndiceVers <= m.NbNoeuds) {
     TraceSegment(m, a.IndiceDe, a.IndiceVers, kGrisEfface, 3, false);
     TraceSegment(m, a.IndiceDe, a.IndiceVers, mode.Couleur, 4, mode.Oriente);
@@ -149,6 +151,7 @@ void AjouteArcSaisi(TModele& m, int32_t de, int32_t vers, const TSaisieArc& s) {
   AjouteArc(m, "Arcs", m.Noeuds[de].Code, m.Noeuds[vers].Code, static_cast<int16_t>(de), static_cast<int16_t>(vers),
             mode.Code, s.longueur, s.temps, 0, 0, "", s.debit, s.capacite, mode.Vitesse, mode.VitesseMax);
   MarqueGrapheEdite(m);
+  MarqueMatArcsMinPerimee(m);
 }
 
 void Refus(TModele& m, const char* texte) {
@@ -263,6 +266,7 @@ void ModifArcs_BtnDétruire_Click(TModele& m) {
     TSablier sablier(m.Plateforme);
     ElimineArcsEntreNoeuds(m, m.Noeuds[o].Code, m.Noeuds[d].Code, e.CodeModeEdite, 0, 0);
     MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
     TraceSegment(m, o, d, kGrisEfface, 3, false);
     RafraichitIma(m);
   }

@@ -13,6 +13,7 @@
 #include "model/fichiers_graphe.h"
 #include "model/graphe.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "platform/texte.h"
@@ -165,6 +166,7 @@ void ModifNoeuds_btnCréerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
     }
     AjouteNoeud(m, s->nom, s->code, s->population, s->x, s->y, s->z);
     MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
     // Through the hook, so that the dialogs' own lists follow.
     if (m.ServicesChargement.RemplitListesNoeuds)
       m.ServicesChargement.RemplitListesNoeuds();
@@ -197,6 +199,7 @@ void ModifNoeuds_btnModifierNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
         n.Population = s->population;
         n.Nom = TexteFixe(s->nom, 50);
         MarqueGrapheEdite(m);
+        MarqueMatArcsMinPerimee(m);
         // The whole chain: a turned view stays turned.
         ProjetteNoeuds(m);
         RedessineCarte(m);
@@ -216,6 +219,7 @@ void ModifNoeuds_btnSupprimerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
     TSablier sablier(m.Plateforme);
     ElimineNoeud(m, Val(e.Texte2));
     MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
     ReprojetteEtRedessine(m);
   }
   e.btnModifierNoeud = e.btnSupprimerNoeud = e.btnHoraires = false;

@@ -4,6 +4,7 @@
 #include "editing/nettoyage.h"
 #include "editing/primitives_graphe.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes_noeuds.h"
 #include "platform/texte.h"
 
@@ -43,7 +44,10 @@ void TesteValiditeGraphe(TModele& m, const TEtatTesteGraphe& t) {
   RecenseModesPresents(m);
   ImplementeIndicesArcs(m);
   // A cleaning that removed something leaves a graph the files no longer hold.
-  if (m.NbNoeuds != nbNoeuds || m.NbArcs != nbArcs) MarqueGrapheEdite(m);
+  if (m.NbNoeuds != nbNoeuds || m.NbArcs != nbArcs) {
+    MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
+  }
   m.Message = TexteResultatsTest(m);
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Information, "Résultats du test de validité des fichiers...");
 }

@@ -272,3 +272,5 @@ void ChoisitValuation(TModele& m) {
   AppliqueValuationChoisie(m);
   EcritIni(m, "Chemins minimaux", "Valuation", m.Valuation);
 }
+
+void MarqueMatArcsMinPerimee(TModele& m) { m.Chemins.MatArcsMin.Vide(); }

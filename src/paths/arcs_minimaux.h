@@ -39,3 +39,8 @@ void SignaleEchecMatrice(TModele& m, const std::string& texte);
 extern const char* const kMessageMemoireArcsMinimaux;
 extern const char* const kMessageMemoireArcsMinimauxHoraires;
 extern const char* const kMessageMemoireCheminsMinimaux;
+
+// The working arcs changed outside a load (their order, ends or values):
+// MatArcsMin is released, so that the next run that needs it builds it
+// again rather than read the arcs of before.
+void MarqueMatArcsMinPerimee(TModele& m);

@@ -5,6 +5,7 @@
 #include "display/redessin.h"
 #include "display/vue.h"
 #include "model/modele.h"
+#include "relief/anamorphose.h"
 #include "relief/contraction.h"
 #include "relief/dialogue_couts.h"
 #include "relief/fichier_facettes.h"
@@ -110,6 +111,7 @@ void InstalleCommandesRelief(TModele& m) {
   c.Definit("menCoûts", [&m] { menCoûts_Click(m); });
   c.Definit("menTraceRelief", [&m] { menTraceRelief_Click(m); });
   c.Definit("menCouleur", [&m] { menCouleur_Click(m); });
+  c.Definit("menAnamorphose", [&m] { menAnamorphose_Click(m); });
   InstalleHauteursRelief(m);
   m.ServicesChargement.LitEtImplementeFacettes = [&m](const std::string& chemin) {
     if (LitFichierFacettes(m, chemin)) ImplementeFacettes(m);

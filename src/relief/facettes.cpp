@@ -1,7 +1,6 @@
 #include "relief/facettes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "display/image_vectorielle.h"
@@ -32,11 +31,6 @@ uint64_t Cle(int64_t x, int64_t y, int64_t z) {
 bool SommeNulle(const TSommetRelief& s) {
   const float somme = s.X + s.Y;
   return somme + s.Z == 0.0f;
-}
-
-double Secondes(TModele& m) {
-  if (m.Progression.Horloge) return m.Progression.Horloge();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // The class colours of the greens and greys, as (red, green, blue).
@@ -97,7 +91,7 @@ float CalculeValeurOmbrage(const TModele& m, const TPoint3& p1, const TPoint3& p
   return valeur;
 }
 
-TTraceurFacettes::TTraceurFacettes(TModele& m) : m_(m) {
+TTraceurFacettes::TTraceurFacettes(TModele& m) : m_(m), cadence_(m) {
   const TRelief& r = m.Relief;
   for (int32_t j = 1; j <= r.NbSommetsRelief; ++j) {
     const TSommetRelief& s = r.SommetsRelief[j];
@@ -114,10 +108,7 @@ TCouleur TTraceurFacettes::CalculeCouleurFacette(const TPoint3& p1, const TPoint
 void TTraceurFacettes::Rafraichit(bool force) {
   TSurface* ima = m_.Affichage.Ima;
   if (!ima) return;
-  const double t = Secondes(m_);
-  if (!force && dernierRafraichissement_ >= 0 && t - dernierRafraichissement_ < 0.1) return;
-  dernierRafraichissement_ = t;
-  ima->Rafraichit();
+  if (cadence_.Echu(force)) ima->Rafraichit();
 }
 
 void TTraceurFacettes::TraceArete(const TPoint3& a, const TPoint3& b, int16_t mode) {

@@ -10,6 +10,7 @@
 
 #include "model/modes.h"
 #include "platform/surface.h"
+#include "relief/cadence_relief.h"
 #include "relief/vecteurs.h"
 
 struct TModele;
@@ -51,7 +52,7 @@ class TTraceurFacettes {
   // coordinates sum to 0 bounds the backward search.
   std::unordered_map<uint64_t, std::vector<int32_t>> cellules_;
   int32_t derniereLigneNulle_ = 0;
-  double dernierRafraichissement_ = -1;
+  TCadenceRelief cadence_;
 };
 
 // ---- The facet store (rows from 1) ----

@@ -9,6 +9,7 @@
 
 #include "model/modele.h"
 #include "model/progression.h"
+#include "relief/vitesses_modes.h"
 
 namespace {
 
@@ -49,26 +50,6 @@ class TIndexPaires {
 
  private:
   std::vector<int32_t> debut_, fin_, ordre_;
-};
-
-// Mode speeds by code, read once from the mode records; a code no mode
-// bears has no speed.
-class TVitesses {
- public:
-  explicit TVitesses(TModele& m) : m_(m) {}
-  float operator()(int16_t code) {
-    auto [it, nouveau] = vitesses_.try_emplace(code, 0.0f);
-    if (nouveau) {
-      TMode mode;
-      ChercheModeParCode(m_, code, mode);
-      it->second = mode.Vitesse;
-    }
-    return it->second;
-  }
-
- private:
-  TModele& m_;
-  std::unordered_map<int16_t, float> vitesses_;
 };
 
 void Passe(TModele& m, int32_t n, const TIndexPaires& index, TVitesses& vitesse, const char* message) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -84,9 +85,18 @@ class TTraceRelief {
   TTraceurFacettes facettes_;
   std::unordered_map<double, std::vector<int32_t>> arcsParCode_;
   std::map<std::pair<double, double>, std::vector<int32_t>> arcsParPaire_;
-  // The middle faces met, by their three codes in increasing order, with
-  // their use count; a count of 3 is a face forgotten.
-  std::map<std::array<double, 3>, int> faces_;
+  // The middle faces met, row by row: three codes and a use count, a count
+  // of 3 being a free row, never compared and written over by the next new
+  // face. A face of three different codes is found again by its sorted
+  // codes; one with a repeated code matches the first row that holds each
+  // of its codes, so it scans the rows.
+  struct TFace {
+    std::array<double, 3> codes{};
+    int compte = 0;
+  };
+  std::vector<TFace> faces_;
+  std::map<std::array<double, 3>, int32_t> rangParFace_;
+  std::set<int32_t> rangsLibres_;
   std::vector<TVoisin> voisins_ = std::vector<TVoisin>(1);
   std::vector<int> ordre_ = std::vector<int>(1);
   std::vector<double> angles_ = std::vector<double>(1);
@@ -124,17 +134,42 @@ void TTraceRelief::TrieVoisinsParAngle(double x, double y) {
 }
 
 bool TTraceRelief::EnregistreFace(double c1, double c2, double c3) {
+  const bool distincts = c1 != c2 && c1 != c3 && c2 != c3;
   std::array<double, 3> cle{c1, c2, c3};
   std::sort(cle.begin(), cle.end());
-  auto [it, nouvelle] = faces_.try_emplace(cle, 0);
-  if (nouvelle) return false;
-  // A face met a fourth time frees its row: met again, it is new.
-  if (it->second == 3) {
-    it->second = 0;
-    return false;
+  int32_t rang = -1;
+  if (distincts) {
+    // A row with a repeated code cannot hold three different codes.
+    if (auto it = rangParFace_.find(cle); it != rangParFace_.end()) rang = it->second;
+  } else {
+    for (int32_t r = 0; r < static_cast<int32_t>(faces_.size()) && rang < 0; ++r) {
+      const TFace& f = faces_[static_cast<std::size_t>(r)];
+      auto tient = [&](double c) { return c == f.codes[0] || c == f.codes[1] || c == f.codes[2]; };
+      if (f.compte != 3 && tient(c1) && tient(c2) && tient(c3)) rang = r;
+    }
   }
-  ++it->second;
-  return true;
+  if (rang >= 0) {
+    TFace& f = faces_[static_cast<std::size_t>(rang)];
+    // A face met a fourth time frees its row.
+    if (++f.compte == 3) {
+      rangsLibres_.insert(rang);
+      std::array<double, 3> sienne = f.codes;
+      std::sort(sienne.begin(), sienne.end());
+      if (auto it = rangParFace_.find(sienne); it != rangParFace_.end() && it->second == rang) rangParFace_.erase(it);
+    }
+    return true;
+  }
+  // A new face goes to the last free row, else after the others.
+  if (!rangsLibres_.empty()) {
+    rang = *rangsLibres_.rbegin();
+    rangsLibres_.erase(std::prev(rangsLibres_.end()));
+    faces_[static_cast<std::size_t>(rang)] = {{c1, c2, c3}, 0};
+  } else {
+    rang = static_cast<int32_t>(faces_.size());
+    faces_.push_back({{c1, c2, c3}, 0});
+  }
+  if (distincts) rangParFace_[cle] = rang;
+  return false;
 }
 
 bool TTraceRelief::ChercheArcEntreVoisins(int a, int b, int32_t n, TPoint3& q, int32_t* arcTrouve) {

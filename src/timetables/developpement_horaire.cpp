@@ -1,12 +1,15 @@
 #include "timetables/developpement_horaire.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <tuple>
 #include <vector>
 
 #include "editing/primitives_graphe.h"
 #include "model/graphe.h"
 #include "model/modele.h"
+#include "paths/arcs_minimaux.h"
 #include "model/modes.h"
 #include "model/progression.h"
 #include "paths/memoire.h"
@@ -64,7 +67,54 @@ bool AjouteArcsDirects(TModele& m, const std::vector<TArcDirect>& directs) {
   return true;
 }
 
-// Legs i then a, joined where i arrives at the minute a leaves.
+// The timetabled arcs of developable modes by (destination, arrival
+// minute), each list in array order; the direct arcs join in as they are
+// appended, and move when their arrival is brought earlier.
+class TIndexArrivees {
+ public:
+  static uint32_t Cle(const TArc& a) { return Cle(a.IndiceVers, a.HeureArrivee); }
+  static uint32_t Cle(int16_t vers, int16_t arrivee) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(vers)) << 16 | static_cast<uint16_t>(arrivee);
+  }
+  void Ajoute(uint32_t cle, int32_t position) {
+    std::vector<int32_t>& l = listes_[cle];
+    l.insert(std::upper_bound(l.begin(), l.end(), position), position);
+  }
+  void Retire(uint32_t cle, int32_t position) {
+    std::vector<int32_t>& l = listes_[cle];
+    const auto it = std::lower_bound(l.begin(), l.end(), position);
+    if (it != l.end() && *it == position) l.erase(it);
+  }
+  // The first position after `apres`; 0 when there is none.
+  int32_t Suivant(uint32_t cle, int32_t apres) const {
+    const auto l = listes_.find(cle);
+    if (l == listes_.end()) return 0;
+    const auto it = std::upper_bound(l->second.begin(), l->second.end(), apres);
+    return it == l->second.end() ? 0 : *it;
+  }
+
+ private:
+  std::unordered_map<uint32_t, std::vector<int32_t>> listes_;
+};
+
+// A direct arc's train, origin, destination and departure.
+struct TCleDirect {
+  int32_t numero;
+  int16_t de, vers, depart;
+  bool operator==(const TCleDirect&) const = default;
+};
+
+struct THacheCleDirect {
+  std::size_t operator()(const TCleDirect& c) const {
+    const uint64_t a = static_cast<uint32_t>(c.numero) | static_cast<uint64_t>(static_cast<uint16_t>(c.depart)) << 32;
+    const uint64_t b = static_cast<uint16_t>(c.de) | static_cast<uint32_t>(static_cast<uint16_t>(c.vers)) << 16;
+    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full));
+  }
+};
+
+// Legs i then a, joined where i arrives at the minute a leaves. Every leg a
+// meets the legs i before it (in the array as it stands when a's turn
+// comes) in array order, as a scan of the whole array would.
 std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
   const int32_t n0 = m.NbArcs;
   const int16_t modeDirect = m.ModeAutorail75().Code;
@@ -73,28 +123,35 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
   // see them; the direct arcs are joined in their turn.
   std::vector<TArc> arcs(m.Arcs.begin(), m.Arcs.begin() + n0 + 1);
   std::vector<TArcDirect> directs;
+  auto joignable = [&](const TArc& a) { return EstModeHoraireDeveloppable(m, a.Mode) && EstHoraire(a); };
+  TIndexArrivees arrivees;
+  for (int32_t i = 1; i <= n0; ++i)
+    if (joignable(arcs[i])) arrivees.Ajoute(TIndexArrivees::Cle(arcs[i]), i);
+  // The first direct arc of each (train, origin, destination, departure).
+  std::unordered_map<TCleDirect, std::size_t, THacheCleDirect> premiers;
   TMode mode;
   for (int32_t a = 1; a < static_cast<int32_t>(arcs.size()); ++a) {
-    AfficheProgression(m, static_cast<double>(arcs.size()) - 1, a, "Développe les HorairesArcs...");
-    if (!EstModeHoraireDeveloppable(m, arcs[a].Mode) || !EstHoraire(arcs[a])) continue;
+    if (a % 1024 == 1) AfficheProgression(m, static_cast<double>(arcs.size()) - 1, a, "Développe les HorairesArcs...");
+    if (!joignable(arcs[a])) continue;
     // Copies: the joins below append to the array.
     const TArc A = arcs[a];
     const int32_t fin = static_cast<int32_t>(arcs.size()) - 1;
-    for (int32_t i = 1; i <= fin; ++i) {
+    const uint32_t cle = TIndexArrivees::Cle(A.IndiceDe, A.HeureDepart);
+    for (int32_t i = arrivees.Suivant(cle, 0); i != 0 && i <= fin; i = arrivees.Suivant(cle, i)) {
       const TArc& I = arcs[i];  // not read once the join is appended
-      if (I.IndiceVers != A.IndiceDe || I.NumeroLigne != A.NumeroLigne || !EstModeHoraireDeveloppable(m, I.Mode) ||
-          !EstHoraire(I) || I.HeureArrivee != A.HeureDepart || I.IndiceDe == A.IndiceVers)
-        continue;
-      bool deja = false;
-      for (std::size_t k = 0; k < directs.size() && !deja; ++k) {
-        TArcDirect& d = directs[k];
-        if (d.numero == I.NumeroLigne && d.indiceDe == I.IndiceDe && d.indiceVers == A.IndiceVers &&
-            d.depart == I.HeureDepart) {
-          deja = true;
-          if (A.HeureArrivee < d.arrivee) d.arrivee = arcs[n0 + 1 + k].HeureArrivee = A.HeureArrivee;
+      if (I.NumeroLigne != A.NumeroLigne || I.IndiceDe == A.IndiceVers) continue;
+      const auto premier = premiers.find(TCleDirect{I.NumeroLigne, I.IndiceDe, A.IndiceVers, I.HeureDepart});
+      if (premier != premiers.end()) {
+        TArcDirect& d = directs[premier->second];
+        if (A.HeureArrivee < d.arrivee) {
+          const int32_t position = n0 + 1 + static_cast<int32_t>(premier->second);
+          TArc& direct = arcs[position];
+          if (joignable(direct)) arrivees.Retire(TIndexArrivees::Cle(direct), position);
+          d.arrivee = direct.HeureArrivee = A.HeureArrivee;
+          if (joignable(direct)) arrivees.Ajoute(TIndexArrivees::Cle(direct), position);
         }
+        continue;
       }
-      if (deja) continue;
       ChercheModeParCode(m, A.Mode, mode);
       TArcDirect d{CodeNoeud(m, I.IndiceDe, I.dblCodeDe), CodeNoeud(m, A.IndiceVers, A.dblCodeVers), I.IndiceDe,
                    A.IndiceVers, double(I.Longueur) + A.Longueur, double(I.Temps) + A.Temps, I.HeureDepart,
@@ -111,8 +168,10 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
       direct.HeureDepart = d.depart;
       direct.HeureArrivee = d.arrivee;
       direct.NumeroLigne = d.numero;
+      premiers.try_emplace(TCleDirect{d.numero, d.indiceDe, d.indiceVers, d.depart}, directs.size());
       directs.push_back(d);
       arcs.push_back(direct);
+      if (joignable(direct)) arrivees.Ajoute(TIndexArrivees::Cle(direct), static_cast<int32_t>(arcs.size()) - 1);
     }
   }
   return directs;
@@ -206,7 +265,10 @@ void menDéveloppmentHoraire_Click(TModele& m) {
   TSablier sablier(m.Plateforme);
   const int32_t avant = m.NbArcs;
   DeveloppeHorairesArcs(m);
-  if (m.NbArcs != avant) MarqueGrapheEdite(m);
+  if (m.NbArcs != avant) {
+    MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
+  }
   ImplementeIndicesArcs(m);
   m.Eliminations.BoutonOptimiseHorairesVisible = true;
   m.Menus.Active("menOptimisationHoraire", true);

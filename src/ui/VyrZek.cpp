@@ -74,6 +74,7 @@
 #include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
+#include "ui/frmAnamorphose.h"
 #include "ui/frmOptions.h"
 #include "ui/icones_barre.h"
 #include "ui/image_surface.h"
@@ -359,6 +360,7 @@ void VyrZek::BrancheNoyau() {
   // The costs dialog stays open beside the window and keeps its choices.
   InstalleCommandesRelief(m);
   couts_ = new TCouts(m, this);
+  new TfrmAnamorphose(m, this);
   InstalleCommandesGrilleHoraire(m);
   indicZek_ = new TIndicZek(m, this);
   InstalleCommandesCriteres(m);
