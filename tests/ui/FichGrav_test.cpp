@@ -101,4 +101,19 @@ TEST(FichGravQt, SommeDesAttractionsDansLEditeur) {
   EXPECT_FALSE(fs::exists(t.d / "NVSAA000.xls"));
 }
 
+// The loads empty the node lists and fill them again for the new graph.
+TEST(FichGravQt, ListesVideesPuisRemplies) {
+  TFenetre t;
+  QComboBox* liste = Controle<QComboBox>(t.FichGrav(), "ListeAValGrav2");
+  ASSERT_EQ(liste->count(), t.m.NbNoeuds + 1);
+  liste->setCurrentIndex(5);
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.ListeAValGrav2, 5);
+  t.m.ServicesChargement.VideListesNoeudsResultats();
+  EXPECT_EQ(liste->count(), 0);
+  EXPECT_EQ(t.m.Editeurs.ListesNoeuds.ListeAValGrav2, -1);
+  ASSERT_TRUE(ChargeReseauEurope(t.m, t.d.Chemin(), "Temps"));
+  EXPECT_EQ(liste->count(), t.m.NbNoeuds + 1);
+  EXPECT_EQ(QString(liste->itemText(1)).trimmed(), QString::fromStdString(t.m.Noeuds[1].Nom).trimmed());
+}
+
 }  // namespace
