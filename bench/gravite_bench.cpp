@@ -102,12 +102,19 @@ void BM_Affectation(benchmark::State& etat) {
 }
 
 // The products and both totals of the distance model, without the files.
+// They read the path values and the flows only: the matrices of the path
+// run and the attractions go first, so that 15000 nodes fit beside the
+// other programs of a shared machine (the flows alone take 1.8 GB).
 void BM_DistancesParcourues(benchmark::State& etat) {
   const int n = static_cast<int>(etat.range(0));
   TModeleGravite g(n);
   TModele& m = *g.m;
+  m.Chemins.MatArcsMin.Vide();
+  m.Chemins.MatFloyd.Vide();
+  m.Chemins.MatPrec.Vide();
   if (!CalculeAttractions(m) || !CalculeSommesAttractionsAbsolues(m) || !CalculeAttractionsEnPersonnes(m))
     etat.SkipWithError("flux non calculés");
+  m.Gravite.Resultats.MatAttractions.Vide();
   for (auto _ : etat) {
     CalculeDistancesParcourues(m);
     CalculeDistancesParDestination(m);

@@ -1,4 +1,4 @@
-// Loading the settings at start-up: on the file a first start writes (118
+// Loading the settings at start-up: on the file a first start writes (119
 // lines), and on a 5 MB file whose extra section another program filled.
 // A fresh model each time, as at a start: its boxes hold their design texts,
 // so the load nests the runs of the limit boxes and writes their keys back.

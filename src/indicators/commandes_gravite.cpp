@@ -69,6 +69,8 @@ class TRunGravite {
     }
     TResultatsGravite& r = m_.Gravite.Resultats;
     r.AttractionsCalculees = r.FluxCalcules = false;
+    // The edition tells whether this run ranked the attractions.
+    r.PrincipalesAttractions.clear();
     if (!CalculeAttractions(m_)) return false;
     r.AttractionsCalculees = true;
     r.VersionAttractions = m_.VersionGraphe;

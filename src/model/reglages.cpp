@@ -148,6 +148,9 @@ void ChargeParametres(TModele& m) {
     EcritIni(m, kGeneral, "EditeurTexteExterne", o.EditeurTexteExterne);
     o.EditeurTexteExterne = LitIni(m, kGeneral, "EditeurTexteExterne");
   }
+  // The cartography program the gravity edition hands its files to; none
+  // until the user names one, read again at each use.
+  LitIniAvecDefaut(m, kGeneral, "ProgrammeCartographie", "");
 
   // 4. Name display; the boxes show the values in number form.
   m.Affichage.SeuilAffichageSupPopu = LitNombre(m, kAffichage, "SeuilAffichageSupPopu", "12000000");

@@ -117,7 +117,10 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
   }
   auto copie = [&](int32_t t) { return copies.data() + static_cast<std::size_t>(t) * cote; };
 
-  TPoolCalcul pool(options.NbFils);
+  // A small graph's steps take less than the threads would to start: a
+  // hierarchy runs Floyd once per element removed.
+  constexpr int32_t kNoeudsSansPool = 256;
+  TPoolCalcul pool(options.NbFils != 0 ? options.NbFils : n < kNoeudsSansPool ? 1 : 0);
 
   for (int32_t k0 = 1; k0 <= n; k0 += b) {
     const int32_t nb = std::min(b, n - k0 + 1);

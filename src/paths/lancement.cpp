@@ -79,7 +79,10 @@ bool LanceCalculCheminsMinimaux(TModele& m) {
   TCalculChemins& e = m.CalculChemins;
   Appelle(m.ServicesChargement.ChangeEtatEdition, "Rien");
   m.Souris.SelectionNoeudsCM = true;
-  Appelle(m.ServicesChargement.RemplitListesNoeuds);
+  // Inside a series (a hierarchy) the lists would show a graph with one
+  // element missing; the series fills them once for the whole graph at its
+  // end.
+  if (m.Progression.Serie.Profondeur == 0) Appelle(m.ServicesChargement.RemplitListesNoeuds);
 
   const std::string valuation = m.Valuation;
   if (valuation == "JoursEtHeures") {

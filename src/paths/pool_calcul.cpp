@@ -62,7 +62,10 @@ void TPoolCalcul::Boucle(int numero) {
 void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<void(int32_t, int32_t)>& f,
                          int32_t lignesParTranche) {
   if (dernier < premier) return;
-  if (dernier - premier < lignesParTranche) {
+  // Below a few hundred rows the whole pass takes less than starting and
+  // stopping the threads: a hierarchy makes hundreds of such passes.
+  constexpr int32_t kLignesSansPool = 256;
+  if (dernier - premier < std::max(lignesParTranche, kLignesSansPool)) {
     f(premier, dernier + 1);
     return;
   }

@@ -41,7 +41,7 @@ class TPoolCalcul {
 // the slices shared among one thread per processor. Used for the passes
 // over whole matrices, whose first writes are what costs: the system gives
 // the pages as they are first touched, several threads at once go faster.
-// f must not throw nor talk to the user. Fewer rows than one slice run on
-// the calling thread alone.
+// f must not throw nor talk to the user. Fewer rows than one slice, or than
+// a few hundred, run on the calling thread alone.
 void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<void(int32_t, int32_t)>& f,
                          int32_t lignesParTranche = 32);

@@ -80,9 +80,25 @@ TLigneProfil AnalyseLigne(const std::string& ligne) {
   return l;
 }
 
+// The bytes a write leaves for these lines.
+std::string Octets(const std::vector<std::string>& lignes) {
+  std::size_t taille = 0;
+  for (const auto& l : lignes) taille += l.size() + 1;
+  std::string octets;
+  octets.reserve(taille);
+  for (const auto& l : lignes) {
+    octets += l;
+    octets += '\n';
+  }
+  return octets;
+}
+
 // 0: the file does not exist; 1: read; -1: it exists but cannot be read.
-int LitLignes(const std::string& fichier, std::vector<std::string>& lignes) {
+// `commeEcrit` tells whether the file holds the very bytes a write of the
+// lines read would give (no BOM, no CR, no Windows-1252, a final newline).
+int LitLignes(const std::string& fichier, std::vector<std::string>& lignes, bool& commeEcrit) {
   lignes.clear();
+  commeEcrit = false;
   std::ifstream f(fichier, std::ios::binary);
   if (!f) {
     std::error_code ec;
@@ -90,6 +106,7 @@ int LitLignes(const std::string& fichier, std::vector<std::string>& lignes) {
   }
   std::string octets;
   if (!LitOctets(f, octets)) return -1;
+  const std::string lus = octets;
   if (octets.compare(0, 3, "\xEF\xBB\xBF") == 0) octets.erase(0, 3);
   const std::string texte = EstUtf8Valide(octets) ? std::move(octets) : Cp1252VersUtf8(octets);
   std::size_t debut = 0;
@@ -101,18 +118,34 @@ int LitLignes(const std::string& fichier, std::vector<std::string>& lignes) {
     lignes.emplace_back(texte.substr(debut, finLigne - debut));
     debut = fin + 1;
   }
+  commeEcrit = Octets(lignes) == lus;
   return 1;
 }
 
-// The whole file is written beside the target and renamed over it, so a
-// failure leaves the previous settings intact.
-bool EcritLignes(const std::string& fichier, const std::vector<std::string>& lignes) {
+// The file a write replaces: the target of a symbolic link.
+fs::path CibleEcriture(const std::string& fichier) {
   fs::path cible(fichier);
   std::error_code ec;
   if (fs::is_symlink(cible, ec)) {
     const fs::path vraie = fs::canonical(cible, ec);
     if (!ec) cible = vraie;
   }
+  return cible;
+}
+
+// Whether a write could replace the file: the file itself writable, and
+// its folder, where the new copy is made before it is renamed.
+bool Remplacable(const std::string& fichier) {
+  const fs::path cible = CibleEcriture(fichier);
+  const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+  return ::access(cible.c_str(), W_OK) == 0 && ::access(dossier.c_str(), W_OK | X_OK) == 0;
+}
+
+// The whole file is written beside the target and renamed over it, so a
+// failure leaves the previous settings intact.
+bool EcritLignes(const std::string& fichier, const std::vector<std::string>& lignes) {
+  const fs::path cible = CibleEcriture(fichier);
+  std::error_code ec;
   const bool existe = fs::exists(cible, ec);
   if (existe && ::access(cible.c_str(), W_OK) != 0) return false;
   fs::path temporaire = cible;
@@ -120,10 +153,8 @@ bool EcritLignes(const std::string& fichier, const std::vector<std::string>& lig
   {
     std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
     if (!f) return false;
-    for (const auto& l : lignes) {
-      f.write(l.data(), static_cast<std::streamsize>(l.size()));
-      f.put('\n');
-    }
+    const std::string octets = Octets(lignes);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
     f.flush();
     if (!f) {
       f.close();
@@ -160,6 +191,11 @@ TEmpreinteFichier Empreinte(const std::string& fichier) {
   return e;
 }
 
+// The profile's state beyond the header's values (0 missing, 1 read, -1
+// unreadable, not read yet): read, and the file holds the very bytes a write
+// of the lines gives, so writing a key's own value back can be skipped.
+constexpr int kLuCommeEcrit = 3;
+
 }  // namespace
 
 void TProfil::Indexe() {
@@ -182,13 +218,16 @@ void TProfil::Indexe() {
 
 int TProfil::Actualise(const std::string& fichier) {
   const TEmpreinteFichier e = Empreinte(fichier);
-  if (etat_ != kInconnu && fichier == fichier_ && e == empreinte_) return etat_;
+  if (etat_ != kInconnu && fichier == fichier_ && e == empreinte_) return etat_ == kLuCommeEcrit ? 1 : etat_;
   fichier_ = fichier;
   empreinte_ = e;
-  etat_ = LitLignes(fichier, lignes_);
+  bool commeEcrit = false;
+  etat_ = LitLignes(fichier, lignes_, commeEcrit);
   if (etat_ != 1) lignes_.clear();
   Indexe();
-  return etat_;
+  if (etat_ != 1) return etat_;
+  if (commeEcrit) etat_ = kLuCommeEcrit;
+  return 1;
 }
 
 TProfil::TPosition TProfil::Cherche(std::string_view section, std::string_view cle) const {
@@ -208,7 +247,7 @@ bool TProfil::Enregistre() {
     return false;
   }
   empreinte_ = Empreinte(fichier_);
-  etat_ = 1;
+  etat_ = kLuCommeEcrit;
   return true;
 }
 
@@ -241,7 +280,12 @@ bool TProfil::Ecrit(const std::string& fichier, std::string_view section, std::s
     const std::string& ancienne = lignes_[p.cle];
     const std::size_t egal = ancienne.find('=');
     const std::string nom = SansBlancs(egal == std::string::npos ? ancienne : ancienne.substr(0, egal));
-    lignes_[p.cle] = nom + "=" + v;
+    std::string nouvelle = nom + "=" + v;
+    // The same line over a file already in written form: a write would
+    // leave the very same bytes, so only whether it could is told. The
+    // settings load writes back most keys as it reads them.
+    if (nouvelle == ancienne && etat_ == kLuCommeEcrit) return Remplacable(fichier_);
+    lignes_[p.cle] = std::move(nouvelle);
   } else {
     // After the section's last line that is not blank: the blank line
     // before the next heading stays where it is.

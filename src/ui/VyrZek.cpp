@@ -58,6 +58,7 @@
 #include "indicators/commandes_criteres.h"
 #include "indicators/commandes_congestion.h"
 #include "ui/SelecNoeudsDest.h"
+#include "ui/FichGrav.h"
 #include "ui/IndicZek.h"
 #include "indicators/commandes_gravite.h"
 #include "ui/GvOp.h"
@@ -366,6 +367,7 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesCriteres(m);
   InstalleCommandesCongestion(m);
   new TSelecNoeudsDest(m, this);
+  new TFichGrav(m, this);
   // One options dialog for the whole run: hidden, it keeps its values.
   frmOptions_ = new TfrmOptions(m, this);
   InstalleCommandesOptions(m, *frmOptions_);

@@ -310,12 +310,15 @@ void TZekForCM::Ajuste() {
 }
 
 void TZekForCM::RemplitListesNoeuds() {
+  // One batch per list: an item at a time costs a model signal each.
+  const std::vector<std::string>& noms = m_.Editeurs.ListesNoeuds.Noms50;
+  QStringList entrees{QStringLiteral(" ")};
+  entrees.reserve(static_cast<qsizetype>(noms.size()));
+  for (std::size_t i = 1; i < noms.size(); ++i) entrees << QString::fromStdString(noms[i]);
   actualise_ = true;
   for (auto& [nom, l] : listes_) {
     l->clear();
-    l->addItem(QStringLiteral(" "));
-    const std::vector<std::string>& noms = m_.Editeurs.ListesNoeuds.Noms50;
-    for (std::size_t i = 1; i < noms.size(); ++i) l->addItem(QString::fromStdString(noms[i]));
+    l->addItems(entrees);
   }
   actualise_ = false;
   Actualise();

@@ -201,11 +201,14 @@ void TfrmCheminsHoraires::Actualise() {
 }
 
 void TfrmCheminsHoraires::RemplitListesNoeuds() {
+  // One batch per list: an item at a time costs a model signal each.
+  QStringList entrees{QStringLiteral(" ")};
+  entrees.reserve(m_.NbNoeuds + 1);
+  for (int32_t i = 1; i <= m_.NbNoeuds; ++i) entrees << QString::fromStdString(TexteFixe(m_.Noeuds[i].Nom, 50));
   actualise_ = true;
   for (QComboBox* l : {listeNoeuds_, listeDest_, listeOri_}) {
     l->clear();
-    l->addItem(QStringLiteral(" "));
-    for (int32_t i = 1; i <= m_.NbNoeuds; ++i) l->addItem(QString::fromStdString(TexteFixe(m_.Noeuds[i].Nom, 50)));
+    l->addItems(entrees);
   }
   TFormCheminsHoraires& d = m_.CheminsHoraires.Dialogue;
   d.ListeNoeuds = d.listeNoeudsDest = d.listeNoeudsOri = -1;

@@ -96,6 +96,7 @@ std::vector<TCle> FichierNeufAttendu(const std::string& editeur) {
       {"Général", "CheminArcs", ""},
       {"Général", "FichierArcs", ""},
       {"Général", "EditeurTexteExterne", editeur},
+      {"Général", "ProgrammeCartographie", ""},
       {"Affichage", "SeuilAffichageSupPopu", " 12000000"},
       {"Affichage", "SeuilAffichageInfPopu", " 10000"},
       {"Affichage", "NbLettres", " 20"},
@@ -161,7 +162,7 @@ TEST(ChargeParametres, FichierNeufCreeAvecChaqueCleDansLOrdre) {
     };
     return rang(a.section) < rang(b.section);
   });
-  ASSERT_EQ(cles.size(), 31u + 82u);
+  ASSERT_EQ(cles.size(), 32u + 82u);
   EXPECT_EQ(cles, ordonne);
   EXPECT_EQ(Sections(r.Texte()),
             (std::vector<std::string>{"Général", "Affichage", "Horaires", "Chemins minimaux", "Modes de transport"}));

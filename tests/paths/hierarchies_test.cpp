@@ -163,6 +163,21 @@ TEST(HierarchiseNoeuds, SommeSansChaqueNoeud) {
   EXPECT_EQ(p.t.plateforme.lancements.size(), 1u);
 }
 
+// The node lists of the dialogs are filled once, for the whole graph put
+// back, not at each run on a graph with one element missing.
+TEST(Hierarchies, ListesDeNoeudsRempliesUneFoisPourLeGrapheEntier) {
+  for (bool (*hierarchie)(TModele&) : {HierarchiseArcs, HierarchiseNoeuds}) {
+    TPont p;
+    std::vector<std::pair<int32_t, int32_t>> remplissages;  // nodes, arcs
+    p.t.m.ServicesChargement.RemplitListesNoeuds = [&] { remplissages.emplace_back(p.t.m.NbNoeuds, p.t.m.NbArcs); };
+    ASSERT_TRUE(hierarchie(p.t.m));
+    EXPECT_EQ(remplissages, (std::vector<std::pair<int32_t, int32_t>>{{5, 7}}));
+    // Outside a hierarchy a path run fills them as before.
+    ASSERT_TRUE(LanceCalculCheminsMinimaux(p.t.m));
+    EXPECT_EQ(remplissages.size(), 2u);
+  }
+}
+
 TEST(HierarchiseNoeuds, RemetLaSuppressionSansDemanderCommeAvant) {
   for (bool avant : {false, true}) {
     TPont p;

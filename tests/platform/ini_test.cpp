@@ -1,6 +1,7 @@
 #include "platform/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/dossier_temporaire.h"
 
@@ -184,6 +185,58 @@ TEST(ProfilEnMemoire, FichierChangeParUnAutreProgrammeRelu) {
   EXPECT_EQ(profil.Lit(f, "Affichage", "NbLettres"), "");
   ASSERT_TRUE(profil.Ecrit(f, "Affichage", "NbLettres", "3"));
   EXPECT_EQ(d.Lit("vyr.ini"), "[Affichage]\nNbLettres=3\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Writing back the value a key already holds: a file already in written
+// form is left alone (the settings load does this for most keys), any
+// other file is rewritten in written form exactly as a real write does.
+TEST(ProfilEnMemoire, MemeValeurReecrite) {
+  const struct {
+    const char* depart;
+    const char* apres;
+    const char* raison;
+  } cas[] = {
+      {"[S]\nK=1\n", "[S]\nK=1\n", "already in written form"},
+      {"[S]\r\nK=1\r\n", "[S]\nK=1\n", "Windows line ends go"},
+      {"[S]\nK=1", "[S]\nK=1\n", "a final line break is added"},
+      {"\xEF\xBB\xBF[S]\nK=1\n", "[S]\nK=1\n", "the byte order mark goes"},
+      {"[S]\nT=\xE9t\xE9\nK=1\n", "[S]\nT=\xC3\xA9t\xC3\xA9\nK=1\n", "Windows-1252 becomes UTF-8"},
+      {"[S]\n k = 1\n", "[S]\nk=1\n", "the line takes its written spelling"},
+  };
+  for (const auto& c : cas) {
+    TDossierTemporaire d;
+    const std::string f = d / "vyr.ini";
+    d.Ecrit("vyr.ini", c.depart);
+    TProfil profil;
+    EXPECT_EQ(profil.Lit(f, "S", "K"), "1") << c.raison;
+    EXPECT_TRUE(profil.Ecrit(f, "S", "K", "1")) << c.raison;
+    EXPECT_EQ(d.Lit("vyr.ini"), c.apres) << c.raison;
+    // And the profile still follows the file it left.
+    EXPECT_TRUE(profil.Ecrit(f, "S", "K", "2")) << c.raison;
+    EXPECT_EQ(LitChaineProfil(f, "S", "K"), "2") << c.raison;
+  }
+}
+
+// A file in written form is not rewritten by a write of the same value:
+// the file keeps its identity, as another program holding it open sees.
+TEST(ProfilEnMemoire, MemeValeurSansReecriture) {
+  TDossierTemporaire d;
+  const std::string f = d / "vyr.ini";
+  d.Ecrit("vyr.ini", "[S]\nK=1\n");
+  struct stat avant {};
+  ASSERT_EQ(::stat(f.c_str(), &avant), 0);
+  TProfil profil;
+  EXPECT_TRUE(profil.Ecrit(f, "S", "K", "1"));
+  struct stat apres {};
+  ASSERT_EQ(::stat(f.c_str(), &apres), 0);
+  EXPECT_EQ(avant.st_ino, apres.st_ino) << "not renamed over";
+  EXPECT_TRUE(profil.Ecrit(f, "S", "K", "3"));
+  ASSERT_EQ(::stat(f.c_str(), &apres), 0);
+  EXPECT_NE(avant.st_ino, apres.st_ino) << "a new value is written";
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ const std::set<std::string> kPasEncoreConstruits = {
     "menChargeImageFond",
     "menCréeFichDXF",
     "menEditGrapheTLP",
-    "menEditionFichGravit",
     "menMultinodal",
     "menNodal",
     "menNodalInv",
