@@ -118,5 +118,11 @@ void InstalleEditeurs(TModele& m) {
   };
   // The windows that show node lists chain their own redisplay after this.
   m.ServicesChargement.RemplitListesNoeuds = [&m] { RemplitListesNoeuds(m); };
-  m.ServicesChargement.listeModes_Click = [&m] { ModifArcs_listeModes_Click(m); };
+  // The census chooses a mode after a load: the arc shown was one of the
+  // graph replaced, and its index now points into the new one, so the
+  // choice is no change of mode of any arc.
+  m.ServicesChargement.listeModes_Click = [&m] {
+    m.Editeurs.ModifArcs.ArcAffiche = 0;
+    ModifArcs_listeModes_Click(m);
+  };
 }

@@ -358,6 +358,23 @@ TEST(ModifArcs, ChangementDeMode) {
   }
 }
 
+// A graph loaded while an arc is shown: the census's choice of a mode is no
+// change of mode of the arc at that index in the new graph.
+TEST(ModifArcs, UnChargementOublieLArcMontre) {
+  TArcsTest t;
+  t.ArcRoute(1, 2);
+  t.Paire(1, 2);
+  ASSERT_TRUE(t.e.BtnDétruire);
+  const auto avant = t.Graphe();
+  const auto& l = t.m.Dialogues.ModifArcs.listeModes.Elements;
+  t.m.Dialogues.ModifArcs.listeModes.Selection =
+      static_cast<int>(std::find(l.begin(), l.end(), "Rue 25 VI") - l.begin());
+  Appelle(t.m.ServicesChargement.listeModes_Click);
+  EXPECT_TRUE(t.plateforme.messages.empty());
+  EXPECT_EQ(t.Graphe(), avant);
+  EXPECT_EQ(t.e.CodeModeEdite, 75);
+}
+
 TEST(ModifArcs, ClicsSurLeDessin) {
   TArcsTest t;
   t.e.listeOrigines = -1;

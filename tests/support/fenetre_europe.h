@@ -9,6 +9,7 @@
 #include "support/dossier_temporaire.h"
 #include "display/redessin.h"
 #include "display/zoom.h"
+#include "model/reglages_modes.h"
 #include "support/fenetre_test.h"
 #include "ui/VyrZek.h"
 #include "ui/image_surface.h"
@@ -18,6 +19,10 @@ struct TFenetreEurope {
   VyrZek f;
   TModele& m = f.Modele();
   TFenetreEurope() {
+    // The program reads the modes' settings at start-up, before any graph:
+    // without them every mode has speed 0, and the arc editor's length rule
+    // leaves the hours box empty.
+    ChargeReglagesModes(m);
     EXPECT_TRUE(ChargeReseauEurope(m, d.Chemin()));
     f.show();
     QApplication::processEvents();

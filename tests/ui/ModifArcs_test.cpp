@@ -39,8 +39,6 @@ void RepondChoixFichier(const QString& chemin) {
 }
 
 TEST(ModifArcs, BoutonTreizeDeuxClicsPuisCreerEtEnregistrer) {
-  GTEST_SKIP() << "after the two clicks the hours box stays empty, so Créer refuses with a message box "
-                  "nobody answers offscreen; to be mended";
   TFenetreEurope t;
   QDialog* editeur = t.f.findChild<QDialog*>(QStringLiteral("ModifArcs"));
   ASSERT_NE(editeur, nullptr);
