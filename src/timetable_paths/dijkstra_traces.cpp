@@ -1,10 +1,12 @@
 #include "timetable_paths/dijkstra_traces.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/classes_modes.h"
 #include "model/modele.h"
+#include "model/modes.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/enregistrements_chemins.h"
 
@@ -20,10 +22,10 @@ bool EstChangement(const TModele& m, const TArc& a, const TArc& l, bool modesCom
   return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
 }
 
-void PremierArc(TModele& m, TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers) {
+void PremierArc(TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers, const std::string& lettre) {
   e.Valeur = arc.Longueur;
   e.ModeChemin = arc.Mode;
-  e.SequenceModale = SequenceDeTexte(DonneLettreSequenceModale(m, arc.Mode));
+  e.SequenceModale = SequenceDeTexte(lettre);
   e.TempsCorrespondances = 0;
   e.NoeudDe = static_cast<int16_t>(de);
   e.NoeudVers = static_cast<int16_t>(vers);
@@ -46,22 +48,22 @@ void Parcourt(TModele& m, int32_t depart, int32_t bout, Etape&& etape) {
 }
 
 // A tracing needs the search's arrays and the slots of the same graph.
-bool Pret(const TModele& m, const std::vector<TPredecesseurHoraire>& p) {
+bool Pret(const TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& p) {
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
-  return p.size() > n && m.CheminsHoraires.HeuresNoeuds.size() > n && m.TablesHoraires.pCheMin.N() >= n &&
-         !m.TablesHoraires.pCheMin.EstVide();
+  return p.size() > n && heures.size() > n && m.TablesHoraires.pCheMin.N() >= n && !m.TablesHoraires.pCheMin.EstVide();
 }
 
-}  // namespace
-
-void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
+// `nouvel`() gives the index of a new record, `lettre`(mode) a mode's letter.
+template <class Nouvel, class Lettre>
+void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
+                 int32_t s, Nouvel&& nouvel, Lettre&& lettre) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
-  if (!Pret(m, h.PredecesseursDepart)) return;
+  if (!Pret(m, heures, pred)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
-    if (i == s || h.PredecesseursDepart[i].Arc == 0) continue;
+    if (i == s || pred[i].Arc == 0) continue;
     Parcourt(m, i, s, [&](int32_t c, int32_t& l) -> int32_t {
-      const int32_t a = h.PredecesseursDepart[c].Arc;
+      const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
       const TArc& arc = m.Arcs[a];
       const bool permanent = EstModePermanent(m, arc.Mode);
@@ -70,11 +72,11 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
       int32_t& r = slots(s, i, 1);
       if (r <= 2) {
-        r = NouvelEnregistrementChemin(h);
+        r = nouvel();
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        PremierArc(m, e, arc, q, v);
-        e.HeureArrivee = HeureBornee(h.HeuresNoeuds[v]);
-        e.HeureDepart = HeureBornee(h.HeuresNoeuds[v] - static_cast<double>(arc.Temps));
+        PremierArc(e, arc, q, v, lettre(arc.Mode));
+        e.HeureArrivee = HeureBornee(heures[v]);
+        e.HeureDepart = HeureBornee(heures[v] - static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
         const int32_t changement = EstChangement(m, arc, m.Arcs[l], true) ? 1 : 0;
@@ -93,7 +95,7 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
         e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
         std::string sequence = TexteSequence(e.SequenceModale);
         e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
-            m, sequence, DonneLettreSequenceModale(m, arc.Mode), e.PremierTrain, arc.NumeroLigne, "Avant"));
+            m, sequence, lettre(arc.Mode), e.PremierTrain, arc.NumeroLigne, "Avant"));
         e.TempsCorrespondances += attente;
         e.NoeudDe = static_cast<int16_t>(q);
         e.PremierTrain = arc.NumeroLigne;
@@ -106,14 +108,16 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
   }
 }
 
-void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
+template <class Nouvel, class Lettre>
+void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
+               int32_t d, Nouvel&& nouvel, Lettre&& lettre) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
-  if (!Pret(m, h.PredecesseursArrivee)) return;
+  if (!Pret(m, heures, pred)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
-    if (i == d || h.PredecesseursArrivee[i].Arc == 0) continue;
+    if (i == d || pred[i].Arc == 0) continue;
     Parcourt(m, i, d, [&](int32_t c, int32_t& l) -> int32_t {
-      const int32_t a = h.PredecesseursArrivee[c].Arc;
+      const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
       const TArc& arc = m.Arcs[a];
       const bool permanent = EstModePermanent(m, arc.Mode);
@@ -122,10 +126,10 @@ void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
       int32_t& r = slots(i, d, 1);
       if (r <= 2) {
-        r = NouvelEnregistrementChemin(h);
+        r = nouvel();
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        PremierArc(m, e, arc, u, v);
-        e.HeureDepart = HeureBornee(h.HeuresNoeuds[u]);
+        PremierArc(e, arc, u, v, lettre(arc.Mode));
+        e.HeureDepart = HeureBornee(heures[u]);
         e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
@@ -144,7 +148,7 @@ void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
         e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
         std::string sequence = TexteSequence(e.SequenceModale);
         e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
-            m, sequence, DonneLettreSequenceModale(m, arc.Mode), e.DernierTrain, arc.NumeroLigne, "Après"));
+            m, sequence, lettre(arc.Mode), e.DernierTrain, arc.NumeroLigne, "Après"));
         e.TempsCorrespondances += attente;
         e.NoeudVers = static_cast<int16_t>(v);
         e.DernierTrain = arc.NumeroLigne;
@@ -157,4 +161,67 @@ void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
       return v;
     });
   }
+}
+
+}  // namespace
+
+void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  TraceDepuis(
+      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); },
+      [&](double mode) { return DonneLettreSequenceModale(m, mode); });
+}
+
+void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  TraceVers(
+      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); },
+      [&](double mode) { return DonneLettreSequenceModale(m, mode); });
+}
+
+int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
+                          const std::vector<TPredecesseurHoraire>& pred, int32_t noeud, TSensRecherche sens) {
+  if (!Pret(m, heures, pred)) return 0;
+  const auto& slots = m.TablesHoraires.pCheMin;
+  const bool avant = sens == TSensRecherche::DepuisNoeud;
+  int32_t nb = 0;
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i)
+    if (i != noeud && pred[i].Arc != 0 && (avant ? slots(noeud, i, 1) : slots(i, noeud, 1)) <= 2) ++nb;
+  return nb;
+}
+
+void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
+                             const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
+                             const TLettresModes& lettres) {
+  TraceDepuis(
+      m, heures, pred, s, [&] { return premier++; }, [&](double mode) -> const std::string& { return lettres.Lettre(mode); });
+}
+
+void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
+                           const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
+                           const TLettresModes& lettres) {
+  TraceVers(
+      m, heures, pred, d, [&] { return premier++; }, [&](double mode) -> const std::string& { return lettres.Lettre(mode); });
+}
+
+TLettresModes::TLettresModes(const TModele& m) {
+  for (int32_t a = 1; a <= m.NbArcs; ++a) {
+    const double mode = m.Arcs[static_cast<std::size_t>(a)].Mode;
+    if (std::any_of(lettres_.begin(), lettres_.end(), [&](const auto& l) { return l.first == mode; })) continue;
+    if (EstModeMarche(m, mode) && m.Options.IndiqueMarcheAPieds == 0) {
+      lettres_.emplace_back(mode, std::string());
+      continue;
+    }
+    const TMode* trouve = nullptr;
+    for (int k = 1; k <= kNbModes && !trouve; ++k)
+      if (m.TableModes[k].Code != 0 && static_cast<double>(m.TableModes[k].Code) == mode) trouve = &m.TableModes[k];
+    if (trouve) lettres_.emplace_back(mode, trouve->SéquenceModale);
+    else complet_ = false;
+  }
+}
+
+const std::string& TLettresModes::Lettre(double mode) const {
+  for (const auto& [code, lettre] : lettres_)
+    if (code == mode) return lettre;
+  return vide_;
 }

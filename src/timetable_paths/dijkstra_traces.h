@@ -3,6 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "timetable_paths/etat_chemins_horaires.h"
 
 struct TModele;
 
@@ -11,3 +16,33 @@ struct TModele;
 void TraceCheminsDepuisNoeud(TModele& m, int32_t source, int32_t heure);
 // After a backward search to `destination`: the pairs (node, destination).
 void TraceCheminsVersNoeud(TModele& m, int32_t destination, int32_t heure);
+
+// ---- The tracings of the threaded runs over all nodes ----
+
+// The modal-sequence letter of every mode the arcs carry, looked up once so
+// that tracings may run side by side. Not complete when an arc carries a
+// code no mode has: its letter is then the one of the look-up before, which
+// only tracings made one after the other give.
+class TLettresModes {
+ public:
+  explicit TLettresModes(const TModele& m);
+  bool Complet() const { return complet_; }
+  const std::string& Lettre(double mode) const;
+
+ private:
+  std::vector<std::pair<double, std::string>> lettres_;
+  bool complet_ = true;
+  std::string vide_;
+};
+
+// The records the tracing of a search from (forward) or to `noeud` will add.
+int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
+                          const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t noeud, TSensRecherche sens);
+// The tracings of a search kept outside the model; the new records take the
+// indices from `premier` on, the caller having made room for them.
+void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
+                             const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t source, int32_t premier,
+                             const TLettresModes& lettres);
+void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
+                           const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t destination,
+                           int32_t premier, const TLettresModes& lettres);
