@@ -61,12 +61,17 @@ struct TListeSimple {
     return arrivee ? PositionCandidatArrivee(m, a, compte) : PositionCandidat(m, a, compte);
   }
   void Ecrit(int32_t position, const TCandidat& c) { AjouteCandidat(m.CheminsHoraires, position, c); }
+  bool Permanent(int16_t mode) const { return EstModePermanent(m, mode); }
+  bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
+    return EstCorrespondancePossible(m, disponible, a, b);
+  }
 };
 
 // The same list held by TFileCandidats.
 struct TListeRapide {
   const TModele& m;
   TFileCandidats& f;
+  const TReglesModes& regles;
   int32_t Meilleur(TRangCandidat) { return f.Meilleur(); }
   const TCandidat& Candidat(int32_t i) const { return f.Candidat(i); }
   int32_t Restants() const { return f.NbVivants(); }
@@ -81,6 +86,10 @@ struct TListeRapide {
     return r < c.Heure || (r == c.Heure && compte < c.NbChangements) ? i : -1;
   }
   void Ecrit(int32_t position, const TCandidat& c) { f.Ecrit(position, c); }
+  bool Permanent(int16_t mode) const { return regles.EstPermanent(mode); }
+  bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
+    return regles.CorrespondancePossible(disponible, a, b);
+  }
 };
 
 template <class Liste>
@@ -158,17 +167,20 @@ void CalculeDijkstraVersNoeud(TModele& m, int32_t d, int32_t t) { VersNoeud(m, d
 
 void CalculeDijkstraDepuisNoeudRapide(TModele& m, int32_t s, int32_t t, bool progression) {
   TFileCandidats f(m.NbNoeuds, TRangCandidat::Arrivee);
-  DepuisNoeud(m, s, t, TListeRapide{m, f}, TRangCandidat::Arrivee, progression);
+  const TReglesModes regles(m);
+  DepuisNoeud(m, s, t, TListeRapide{m, f, regles}, TRangCandidat::Arrivee, progression);
 }
 
 void CalculeDijkstraMulticritereDepuisNoeudRapide(TModele& m, int32_t s, int32_t t) {
   TFileCandidats f(m.NbNoeuds, TRangCandidat::Multicritere);
-  DepuisNoeud(m, s, t, TListeRapide{m, f}, TRangCandidat::Multicritere, false);
+  const TReglesModes regles(m);
+  DepuisNoeud(m, s, t, TListeRapide{m, f, regles}, TRangCandidat::Multicritere, false);
 }
 
 void CalculeDijkstraVersNoeudRapide(TModele& m, int32_t d, int32_t t) {
   TFileCandidats f(m.NbNoeuds, TRangCandidat::Depart);
-  VersNoeud(m, d, t, TListeRapide{m, f});
+  const TReglesModes regles(m);
+  VersNoeud(m, d, t, TListeRapide{m, f, regles});
 }
 
 void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud, int32_t heure) {
@@ -181,17 +193,19 @@ void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud
   e.HeuresNoeuds[noeud] = heure;
 }
 
-void RechercheDepuisNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f, int32_t s, int32_t t) {
+void RechercheDepuisNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
+                          const TReglesModes& regles, int32_t s, int32_t t) {
   f.Vide();
   DebuteRecherche(e, m.NbNoeuds, s, t);
-  TListeRapide liste{m, f};
+  TListeRapide liste{m, f, regles};
   Boucle(m, e, s, liste, TSensRecherche::DepuisNoeud, f.Rang(), [](int32_t) {});
 }
 
-void RechercheVersNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f, int32_t d, int32_t t) {
+void RechercheVersNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
+                        const TReglesModes& regles, int32_t d, int32_t t) {
   f.Vide();
   DebuteRecherche(e, m.NbNoeuds, d, t);
-  TListeRapide liste{m, f};
+  TListeRapide liste{m, f, regles};
   Boucle(m, e, d, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
 }
 
@@ -265,7 +279,7 @@ void RelacheSortants(const TModele& m, const TRechercheHoraire& e, int32_t n, Li
     if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
     const TPredecesseurHoraire p = e.Predecesseurs[n];
     const TArc& precedent = m.Arcs[p.Arc];
-    if (EstModePermanent(m, arc.Mode)) {
+    if (liste.Permanent(arc.Mode)) {
       if (etiquette[arc.IndiceDe] != kNonAtteint && etiquette[arc.IndiceVers] != kNonAtteint) continue;
       const bool sens = e.NoeudsFixes[arc.IndiceDe] != 0;
       TCandidat c;
@@ -283,7 +297,7 @@ void RelacheSortants(const TModele& m, const TRechercheHoraire& e, int32_t n, Li
     if (!(r < etiquette[f] || etiquette[f] == kNonAtteint)) continue;
     const int32_t attente = arc.HeureDepart - etiquette[n];
     const bool meme = MemeTrain(arc, precedent);
-    if (!EstCorrespondancePossible(m, attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
+    if (!liste.Correspondance(attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
     ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
   }
 }
@@ -296,7 +310,7 @@ void RelacheEntrants(const TModele& m, const TRechercheHoraire& e, int32_t n, Li
     if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
     const TPredecesseurHoraire p = e.Predecesseurs[n];
     const TArc& precedent = m.Arcs[p.Arc];
-    if (EstModePermanent(m, arc.Mode)) {
+    if (liste.Permanent(arc.Mode)) {
       const double depart = etiquette[n] - static_cast<double>(arc.Temps);
       if (!(depart > etiquette[arc.IndiceDe] || depart > etiquette[arc.IndiceVers])) continue;
       const bool sens = e.NoeudsFixes[arc.IndiceVers] != 0;
@@ -315,7 +329,7 @@ void RelacheEntrants(const TModele& m, const TRechercheHoraire& e, int32_t n, Li
     const int32_t r = HeureArriveeArc(m, a);
     const int32_t attente = etiquette[n] - r;
     const bool meme = MemeTrain(arc, precedent);
-    if (!EstCorrespondancePossible(m, attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
+    if (!liste.Correspondance(attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
     ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
   }
 }

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/classes_modes.h"
 #include "model/modele.h"
 #include "model/progression.h"
 #include "paths/pool_calcul.h"
@@ -43,6 +44,7 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   const bool avant = sens == TSensRecherche::DepuisNoeud;
   const TLettresModes lettres(m);
   if (!lettres.Complet()) return CalculeDijkstraTousNoeudsEnSerie(m, t, sens, false);
+  const TReglesModes regles(m);
   TCheminsHoraires& h = m.CheminsHoraires;
   const int32_t n = m.NbNoeuds;
   std::vector<int32_t> origines;
@@ -64,6 +66,7 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   const TRangCandidat rang =
       !avant ? TRangCandidat::Depart : RechercheMulticritere(m) ? TRangCandidat::Multicritere : TRangCandidat::Arrivee;
   std::vector<std::unique_ptr<TFileCandidats>> files(static_cast<std::size_t>(fils.NbFils()));
+  std::vector<std::unique_ptr<TSequencesTrace>> sequences(static_cast<std::size_t>(fils.NbFils()));
   const std::size_t octetsOrigine = (static_cast<std::size_t>(n) + 1) * (sizeof(char) + sizeof(int32_t) + sizeof(TPredecesseurHoraire));
   const auto parLot = static_cast<int32_t>(std::clamp<std::size_t>(kOctetsParLot / octetsOrigine,
                                                                    4 * static_cast<std::size_t>(fils.NbFils()),
@@ -117,7 +120,7 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
         if (!file) file = std::make_unique<TFileCandidats>(n, rang);
         const TRechercheHoraire e{r.fixes, r.heures, r.predecesseurs};
         const int32_t o = origines[static_cast<std::size_t>(p)];
-        avant ? RechercheDepuisNoeud(m, e, *file, o, t) : RechercheVersNoeud(m, e, *file, o, t);
+        avant ? RechercheDepuisNoeud(m, e, *file, regles, o, t) : RechercheVersNoeud(m, e, *file, regles, o, t);
         r.nouveaux = NbNouveauxChemins(m, r.heures, r.predecesseurs, o, sens);
       });
     });
@@ -128,14 +131,16 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
       premiers[static_cast<std::size_t>(p - debut)] = premier;
       if (r.cherche) premier += r.nouveaux;
     }
-    partage(debut, fin, [&](int, int32_t p) {
+    partage(debut, fin, [&](int numero, int32_t p) {
       const TResultat& r = lot[static_cast<std::size_t>(p - debut)];
       if (!r.cherche || p > echec.load()) return;
       protege(p, [&] {
+        auto& s = sequences[static_cast<std::size_t>(numero)];
+        if (!s) s = std::make_unique<TSequencesTrace>(m, lettres);
         const int32_t o = origines[static_cast<std::size_t>(p)];
         const auto indice = static_cast<int32_t>(premiers[static_cast<std::size_t>(p - debut)]);
-        avant ? TraceCheminsDepuisNoeud(m, r.heures, r.predecesseurs, o, indice, lettres)
-              : TraceCheminsVersNoeud(m, r.heures, r.predecesseurs, o, indice, lettres);
+        avant ? TraceCheminsDepuisNoeud(m, r.heures, r.predecesseurs, o, indice, *s)
+              : TraceCheminsVersNoeud(m, r.heures, r.predecesseurs, o, indice, *s);
       });
     });
     if (fin == nb) dernierCherche = fin - 1 - debut;

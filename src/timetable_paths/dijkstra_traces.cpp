@@ -1,6 +1,7 @@
 #include "timetable_paths/dijkstra_traces.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,10 @@ bool EstChangement(const TModele& m, const TArc& a, const TArc& l, bool modesCom
   return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
 }
 
-void PremierArc(TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers, const std::string& lettre) {
+void PremierArc(TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers, const TSequenceModale& sequence) {
   e.Valeur = arc.Longueur;
   e.ModeChemin = arc.Mode;
-  e.SequenceModale = SequenceDeTexte(lettre);
+  e.SequenceModale = sequence;
   e.TempsCorrespondances = 0;
   e.NoeudDe = static_cast<int16_t>(de);
   e.NoeudVers = static_cast<int16_t>(vers);
@@ -53,10 +54,12 @@ bool Pret(const TModele& m, const std::vector<int32_t>& heures, const std::vecto
   return p.size() > n && heures.size() > n && m.TablesHoraires.pCheMin.N() >= n && !m.TablesHoraires.pCheMin.EstVide();
 }
 
-// `nouvel`() gives the index of a new record, `lettre`(mode) a mode's letter.
-template <class Nouvel, class Lettre>
+// `nouvel`() gives the index of a new record; `sequences` the modal
+// sequence of a first arc (Premiere) and a sequence with an arc's letter
+// added (Ajoute).
+template <class Nouvel, class Sequences>
 void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
-                 int32_t s, Nouvel&& nouvel, Lettre&& lettre) {
+                 int32_t s, Nouvel&& nouvel, Sequences& sequences) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
   if (!Pret(m, heures, pred)) return;
@@ -74,7 +77,7 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
       if (r <= 2) {
         r = nouvel();
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        PremierArc(e, arc, q, v, lettre(arc.Mode));
+        PremierArc(e, arc, q, v, sequences.Premiere(arc.Mode));
         e.HeureArrivee = HeureBornee(heures[v]);
         e.HeureDepart = HeureBornee(heures[v] - static_cast<double>(arc.Temps));
       } else {
@@ -93,9 +96,7 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
         e.Valeur += arc.Longueur;
         e.HeureDepart = HeureBornee(depart);
         e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
-        std::string sequence = TexteSequence(e.SequenceModale);
-        e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
-            m, sequence, lettre(arc.Mode), e.PremierTrain, arc.NumeroLigne, "Avant"));
+        e.SequenceModale = sequences.Ajoute(e.SequenceModale, arc.Mode, e.PremierTrain, arc.NumeroLigne, true);
         e.TempsCorrespondances += attente;
         e.NoeudDe = static_cast<int16_t>(q);
         e.PremierTrain = arc.NumeroLigne;
@@ -108,9 +109,9 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
   }
 }
 
-template <class Nouvel, class Lettre>
+template <class Nouvel, class Sequences>
 void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
-               int32_t d, Nouvel&& nouvel, Lettre&& lettre) {
+               int32_t d, Nouvel&& nouvel, Sequences& sequences) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
   if (!Pret(m, heures, pred)) return;
@@ -128,7 +129,7 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
       if (r <= 2) {
         r = nouvel();
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        PremierArc(e, arc, u, v, lettre(arc.Mode));
+        PremierArc(e, arc, u, v, sequences.Premiere(arc.Mode));
         e.HeureDepart = HeureBornee(heures[u]);
         e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
       } else {
@@ -146,9 +147,7 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
         e.Valeur += arc.Longueur;
         e.HeureArrivee = HeureBornee(arrivee);
         e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
-        std::string sequence = TexteSequence(e.SequenceModale);
-        e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
-            m, sequence, lettre(arc.Mode), e.DernierTrain, arc.NumeroLigne, "Après"));
+        e.SequenceModale = sequences.Ajoute(e.SequenceModale, arc.Mode, e.DernierTrain, arc.NumeroLigne, false);
         e.TempsCorrespondances += attente;
         e.NoeudVers = static_cast<int16_t>(v);
         e.DernierTrain = arc.NumeroLigne;
@@ -163,20 +162,36 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
   }
 }
 
+// The sequences as the records keep them, through the text rules, each
+// letter looked up afresh.
+struct TSequencesModele {
+  TModele& m;
+  TSequenceModale Premiere(int16_t mode) { return SequenceDeTexte(DonneLettreSequenceModale(m, mode)); }
+  TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant) {
+    return AjouteSequence(m, sequence, DonneLettreSequenceModale(m, mode), train1, train2, avant);
+  }
+};
+
 }  // namespace
+
+TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, const std::string& lettre, int32_t train1,
+                               int32_t train2, bool avant) {
+  std::string texte = TexteSequence(sequence);
+  return SequenceDeTexte(AjouteLettreSequenceModale(m, texte, lettre, train1, train2, avant ? "Avant" : "Après"));
+}
 
 void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
+  TSequencesModele sequences{m};
   TraceDepuis(
-      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); },
-      [&](double mode) { return DonneLettreSequenceModale(m, mode); });
+      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); }, sequences);
 }
 
 void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
+  TSequencesModele sequences{m};
   TraceVers(
-      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); },
-      [&](double mode) { return DonneLettreSequenceModale(m, mode); });
+      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); }, sequences);
 }
 
 int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
@@ -192,16 +207,33 @@ int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
 
 void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
                              const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
-                             const TLettresModes& lettres) {
+                             TSequencesTrace& sequences) {
   TraceDepuis(
-      m, heures, pred, s, [&] { return premier++; }, [&](double mode) -> const std::string& { return lettres.Lettre(mode); });
+      m, heures, pred, s, [&] { return premier++; }, sequences);
 }
 
 void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
                            const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
-                           const TLettresModes& lettres) {
+                           TSequencesTrace& sequences) {
   TraceVers(
-      m, heures, pred, d, [&] { return premier++; }, [&](double mode) -> const std::string& { return lettres.Lettre(mode); });
+      m, heures, pred, d, [&] { return premier++; }, sequences);
+}
+
+TSequenceModale TSequencesTrace::Premiere(int16_t mode) {
+  const TCle cle{0, mode, 2};
+  const auto it = deja_.find(cle);
+  if (it != deja_.end()) return it->second;
+  return deja_[cle] = SequenceDeTexte(lettres_.Lettre(mode));
+}
+
+TSequenceModale TSequencesTrace::Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2,
+                                        bool avant) {
+  // The rule reads of the trains only whether they differ.
+  TCle cle{0, mode, static_cast<uint8_t>((train1 != train2 ? 1 : 0) | (avant ? 4 : 0))};
+  std::memcpy(&cle.sequence, sequence.data(), sizeof cle.sequence);
+  const auto it = deja_.find(cle);
+  if (it != deja_.end()) return it->second;
+  return deja_[cle] = AjouteSequence(m_, sequence, lettres_.Lettre(mode), train1, train2, avant);
 }
 
 TLettresModes::TLettresModes(const TModele& m) {

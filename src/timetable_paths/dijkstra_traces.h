@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,37 @@ class TLettresModes {
   std::string vide_;
 };
 
+// The sequence with the letter of an arc's mode added in front (`avant`) or
+// behind, as the records keep it.
+TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, const std::string& lettre, int32_t train1,
+                               int32_t train2, bool avant);
+
+// A tracing thread's sequences: the same text rules, each result kept for
+// the next time the same sequence meets the same mode, where the rules cost
+// more than the rest of a tracing step.
+class TSequencesTrace {
+ public:
+  TSequencesTrace(TModele& m, const TLettresModes& lettres) : m_(m), lettres_(lettres) {}
+  TSequenceModale Premiere(int16_t mode);
+  TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant);
+
+ private:
+  struct TCle {
+    uint64_t sequence;
+    int16_t mode;
+    uint8_t drapeaux;  // 1: trains differ, 2: first arc, 4: in front
+    bool operator==(const TCle&) const = default;
+  };
+  struct THache {
+    std::size_t operator()(const TCle& c) const {
+      return std::hash<uint64_t>()(c.sequence * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(c.mode) << 8) ^ c.drapeaux);
+    }
+  };
+  TModele& m_;
+  const TLettresModes& lettres_;
+  std::unordered_map<TCle, TSequenceModale, THache> deja_;
+};
+
 // The records the tracing of a search from (forward) or to `noeud` will add.
 int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
                           const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t noeud, TSensRecherche sens);
@@ -42,7 +75,7 @@ int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
 // indices from `premier` on, the caller having made room for them.
 void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
                              const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t source, int32_t premier,
-                             const TLettresModes& lettres);
+                             TSequencesTrace& sequences);
 void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
                            const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t destination,
-                           int32_t premier, const TLettresModes& lettres);
+                           int32_t premier, TSequencesTrace& sequences);
