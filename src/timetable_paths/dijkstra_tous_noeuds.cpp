@@ -136,7 +136,7 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
       if (!r.cherche || p > echec.load()) return;
       protege(p, [&] {
         auto& s = sequences[static_cast<std::size_t>(numero)];
-        if (!s) s = std::make_unique<TSequencesTrace>(m, lettres);
+        if (!s) s = std::make_unique<TSequencesTrace>(m, lettres, regles);
         const int32_t o = origines[static_cast<std::size_t>(p)];
         const auto indice = static_cast<int32_t>(premiers[static_cast<std::size_t>(p - debut)]);
         avant ? TraceCheminsDepuisNoeud(m, r.heures, r.predecesseurs, o, indice, *s)

@@ -17,8 +17,9 @@ namespace {
 // Both arcs timetabled and either of different trains and modes, or both
 // without a train number. A walk between two services is no change of its
 // own: the tracing counts changes between services only.
-bool EstChangement(const TModele& m, const TArc& a, const TArc& l, bool modesComptent) {
-  if (EstModePermanent(m, a.Mode) || EstModePermanent(m, l.Mode)) return false;
+template <class Sequences>
+bool EstChangement(Sequences& sequences, const TArc& a, const TArc& l, bool modesComptent) {
+  if (sequences.Permanent(a.Mode) || sequences.Permanent(l.Mode)) return false;
   if (static_cast<int64_t>(a.NumeroLigne) + l.NumeroLigne == 0) return true;
   return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
 }
@@ -55,8 +56,8 @@ bool Pret(const TModele& m, const std::vector<int32_t>& heures, const std::vecto
 }
 
 // `nouvel`() gives the index of a new record; `sequences` the modal
-// sequence of a first arc (Premiere) and a sequence with an arc's letter
-// added (Ajoute).
+// sequence of a first arc (Premiere), a sequence with an arc's letter
+// added (Ajoute), and whether a mode is permanent.
 template <class Nouvel, class Sequences>
 void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
                  int32_t s, Nouvel&& nouvel, Sequences& sequences) {
@@ -69,7 +70,7 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
       const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
       const TArc& arc = m.Arcs[a];
-      const bool permanent = EstModePermanent(m, arc.Mode);
+      const bool permanent = sequences.Permanent(arc.Mode);
       const bool sens = !permanent || arc.IndiceVers == c;
       const int32_t q = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
@@ -82,7 +83,7 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
         e.HeureDepart = HeureBornee(heures[v] - static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const int32_t changement = EstChangement(m, arc, m.Arcs[l], true) ? 1 : 0;
+        const int32_t changement = EstChangement(sequences, arc, m.Arcs[l], true) ? 1 : 0;
         int32_t depart, arrivee;
         if (permanent) {
           arrivee = e.HeureDepart;
@@ -121,7 +122,7 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
       const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
       const TArc& arc = m.Arcs[a];
-      const bool permanent = EstModePermanent(m, arc.Mode);
+      const bool permanent = sequences.Permanent(arc.Mode);
       const bool sens = !permanent || arc.IndiceDe == c;
       const int32_t u = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
@@ -134,7 +135,7 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
         e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const bool changement = EstChangement(m, arc, m.Arcs[l], false);
+        const bool changement = EstChangement(sequences, arc, m.Arcs[l], false);
         int32_t depart, arrivee;
         if (permanent) {
           depart = e.HeureArrivee;
@@ -163,9 +164,10 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
 }
 
 // The sequences as the records keep them, through the text rules, each
-// letter looked up afresh.
+// letter looked up afresh; the modes' classes likewise.
 struct TSequencesModele {
   TModele& m;
+  bool Permanent(int16_t mode) const { return EstModePermanent(m, mode); }
   TSequenceModale Premiere(int16_t mode) { return SequenceDeTexte(DonneLettreSequenceModale(m, mode)); }
   TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant) {
     return AjouteSequence(m, sequence, DonneLettreSequenceModale(m, mode), train1, train2, avant);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/classes_modes.h"
 #include "timetable_paths/etat_chemins_horaires.h"
 
 struct TModele;
@@ -47,7 +48,9 @@ TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, cons
 // more than the rest of a tracing step.
 class TSequencesTrace {
  public:
-  TSequencesTrace(TModele& m, const TLettresModes& lettres) : m_(m), lettres_(lettres) {}
+  TSequencesTrace(TModele& m, const TLettresModes& lettres, const TReglesModes& regles)
+      : m_(m), lettres_(lettres), regles_(regles) {}
+  bool Permanent(int16_t mode) const { return regles_.EstPermanent(mode); }
   TSequenceModale Premiere(int16_t mode);
   TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant);
 
@@ -65,6 +68,7 @@ class TSequencesTrace {
   };
   TModele& m_;
   const TLettresModes& lettres_;
+  const TReglesModes& regles_;
   std::unordered_map<TCle, TSequenceModale, THache> deja_;
 };
 
