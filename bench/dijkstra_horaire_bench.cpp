@@ -1,6 +1,7 @@
 // Times the timetable Dijkstra runs over all nodes (from every node at
-// 08:00, to every node at 09:00) on generated timetable networks, and the
-// plain form against the program's form on the smallest one.
+// 08:00, to every node at 09:00) on generated timetable networks, threaded
+// and on one thread, and the plain form against the program's form on the
+// smallest one.
 //
 //   dijkstra_horaire_bench [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -13,7 +14,6 @@
 #include "model/modes.h"
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/dijkstra_preparation.h"
-#include "timetable_paths/dijkstra_traces.h"
 
 #include "plateforme_muette.h"
 #include "reseau_horaire_genere.h"
@@ -44,11 +44,15 @@ void TousNoeuds(benchmark::State& etat, Lance&& lance) {
 }
 
 void BM_DepuisTousNoeuds(benchmark::State& etat) {
-  TousNoeuds(etat, [](TModele& m) { return PrepareDijkstra(m) && CalculeDijkstraDepuisTousNoeuds(m, 480); });
+  const auto fils = static_cast<int>(etat.range(1));
+  TousNoeuds(etat, [fils](TModele& m) { return PrepareDijkstra(m) && CalculeDijkstraDepuisTousNoeuds(m, 480, fils); });
 }
 
 void BM_VersTousNoeuds(benchmark::State& etat) {
-  TousNoeuds(etat, [](TModele& m) { return PrepareDijkstraArrivee(m) && CalculeDijkstraVersTousNoeuds(m, 540); });
+  const auto fils = static_cast<int>(etat.range(1));
+  TousNoeuds(etat, [fils](TModele& m) {
+    return PrepareDijkstraArrivee(m) && CalculeDijkstraVersTousNoeuds(m, 540, fils);
+  });
 }
 
 // The plain searches of every node, as the Parts scan the candidate list.
@@ -57,19 +61,24 @@ void BM_DepuisTousNoeudsSimple(benchmark::State& etat) {
   TModele m(p);
   InitialiseModes(m);
   GenereReseauHoraire(m, 300, 15);
-  for (auto _ : etat) {
-    PrepareDijkstra(m);
-    for (int32_t s = 1; s <= m.NbNoeuds; ++s) {
-      if (!ExisteDepartDuNoeud(m, s, 480)) continue;
-      CalculeDijkstraDepuisNoeud(m, s, 480);
-      TraceCheminsDepuisNoeud(m, s, 480);
-    }
-  }
+  for (auto _ : etat)
+    benchmark::DoNotOptimize(PrepareDijkstra(m) &&
+                             CalculeDijkstraTousNoeudsEnSerie(m, 480, TSensRecherche::DepuisNoeud, true));
 }
 
 }  // namespace
 
-BENCHMARK(BM_DepuisTousNoeuds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_VersTousNoeuds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Arguments: the size, then the threads (0: one per processor; 1 shows
+// what the threads gain).
+BENCHMARK(BM_DepuisTousNoeuds)
+    ->ArgsProduct({{0, 1, 2, 3}, {0}})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_VersTousNoeuds)
+    ->ArgsProduct({{0, 1, 2, 3}, {0}})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_DepuisTousNoeudsSimple)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -67,27 +67,62 @@ int16_t CombineModes(const TModele& m, double mode1, double mode2) {
   return m.CheminTemporaire;
 }
 
-bool EstCorrespondancePossible(const TModele& m, double disponible, double modeA, double modeB) {
-  const TOptions& o = m.Options;
-  double minimum;
-  if (EstModeAerien(m, modeB)) {
-    // Boarding a plane needs its check-in time; arriving at the end of a
-    // path by plane needs none (only reachable when CheminAir is 0).
-    minimum = (modeB == 0 && EstModeAerien(m, modeA)) ? 0 : Minutes(o.TpsConnexionMinimumAIR);
-  } else if (EstModeMarche(m, modeA) || EstModeMarche(m, modeB)) {
-    minimum = 0;
-  } else if (EstModeFer(m, modeA) && EstModeFer(m, modeB)) {
-    minimum = Minutes(o.TpsConnexionMinimumFER);
-  } else if (EstModeUrbain(m, modeA) && EstModeUrbain(m, modeB)) {
-    minimum = Minutes(o.TpsConnexionMinimumUrbain);
-  } else if ((EstModeUrbain(m, modeA) && EstModeFer(m, modeB)) || (EstModeFer(m, modeA) && EstModeUrbain(m, modeB))) {
-    minimum = Minutes(o.TpsConnexionMinimumFERUrbain);
-  } else if (modeA == 0 || modeB == 0) {
-    minimum = 0;
-  } else {
-    minimum = Minutes(o.TpsConnexionMinimumFERUrbain);
+namespace {
+
+// What the connection rule reads of a mode.
+enum : uint8_t { kAerien = 1, kMarche = 2, kFer = 4, kUrbain = 8, kZero = 16 };
+
+uint8_t ClasseCorrespondance(const TModele& m, double mode) {
+  return static_cast<uint8_t>((EstModeAerien(m, mode) ? kAerien : 0) | (EstModeMarche(m, mode) ? kMarche : 0) |
+                              (EstModeFer(m, mode) ? kFer : 0) | (EstModeUrbain(m, mode) ? kUrbain : 0) |
+                              (mode == 0 ? kZero : 0));
+}
+
+enum class TMinimum : uint8_t { Aucun, Air, Fer, Urbain, FerUrbain };
+
+TMinimum MinimumCorrespondance(uint8_t a, uint8_t b) {
+  // Boarding a plane needs its check-in time; arriving at the end of a
+  // path by plane needs none (only reachable when CheminAir is 0).
+  if (b & kAerien) return ((b & kZero) && (a & kAerien)) ? TMinimum::Aucun : TMinimum::Air;
+  if ((a & kMarche) || (b & kMarche)) return TMinimum::Aucun;
+  if ((a & kFer) && (b & kFer)) return TMinimum::Fer;
+  if ((a & kUrbain) && (b & kUrbain)) return TMinimum::Urbain;
+  if (((a & kUrbain) && (b & kFer)) || ((a & kFer) && (b & kUrbain))) return TMinimum::FerUrbain;
+  if ((a & kZero) || (b & kZero)) return TMinimum::Aucun;
+  return TMinimum::FerUrbain;
+}
+
+double Minutes(const TOptions& o, TMinimum minimum) {
+  switch (minimum) {
+    case TMinimum::Aucun: return 0;
+    case TMinimum::Air: return Minutes(o.TpsConnexionMinimumAIR);
+    case TMinimum::Fer: return Minutes(o.TpsConnexionMinimumFER);
+    case TMinimum::Urbain: return Minutes(o.TpsConnexionMinimumUrbain);
+    case TMinimum::FerUrbain: return Minutes(o.TpsConnexionMinimumFERUrbain);
   }
-  return disponible >= minimum;
+  return 0;
+}
+
+}  // namespace
+
+bool EstCorrespondancePossible(const TModele& m, double disponible, double modeA, double modeB) {
+  return disponible >=
+         Minutes(m.Options, MinimumCorrespondance(ClasseCorrespondance(m, modeA), ClasseCorrespondance(m, modeB)));
+}
+
+TReglesModes::TReglesModes(const TModele& m) : classes_(kNbCodes), permanents_(kNbCodes) {
+  // The codes the arcs carry, arc 0 (no arc) included: the searches ask no
+  // other.
+  for (int32_t a = 0; a <= m.NbArcs && a < static_cast<int32_t>(m.Arcs.size()); ++a) {
+    const int16_t code = m.Arcs[static_cast<std::size_t>(a)].Mode;
+    classes_[Indice(code)] = ClasseCorrespondance(m, code);
+    permanents_[Indice(code)] = EstModePermanent(m, code) ? 1 : 0;
+  }
+  classes_[Indice(0)] = ClasseCorrespondance(m, 0);
+  permanents_[Indice(0)] = EstModePermanent(m, 0) ? 1 : 0;
+  for (int a = 0; a < 32; ++a)
+    for (int b = 0; b < 32; ++b)
+      minima_[a][b] = Minutes(m.Options, MinimumCorrespondance(static_cast<uint8_t>(a), static_cast<uint8_t>(b)));
 }
 
 std::string DonneLettreSequenceModale(TModele& m, double mode) {

@@ -8,8 +8,10 @@
 // so a changed path-mode setting changes the classes at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TModele;
 
@@ -28,6 +30,25 @@ int16_t CombineModes(const TModele& m, double mode1, double mode2);
 // service of mode A; mode 0 is the start or the end of a path. Not
 // symmetric: an air connection is judged on the mode caught.
 bool EstCorrespondancePossible(const TModele& m, double disponible, double modeA, double modeB);
+
+// The same classes and rule for the modes the arcs carry, read once for a
+// run that tests many arcs under settings that do not change while it runs
+// (the options' minima are read when it is built). Other codes are not
+// known to it.
+class TReglesModes {
+ public:
+  explicit TReglesModes(const TModele& m);
+  bool EstPermanent(int16_t mode) const { return permanents_[Indice(mode)] != 0; }
+  bool CorrespondancePossible(double disponible, int16_t modeA, int16_t modeB) const {
+    return disponible >= minima_[classes_[Indice(modeA)]][classes_[Indice(modeB)]];
+  }
+
+ private:
+  static constexpr std::size_t kNbCodes = 65536;
+  static std::size_t Indice(int16_t mode) { return static_cast<std::size_t>(mode + 32768); }
+  std::vector<uint8_t> classes_, permanents_;
+  double minima_[32][32];
+};
 
 // The mode's letter in modal-sequence strings; empty for walking unless the
 // options ask to show it. Looks the mode up into ModeTrouve.

@@ -6,8 +6,8 @@
 // plain list gives, without the scan.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <queue>
 #include <vector>
 
 #include "timetable_paths/etat_chemins_horaires.h"
@@ -23,6 +23,19 @@ class TFileCandidats {
   TFileCandidats(int32_t nbNoeuds, TRangCandidat rang)
       : rang_(rang), versNoeud_(nbNoeuds + 1), depuisNoeud_(nbNoeuds + 1), touche_(nbNoeuds + 1) {}
 
+  // Empties the list for the next search, keeping the room already taken:
+  // an all-node run makes one search per node with the same list.
+  void Vide() {
+    c_.resize(1);
+    vivant_.resize(1);
+    vivants_ = 0;
+    for (auto& l : versNoeud_) l.clear();
+    for (auto& l : depuisNoeud_) l.clear();
+    for (auto& l : touche_) l.clear();
+    tas_.clear();
+  }
+
+  TRangCandidat Rang() const { return rang_; }
   int32_t NbVivants() const { return vivants_; }
   const TCandidat& Candidat(int32_t id) const { return c_[id]; }
 
@@ -52,15 +65,17 @@ class TFileCandidats {
       if (c.NoeudDe != ancien.NoeudDe) touche_[c.NoeudDe].push_back(id);
       if (c.NoeudVers != ancien.NoeudVers) touche_[c.NoeudVers].push_back(id);
     }
-    tas_.push({Cle(c), id});
+    tas_.push_back({Cle(c), id});
+    std::push_heap(tas_.begin(), tas_.end());
   }
 
   // The best live candidate by the rank, 0 when none can be taken.
   int32_t Meilleur() {
     while (!tas_.empty()) {
-      const TEntree e = tas_.top();
+      const TEntree e = tas_.front();
       if (vivant_[e.id] && e.cle == Cle(c_[e.id])) return Prenable(c_[e.id]) ? e.id : 0;
-      tas_.pop();
+      std::pop_heap(tas_.begin(), tas_.end());
+      tas_.pop_back();
     }
     return 0;
   }
@@ -80,7 +95,7 @@ class TFileCandidats {
   struct TEntree {
     int64_t cle;
     int32_t id;
-    // std::priority_queue keeps the greatest on top: the least key, then
+    // The heap keeps the greatest on top: the least key, then
     // the earliest in the list, must compare greatest.
     bool operator<(const TEntree& o) const { return cle != o.cle ? cle > o.cle : id > o.id; }
   };
@@ -106,5 +121,5 @@ class TFileCandidats {
   std::vector<std::vector<int32_t>> versNoeud_;        // by NoeudVers
   std::vector<std::vector<int32_t>> depuisNoeud_;  // by NoeudDe
   std::vector<std::vector<int32_t>> touche_;           // by either end
-  std::priority_queue<TEntree> tas_;
+  std::vector<TEntree> tas_;  // a max-heap by operator<
 };

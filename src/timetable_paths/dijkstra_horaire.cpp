@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kNonAtteint = -1;
-constexpr const char* kMessageTous = "Dijkstra...";
 
 bool MemeTrain(const TArc& a, const TArc& b) { return a.NumeroLigne != 0 && a.NumeroLigne == b.NumeroLigne; }
 
@@ -28,21 +27,20 @@ void AjouteCandidat(TCheminsHoraires& h, int32_t position, const TCandidat& c) {
   h.Candidats[position] = c;
 }
 
-void InitialiseRecherche(TModele& m, std::vector<TPredecesseurHoraire>& predecesseurs, int32_t noeud, int32_t heure,
-                         TSensRecherche sens) {
+// The model keeps what its last search was, for the dialog and the drawings.
+void NoteRecherche(TModele& m, int32_t noeud, int32_t heure, TSensRecherche sens) {
   TCheminsHoraires& h = m.CheminsHoraires;
-  const auto taille = static_cast<std::size_t>(m.NbNoeuds) + 1;
-  h.NoeudsFixes.assign(taille, 0);
-  h.HeuresNoeuds.assign(taille, kNonAtteint);
-  h.HeuresNoeuds[0] = 0;
-  predecesseurs.assign(taille, TPredecesseurHoraire{});
-  h.NoeudsFixes[noeud] = 1;
-  h.HeuresNoeuds[noeud] = heure;
   h.NbCandidats = 0;
   h.NoeudRecherche = noeud;
   h.SensRecherche = sens;
   h.HeureRecherche = heure;
   h.GrapheRecherche = OrigineGrapheCourant(m);
+}
+
+TRechercheHoraire RechercheDuModele(TModele& m, TSensRecherche sens) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  return {h.NoeudsFixes, h.HeuresNoeuds,
+          sens == TSensRecherche::DepuisNoeud ? h.PredecesseursDepart : h.PredecesseursArrivee};
 }
 
 // The candidate list as the Parts scan it.
@@ -63,13 +61,17 @@ struct TListeSimple {
     return arrivee ? PositionCandidatArrivee(m, a, compte) : PositionCandidat(m, a, compte);
   }
   void Ecrit(int32_t position, const TCandidat& c) { AjouteCandidat(m.CheminsHoraires, position, c); }
+  bool Permanent(int16_t mode) const { return EstModePermanent(m, mode); }
+  bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
+    return EstCorrespondancePossible(m, disponible, a, b);
+  }
 };
 
 // The same list held by TFileCandidats.
 struct TListeRapide {
   const TModele& m;
-  TFileCandidats f;
-  TListeRapide(const TModele& modele, TRangCandidat rang) : m(modele), f(modele.NbNoeuds, rang) {}
+  TFileCandidats& f;
+  const TReglesModes& regles;
   int32_t Meilleur(TRangCandidat) { return f.Meilleur(); }
   const TCandidat& Candidat(int32_t i) const { return f.Candidat(i); }
   int32_t Restants() const { return f.NbVivants(); }
@@ -84,24 +86,27 @@ struct TListeRapide {
     return r < c.Heure || (r == c.Heure && compte < c.NbChangements) ? i : -1;
   }
   void Ecrit(int32_t position, const TCandidat& c) { f.Ecrit(position, c); }
+  bool Permanent(int16_t mode) const { return regles.EstPermanent(mode); }
+  bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
+    return regles.CorrespondancePossible(disponible, a, b);
+  }
 };
 
 template <class Liste>
-void RelacheSortants(TModele& m, int32_t n, Liste& liste);
+void RelacheSortants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste);
 template <class Liste>
-void RelacheEntrants(TModele& m, int32_t n, Liste& liste);
+void RelacheEntrants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste);
 
 // The search loop of both directions: take the best candidate, settle its
 // node (a node taken a second time keeps its flag and is not counted
 // again, its label and predecessor replaced), remove the candidates
 // touching it, relax it; until every node is settled or none is left.
 template <class Liste, class Progression>
-void Boucle(TModele& m, Liste& liste, TSensRecherche sens, TRangCandidat rang, Progression&& progresse) {
-  TCheminsHoraires& h = m.CheminsHoraires;
+void Boucle(const TModele& m, const TRechercheHoraire& e, int32_t noeud, Liste& liste, TSensRecherche sens,
+            TRangCandidat rang, Progression&& progresse) {
   const bool avant = sens == TSensRecherche::DepuisNoeud;
-  auto& predecesseurs = avant ? h.PredecesseursDepart : h.PredecesseursArrivee;
-  auto relache = [&](int32_t n) { avant ? RelacheSortants(m, n, liste) : RelacheEntrants(m, n, liste); };
-  relache(h.NoeudRecherche);
+  auto relache = [&](int32_t n) { avant ? RelacheSortants(m, e, n, liste) : RelacheEntrants(m, e, n, liste); };
+  relache(noeud);
   int32_t k = 1;
   do {
     progresse(k);
@@ -109,12 +114,12 @@ void Boucle(TModele& m, Liste& liste, TSensRecherche sens, TRangCandidat rang, P
     if (c == 0) break;
     const TCandidat pris = liste.Candidat(c);
     const int32_t n = avant ? pris.NoeudVers : pris.NoeudDe;
-    if (!h.NoeudsFixes[n]) {
-      h.NoeudsFixes[n] = 1;
+    if (!e.NoeudsFixes[n]) {
+      e.NoeudsFixes[n] = 1;
       ++k;
     }
-    h.HeuresNoeuds[n] = avant ? pris.Heure : pris.HeureDepart;
-    predecesseurs[n] = {pris.Arc, pris.NbChangements};
+    e.HeuresNoeuds[n] = avant ? pris.Heure : pris.HeureDepart;
+    e.Predecesseurs[n] = {pris.Arc, pris.NbChangements};
     liste.Retire(n);
     relache(n);
   } while (k < m.NbNoeuds && liste.Restants() > 0);
@@ -126,24 +131,26 @@ std::string MessageRecherche(const TModele& m, int32_t s) {
 
 template <class Liste>
 void DepuisNoeud(TModele& m, int32_t s, int32_t t, Liste&& liste, TRangCandidat rang, bool progression) {
-  TCheminsHoraires& h = m.CheminsHoraires;
-  InitialiseRecherche(m, h.PredecesseursDepart, s, t, TSensRecherche::DepuisNoeud);
+  NoteRecherche(m, s, t, TSensRecherche::DepuisNoeud);
+  const TRechercheHoraire e = RechercheDuModele(m, TSensRecherche::DepuisNoeud);
+  DebuteRecherche(e, m.NbNoeuds, s, t);
   if (!progression) {
-    Boucle(m, liste, TSensRecherche::DepuisNoeud, rang, [](int32_t) {});
+    Boucle(m, e, s, liste, TSensRecherche::DepuisNoeud, rang, [](int32_t) {});
     return;
   }
   const std::string message = MessageRecherche(m, s);
   AfficheProgression(m, 0, 0, message);
-  Boucle(m, liste, TSensRecherche::DepuisNoeud, rang,
+  Boucle(m, e, s, liste, TSensRecherche::DepuisNoeud, rang,
          [&](int32_t k) { AfficheProgression(m, m.NbNoeuds, k, message); });
   AfficheProgression(m, m.NbNoeuds, m.NbNoeuds, message);
 }
 
 template <class Liste>
 void VersNoeud(TModele& m, int32_t d, int32_t t, Liste&& liste) {
-  TCheminsHoraires& h = m.CheminsHoraires;
-  InitialiseRecherche(m, h.PredecesseursArrivee, d, t, TSensRecherche::VersNoeud);
-  Boucle(m, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
+  NoteRecherche(m, d, t, TSensRecherche::VersNoeud);
+  const TRechercheHoraire e = RechercheDuModele(m, TSensRecherche::VersNoeud);
+  DebuteRecherche(e, m.NbNoeuds, d, t);
+  Boucle(m, e, d, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
 }
 
 }  // namespace
@@ -159,15 +166,47 @@ void CalculeDijkstraMulticritereDepuisNoeud(TModele& m, int32_t s, int32_t t) {
 void CalculeDijkstraVersNoeud(TModele& m, int32_t d, int32_t t) { VersNoeud(m, d, t, TListeSimple{m}); }
 
 void CalculeDijkstraDepuisNoeudRapide(TModele& m, int32_t s, int32_t t, bool progression) {
-  DepuisNoeud(m, s, t, TListeRapide(m, TRangCandidat::Arrivee), TRangCandidat::Arrivee, progression);
+  TFileCandidats f(m.NbNoeuds, TRangCandidat::Arrivee);
+  const TReglesModes regles(m);
+  DepuisNoeud(m, s, t, TListeRapide{m, f, regles}, TRangCandidat::Arrivee, progression);
 }
 
 void CalculeDijkstraMulticritereDepuisNoeudRapide(TModele& m, int32_t s, int32_t t) {
-  DepuisNoeud(m, s, t, TListeRapide(m, TRangCandidat::Multicritere), TRangCandidat::Multicritere, false);
+  TFileCandidats f(m.NbNoeuds, TRangCandidat::Multicritere);
+  const TReglesModes regles(m);
+  DepuisNoeud(m, s, t, TListeRapide{m, f, regles}, TRangCandidat::Multicritere, false);
 }
 
 void CalculeDijkstraVersNoeudRapide(TModele& m, int32_t d, int32_t t) {
-  VersNoeud(m, d, t, TListeRapide(m, TRangCandidat::Depart));
+  TFileCandidats f(m.NbNoeuds, TRangCandidat::Depart);
+  const TReglesModes regles(m);
+  VersNoeud(m, d, t, TListeRapide{m, f, regles});
+}
+
+void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud, int32_t heure) {
+  const auto taille = static_cast<std::size_t>(nbNoeuds) + 1;
+  e.NoeudsFixes.assign(taille, 0);
+  e.HeuresNoeuds.assign(taille, kNonAtteint);
+  e.HeuresNoeuds[0] = 0;
+  e.Predecesseurs.assign(taille, TPredecesseurHoraire{});
+  e.NoeudsFixes[noeud] = 1;
+  e.HeuresNoeuds[noeud] = heure;
+}
+
+void RechercheDepuisNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
+                          const TReglesModes& regles, int32_t s, int32_t t) {
+  f.Vide();
+  DebuteRecherche(e, m.NbNoeuds, s, t);
+  TListeRapide liste{m, f, regles};
+  Boucle(m, e, s, liste, TSensRecherche::DepuisNoeud, f.Rang(), [](int32_t) {});
+}
+
+void RechercheVersNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
+                        const TReglesModes& regles, int32_t d, int32_t t) {
+  f.Vide();
+  DebuteRecherche(e, m.NbNoeuds, d, t);
+  TListeRapide liste{m, f, regles};
+  Boucle(m, e, d, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
 }
 
 int32_t ChercheCandidatMinimal(const TModele& m) {
@@ -233,17 +272,16 @@ void ProposeHoraire(Liste& liste, const TModele& m, int32_t a, int32_t arrivee, 
 }
 
 template <class Liste>
-void RelacheSortants(TModele& m, int32_t n, Liste& liste) {
-  TCheminsHoraires& h = m.CheminsHoraires;
-  const std::vector<int32_t>& etiquette = h.HeuresNoeuds;
+void RelacheSortants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste) {
+  const std::vector<int32_t>& etiquette = e.HeuresNoeuds;
   for (const int32_t a : EtoileNoeud(m, n)) {
     const TArc& arc = m.Arcs[a];
     if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-    const TPredecesseurHoraire p = h.PredecesseursDepart[n];
+    const TPredecesseurHoraire p = e.Predecesseurs[n];
     const TArc& precedent = m.Arcs[p.Arc];
-    if (EstModePermanent(m, arc.Mode)) {
+    if (liste.Permanent(arc.Mode)) {
       if (etiquette[arc.IndiceDe] != kNonAtteint && etiquette[arc.IndiceVers] != kNonAtteint) continue;
-      const bool sens = h.NoeudsFixes[arc.IndiceDe] != 0;
+      const bool sens = e.NoeudsFixes[arc.IndiceDe] != 0;
       TCandidat c;
       c.Arc = a;
       c.HeureDepart = HeureBornee(etiquette[n]);
@@ -259,24 +297,23 @@ void RelacheSortants(TModele& m, int32_t n, Liste& liste) {
     if (!(r < etiquette[f] || etiquette[f] == kNonAtteint)) continue;
     const int32_t attente = arc.HeureDepart - etiquette[n];
     const bool meme = MemeTrain(arc, precedent);
-    if (!EstCorrespondancePossible(m, attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
+    if (!liste.Correspondance(attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
     ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
   }
 }
 
 template <class Liste>
-void RelacheEntrants(TModele& m, int32_t n, Liste& liste) {
-  TCheminsHoraires& h = m.CheminsHoraires;
-  const std::vector<int32_t>& etiquette = h.HeuresNoeuds;
+void RelacheEntrants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste) {
+  const std::vector<int32_t>& etiquette = e.HeuresNoeuds;
   for (const int32_t a : EtoileNoeud(m, n)) {
     const TArc& arc = m.Arcs[a];
     if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-    const TPredecesseurHoraire p = h.PredecesseursArrivee[n];
+    const TPredecesseurHoraire p = e.Predecesseurs[n];
     const TArc& precedent = m.Arcs[p.Arc];
-    if (EstModePermanent(m, arc.Mode)) {
+    if (liste.Permanent(arc.Mode)) {
       const double depart = etiquette[n] - static_cast<double>(arc.Temps);
       if (!(depart > etiquette[arc.IndiceDe] || depart > etiquette[arc.IndiceVers])) continue;
-      const bool sens = h.NoeudsFixes[arc.IndiceVers] != 0;
+      const bool sens = e.NoeudsFixes[arc.IndiceVers] != 0;
       TCandidat c;
       c.Arc = a;
       c.HeureDepart = HeureBornee(depart);
@@ -292,7 +329,7 @@ void RelacheEntrants(TModele& m, int32_t n, Liste& liste) {
     const int32_t r = HeureArriveeArc(m, a);
     const int32_t attente = etiquette[n] - r;
     const bool meme = MemeTrain(arc, precedent);
-    if (!EstCorrespondancePossible(m, attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
+    if (!liste.Correspondance(attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
     ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
   }
 }
@@ -301,12 +338,12 @@ void RelacheEntrants(TModele& m, int32_t n, Liste& liste) {
 
 void RelacheArcsSortants(TModele& m, int32_t n) {
   TListeSimple liste{m};
-  RelacheSortants(m, n, liste);
+  RelacheSortants(m, RechercheDuModele(m, TSensRecherche::DepuisNoeud), n, liste);
 }
 
 void RelacheArcsEntrants(TModele& m, int32_t n) {
   TListeSimple liste{m};
-  RelacheEntrants(m, n, liste);
+  RelacheEntrants(m, RechercheDuModele(m, TSensRecherche::VersNoeud), n, liste);
 }
 
 int32_t PositionCandidat(const TModele& m, int32_t a, int32_t compte) {
@@ -388,11 +425,9 @@ bool ExisteArriveeAuNoeud(TModele& m, int32_t n, int32_t t) {
   });
 }
 
-namespace {
-
 // A time beyond 16 bits: no path of the run is kept, and the search arrays
 // read as a search that reached nothing.
-void AbandonneCalcul(TModele& m) {
+void AbandonneCalculHoraire(TModele& m) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
   for (std::size_t i = 0; i <= slots.N() && !slots.EstVide(); ++i)
@@ -409,13 +444,15 @@ void AbandonneCalcul(TModele& m) {
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Critique, "");
 }
 
+namespace {
+
 template <class Calcul>
 bool Protege(TModele& m, Calcul&& calcul) {
   try {
     calcul();
     return true;
   } catch (const TDepassementHeures&) {
-    AbandonneCalcul(m);
+    AbandonneCalculHoraire(m);
     return false;
   }
 }
@@ -424,7 +461,9 @@ bool Protege(TModele& m, Calcul&& calcul) {
 
 namespace {
 
-bool DepuisNoeudProgression(TModele& m, int32_t n, int32_t t, bool progression) {
+enum class TForme { Simple, Rapide, RapideSansProgression };
+
+bool DepuisNoeudForme(TModele& m, int32_t n, int32_t t, TForme forme) {
   if (!ExisteDepartDuNoeud(m, n, t)) {
     m.Message = "Aucun arc ne part de ce noeud dans la contrainte horaire fixée";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Aucune, "");
@@ -433,10 +472,13 @@ bool DepuisNoeudProgression(TModele& m, int32_t n, int32_t t, bool progression) 
   return Protege(m, [&] {
     // Under "Floyd" too the forward search runs: tracing what an earlier
     // search left would give paths of another node or time.
-    if (m.Options.AlgoDijkstraMulticritère && !m.Options.AlgoDijkstra)
+    const bool multicritere = RechercheMulticritere(m);
+    if (forme == TForme::Simple)
+      DepuisNoeud(m, n, t, TListeSimple{m}, multicritere ? TRangCandidat::Multicritere : TRangCandidat::Arrivee, false);
+    else if (multicritere)
       CalculeDijkstraMulticritereDepuisNoeudRapide(m, n, t);
     else
-      CalculeDijkstraDepuisNoeudRapide(m, n, t, progression);
+      CalculeDijkstraDepuisNoeudRapide(m, n, t, forme == TForme::Rapide);
     TraceCheminsDepuisNoeud(m, n, t);
   });
 }
@@ -444,19 +486,32 @@ bool DepuisNoeudProgression(TModele& m, int32_t n, int32_t t, bool progression) 
 }  // namespace
 
 bool CheminsMinimauxHorairesDepuisNoeud(TModele& m, int32_t n, int32_t t) {
-  return DepuisNoeudProgression(m, n, t, true);
+  return DepuisNoeudForme(m, n, t, TForme::Rapide);
 }
 
-bool CheminsMinimauxHorairesVersNoeud(TModele& m, int32_t n, int32_t t) {
+namespace {
+
+bool VersNoeudForme(TModele& m, int32_t n, int32_t t, TForme forme) {
   if (!ExisteArriveeAuNoeud(m, n, t)) {
     m.Message = "Aucun arc n'atteint ce noeud dans la contrainte horaire fixée";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Aucune, "");
     return false;
   }
   return Protege(m, [&] {
-    CalculeDijkstraVersNoeudRapide(m, n, t);
+    if (forme == TForme::Simple) CalculeDijkstraVersNoeud(m, n, t);
+    else CalculeDijkstraVersNoeudRapide(m, n, t);
     TraceCheminsVersNoeud(m, n, t);
   });
+}
+
+}  // namespace
+
+bool CheminsMinimauxHorairesVersNoeud(TModele& m, int32_t n, int32_t t) {
+  return VersNoeudForme(m, n, t, TForme::Rapide);
+}
+
+bool RechercheMulticritere(const TModele& m) {
+  return m.Options.AlgoDijkstraMulticritère && !m.Options.AlgoDijkstra;
 }
 
 namespace {
@@ -466,21 +521,20 @@ bool TousNoeuds(TModele& m, int32_t t, Test&& existe, Entree&& entree) {
   bool complet = true;
   for (int32_t i = 1; i <= m.NbNoeuds && complet; ++i) {
     if (!existe(m, i, t)) continue;
-    AfficheProgression(m, m.NbNoeuds, i, kMessageTous);
+    AfficheProgression(m, m.NbNoeuds, i, kMessageDijkstraTousNoeuds);
     complet = entree(m, i, t);
   }
-  AfficheProgression(m, 0, 0, kMessageTous);
+  AfficheProgression(m, 0, 0, kMessageDijkstraTousNoeuds);
   return complet;
 }
 
 }  // namespace
 
-// The run over all nodes shows its own progress, once per origin.
-bool CalculeDijkstraDepuisTousNoeuds(TModele& m, int32_t t) {
+bool CalculeDijkstraTousNoeudsEnSerie(TModele& m, int32_t t, TSensRecherche sens, bool simple) {
+  const TForme forme = simple ? TForme::Simple : TForme::RapideSansProgression;
+  if (sens == TSensRecherche::VersNoeud)
+    return TousNoeuds(m, t, ExisteArriveeAuNoeud,
+                      [&](TModele& mm, int32_t n, int32_t h) { return VersNoeudForme(mm, n, h, forme); });
   return TousNoeuds(m, t, ExisteDepartDuNoeud,
-                    [](TModele& mm, int32_t n, int32_t h) { return DepuisNoeudProgression(mm, n, h, false); });
-}
-
-bool CalculeDijkstraVersTousNoeuds(TModele& m, int32_t t) {
-  return TousNoeuds(m, t, ExisteArriveeAuNoeud, CheminsMinimauxHorairesVersNoeud);
+                    [&](TModele& mm, int32_t n, int32_t h) { return DepuisNoeudForme(mm, n, h, forme); });
 }

@@ -6,8 +6,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "timetable_paths/etat_chemins_horaires.h"
 
 struct TModele;
+class TFileCandidats;
+class TReglesModes;
+
+inline constexpr const char* kMessageDijkstraTousNoeuds = "Dijkstra...";
 
 // The searches; they throw TDepassementHeures when a time leaves 16 bits.
 void CalculeDijkstraDepuisNoeud(TModele& m, int32_t source, int32_t heure);
@@ -43,7 +50,37 @@ bool ExisteArriveeAuNoeud(TModele& m, int32_t noeud, int32_t heure);
 bool CheminsMinimauxHorairesDepuisNoeud(TModele& m, int32_t noeud, int32_t heure);
 bool CheminsMinimauxHorairesVersNoeud(TModele& m, int32_t noeud, int32_t heure);
 
-// Every node in turn, skipping silently those the test refuses. False when
-// a time left 16 bits: the message is shown and no path is kept.
-bool CalculeDijkstraDepuisTousNoeuds(TModele& m, int32_t heure);
-bool CalculeDijkstraVersTousNoeuds(TModele& m, int32_t heure);
+// Every node, skipping silently those the test refuses. False when a time
+// left 16 bits: the message is shown and no path is kept. The origins are
+// shared among threads (nbFils counts the calling one, 0 takes one per
+// processor); the records are numbered, and the model left, as by the
+// plain loop below.
+bool CalculeDijkstraDepuisTousNoeuds(TModele& m, int32_t heure, int nbFils = 0);
+bool CalculeDijkstraVersTousNoeuds(TModele& m, int32_t heure, int nbFils = 0);
+// The loop one node after the other: with the plain searches (`simple`,
+// kept to check the threaded runs), or with the program's searches where
+// the tracings cannot run side by side.
+bool CalculeDijkstraTousNoeudsEnSerie(TModele& m, int32_t heure, TSensRecherche sens, bool simple);
+
+// Whether the options ask the multicriteria forward search.
+bool RechercheMulticritere(const TModele& m);
+
+// ---- What the threaded runs over all nodes share with the searches ----
+
+// The arrays one search fills: the model's for the searches the dialog
+// asks, a worker's own in the runs over all nodes.
+struct TRechercheHoraire {
+  std::vector<char>& NoeudsFixes;
+  std::vector<int32_t>& HeuresNoeuds;
+  std::vector<TPredecesseurHoraire>& Predecesseurs;  // of the search's direction
+};
+void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud, int32_t heure);
+// The program's searches into `e`, with a candidate list kept from one
+// search to the next; the list's rank chooses the forward search.
+void RechercheDepuisNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
+                          const TReglesModes& regles, int32_t source, int32_t heure);
+void RechercheVersNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
+                        const TReglesModes& regles, int32_t destination, int32_t heure);
+// A time beyond 16 bits: every path slot and record of the run wiped, the
+// model's search arrays left as a search that reached nothing, the message.
+void AbandonneCalculHoraire(TModele& m);

@@ -1,10 +1,13 @@
 #include "timetable_paths/dijkstra_traces.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/classes_modes.h"
 #include "model/modele.h"
+#include "model/modes.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/enregistrements_chemins.h"
 
@@ -14,16 +17,17 @@ namespace {
 // Both arcs timetabled and either of different trains and modes, or both
 // without a train number. A walk between two services is no change of its
 // own: the tracing counts changes between services only.
-bool EstChangement(const TModele& m, const TArc& a, const TArc& l, bool modesComptent) {
-  if (EstModePermanent(m, a.Mode) || EstModePermanent(m, l.Mode)) return false;
+template <class Sequences>
+bool EstChangement(Sequences& sequences, const TArc& a, const TArc& l, bool modesComptent) {
+  if (sequences.Permanent(a.Mode) || sequences.Permanent(l.Mode)) return false;
   if (static_cast<int64_t>(a.NumeroLigne) + l.NumeroLigne == 0) return true;
   return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
 }
 
-void PremierArc(TModele& m, TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers) {
+void PremierArc(TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers, const TSequenceModale& sequence) {
   e.Valeur = arc.Longueur;
   e.ModeChemin = arc.Mode;
-  e.SequenceModale = SequenceDeTexte(DonneLettreSequenceModale(m, arc.Mode));
+  e.SequenceModale = sequence;
   e.TempsCorrespondances = 0;
   e.NoeudDe = static_cast<int16_t>(de);
   e.NoeudVers = static_cast<int16_t>(vers);
@@ -46,38 +50,40 @@ void Parcourt(TModele& m, int32_t depart, int32_t bout, Etape&& etape) {
 }
 
 // A tracing needs the search's arrays and the slots of the same graph.
-bool Pret(const TModele& m, const std::vector<TPredecesseurHoraire>& p) {
+bool Pret(const TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& p) {
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
-  return p.size() > n && m.CheminsHoraires.HeuresNoeuds.size() > n && m.TablesHoraires.pCheMin.N() >= n &&
-         !m.TablesHoraires.pCheMin.EstVide();
+  return p.size() > n && heures.size() > n && m.TablesHoraires.pCheMin.N() >= n && !m.TablesHoraires.pCheMin.EstVide();
 }
 
-}  // namespace
-
-void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
+// `nouvel`() gives the index of a new record; `sequences` the modal
+// sequence of a first arc (Premiere), a sequence with an arc's letter
+// added (Ajoute), and whether a mode is permanent.
+template <class Nouvel, class Sequences>
+void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
+                 int32_t s, Nouvel&& nouvel, Sequences& sequences) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
-  if (!Pret(m, h.PredecesseursDepart)) return;
+  if (!Pret(m, heures, pred)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
-    if (i == s || h.PredecesseursDepart[i].Arc == 0) continue;
+    if (i == s || pred[i].Arc == 0) continue;
     Parcourt(m, i, s, [&](int32_t c, int32_t& l) -> int32_t {
-      const int32_t a = h.PredecesseursDepart[c].Arc;
+      const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
       const TArc& arc = m.Arcs[a];
-      const bool permanent = EstModePermanent(m, arc.Mode);
+      const bool permanent = sequences.Permanent(arc.Mode);
       const bool sens = !permanent || arc.IndiceVers == c;
       const int32_t q = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
       int32_t& r = slots(s, i, 1);
       if (r <= 2) {
-        r = NouvelEnregistrementChemin(h);
+        r = nouvel();
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        PremierArc(m, e, arc, q, v);
-        e.HeureArrivee = HeureBornee(h.HeuresNoeuds[v]);
-        e.HeureDepart = HeureBornee(h.HeuresNoeuds[v] - static_cast<double>(arc.Temps));
+        PremierArc(e, arc, q, v, sequences.Premiere(arc.Mode));
+        e.HeureArrivee = HeureBornee(heures[v]);
+        e.HeureDepart = HeureBornee(heures[v] - static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const int32_t changement = EstChangement(m, arc, m.Arcs[l], true) ? 1 : 0;
+        const int32_t changement = EstChangement(sequences, arc, m.Arcs[l], true) ? 1 : 0;
         int32_t depart, arrivee;
         if (permanent) {
           arrivee = e.HeureDepart;
@@ -91,9 +97,7 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
         e.Valeur += arc.Longueur;
         e.HeureDepart = HeureBornee(depart);
         e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
-        std::string sequence = TexteSequence(e.SequenceModale);
-        e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
-            m, sequence, DonneLettreSequenceModale(m, arc.Mode), e.PremierTrain, arc.NumeroLigne, "Avant"));
+        e.SequenceModale = sequences.Ajoute(e.SequenceModale, arc.Mode, e.PremierTrain, arc.NumeroLigne, true);
         e.TempsCorrespondances += attente;
         e.NoeudDe = static_cast<int16_t>(q);
         e.PremierTrain = arc.NumeroLigne;
@@ -106,30 +110,32 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
   }
 }
 
-void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
+template <class Nouvel, class Sequences>
+void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
+               int32_t d, Nouvel&& nouvel, Sequences& sequences) {
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
-  if (!Pret(m, h.PredecesseursArrivee)) return;
+  if (!Pret(m, heures, pred)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
-    if (i == d || h.PredecesseursArrivee[i].Arc == 0) continue;
+    if (i == d || pred[i].Arc == 0) continue;
     Parcourt(m, i, d, [&](int32_t c, int32_t& l) -> int32_t {
-      const int32_t a = h.PredecesseursArrivee[c].Arc;
+      const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
       const TArc& arc = m.Arcs[a];
-      const bool permanent = EstModePermanent(m, arc.Mode);
+      const bool permanent = sequences.Permanent(arc.Mode);
       const bool sens = !permanent || arc.IndiceDe == c;
       const int32_t u = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
       int32_t& r = slots(i, d, 1);
       if (r <= 2) {
-        r = NouvelEnregistrementChemin(h);
+        r = nouvel();
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        PremierArc(m, e, arc, u, v);
-        e.HeureDepart = HeureBornee(h.HeuresNoeuds[u]);
+        PremierArc(e, arc, u, v, sequences.Premiere(arc.Mode));
+        e.HeureDepart = HeureBornee(heures[u]);
         e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const bool changement = EstChangement(m, arc, m.Arcs[l], false);
+        const bool changement = EstChangement(sequences, arc, m.Arcs[l], false);
         int32_t depart, arrivee;
         if (permanent) {
           depart = e.HeureArrivee;
@@ -142,9 +148,7 @@ void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
         e.Valeur += arc.Longueur;
         e.HeureArrivee = HeureBornee(arrivee);
         e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
-        std::string sequence = TexteSequence(e.SequenceModale);
-        e.SequenceModale = SequenceDeTexte(AjouteLettreSequenceModale(
-            m, sequence, DonneLettreSequenceModale(m, arc.Mode), e.DernierTrain, arc.NumeroLigne, "Après"));
+        e.SequenceModale = sequences.Ajoute(e.SequenceModale, arc.Mode, e.DernierTrain, arc.NumeroLigne, false);
         e.TempsCorrespondances += attente;
         e.NoeudVers = static_cast<int16_t>(v);
         e.DernierTrain = arc.NumeroLigne;
@@ -157,4 +161,101 @@ void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
       return v;
     });
   }
+}
+
+// The sequences as the records keep them, through the text rules, each
+// letter looked up afresh; the modes' classes likewise.
+struct TSequencesModele {
+  TModele& m;
+  bool Permanent(int16_t mode) const { return EstModePermanent(m, mode); }
+  TSequenceModale Premiere(int16_t mode) { return SequenceDeTexte(DonneLettreSequenceModale(m, mode)); }
+  TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant) {
+    return AjouteSequence(m, sequence, DonneLettreSequenceModale(m, mode), train1, train2, avant);
+  }
+};
+
+}  // namespace
+
+TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, const std::string& lettre, int32_t train1,
+                               int32_t train2, bool avant) {
+  std::string texte = TexteSequence(sequence);
+  return SequenceDeTexte(AjouteLettreSequenceModale(m, texte, lettre, train1, train2, avant ? "Avant" : "Après"));
+}
+
+void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  TSequencesModele sequences{m};
+  TraceDepuis(
+      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); }, sequences);
+}
+
+void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  TSequencesModele sequences{m};
+  TraceVers(
+      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); }, sequences);
+}
+
+int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
+                          const std::vector<TPredecesseurHoraire>& pred, int32_t noeud, TSensRecherche sens) {
+  if (!Pret(m, heures, pred)) return 0;
+  const auto& slots = m.TablesHoraires.pCheMin;
+  const bool avant = sens == TSensRecherche::DepuisNoeud;
+  int32_t nb = 0;
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i)
+    if (i != noeud && pred[i].Arc != 0 && (avant ? slots(noeud, i, 1) : slots(i, noeud, 1)) <= 2) ++nb;
+  return nb;
+}
+
+void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
+                             const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
+                             TSequencesTrace& sequences) {
+  TraceDepuis(
+      m, heures, pred, s, [&] { return premier++; }, sequences);
+}
+
+void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
+                           const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
+                           TSequencesTrace& sequences) {
+  TraceVers(
+      m, heures, pred, d, [&] { return premier++; }, sequences);
+}
+
+TSequenceModale TSequencesTrace::Premiere(int16_t mode) {
+  const TCle cle{0, mode, 2};
+  const auto it = deja_.find(cle);
+  if (it != deja_.end()) return it->second;
+  return deja_[cle] = SequenceDeTexte(lettres_.Lettre(mode));
+}
+
+TSequenceModale TSequencesTrace::Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2,
+                                        bool avant) {
+  // The rule reads of the trains only whether they differ.
+  TCle cle{0, mode, static_cast<uint8_t>((train1 != train2 ? 1 : 0) | (avant ? 4 : 0))};
+  std::memcpy(&cle.sequence, sequence.data(), sizeof cle.sequence);
+  const auto it = deja_.find(cle);
+  if (it != deja_.end()) return it->second;
+  return deja_[cle] = AjouteSequence(m_, sequence, lettres_.Lettre(mode), train1, train2, avant);
+}
+
+TLettresModes::TLettresModes(const TModele& m) {
+  for (int32_t a = 1; a <= m.NbArcs; ++a) {
+    const double mode = m.Arcs[static_cast<std::size_t>(a)].Mode;
+    if (std::any_of(lettres_.begin(), lettres_.end(), [&](const auto& l) { return l.first == mode; })) continue;
+    if (EstModeMarche(m, mode) && m.Options.IndiqueMarcheAPieds == 0) {
+      lettres_.emplace_back(mode, std::string());
+      continue;
+    }
+    const TMode* trouve = nullptr;
+    for (int k = 1; k <= kNbModes && !trouve; ++k)
+      if (m.TableModes[k].Code != 0 && static_cast<double>(m.TableModes[k].Code) == mode) trouve = &m.TableModes[k];
+    if (trouve) lettres_.emplace_back(mode, trouve->SéquenceModale);
+    else complet_ = false;
+  }
+}
+
+const std::string& TLettresModes::Lettre(double mode) const {
+  for (const auto& [code, lettre] : lettres_)
+    if (code == mode) return lettre;
+  return vide_;
 }

@@ -3,6 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/classes_modes.h"
+#include "timetable_paths/etat_chemins_horaires.h"
 
 struct TModele;
 
@@ -11,3 +19,67 @@ struct TModele;
 void TraceCheminsDepuisNoeud(TModele& m, int32_t source, int32_t heure);
 // After a backward search to `destination`: the pairs (node, destination).
 void TraceCheminsVersNoeud(TModele& m, int32_t destination, int32_t heure);
+
+// ---- The tracings of the threaded runs over all nodes ----
+
+// The modal-sequence letter of every mode the arcs carry, looked up once so
+// that tracings may run side by side. Not complete when an arc carries a
+// code no mode has: its letter is then the one of the look-up before, which
+// only tracings made one after the other give.
+class TLettresModes {
+ public:
+  explicit TLettresModes(const TModele& m);
+  bool Complet() const { return complet_; }
+  const std::string& Lettre(double mode) const;
+
+ private:
+  std::vector<std::pair<double, std::string>> lettres_;
+  bool complet_ = true;
+  std::string vide_;
+};
+
+// The sequence with the letter of an arc's mode added in front (`avant`) or
+// behind, as the records keep it.
+TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, const std::string& lettre, int32_t train1,
+                               int32_t train2, bool avant);
+
+// A tracing thread's sequences: the same text rules, each result kept for
+// the next time the same sequence meets the same mode, where the rules cost
+// more than the rest of a tracing step.
+class TSequencesTrace {
+ public:
+  TSequencesTrace(TModele& m, const TLettresModes& lettres, const TReglesModes& regles)
+      : m_(m), lettres_(lettres), regles_(regles) {}
+  bool Permanent(int16_t mode) const { return regles_.EstPermanent(mode); }
+  TSequenceModale Premiere(int16_t mode);
+  TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant);
+
+ private:
+  struct TCle {
+    uint64_t sequence;
+    int16_t mode;
+    uint8_t drapeaux;  // 1: trains differ, 2: first arc, 4: in front
+    bool operator==(const TCle&) const = default;
+  };
+  struct THache {
+    std::size_t operator()(const TCle& c) const {
+      return std::hash<uint64_t>()(c.sequence * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(c.mode) << 8) ^ c.drapeaux);
+    }
+  };
+  TModele& m_;
+  const TLettresModes& lettres_;
+  const TReglesModes& regles_;
+  std::unordered_map<TCle, TSequenceModale, THache> deja_;
+};
+
+// The records the tracing of a search from (forward) or to `noeud` will add.
+int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
+                          const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t noeud, TSensRecherche sens);
+// The tracings of a search kept outside the model; the new records take the
+// indices from `premier` on, the caller having made room for them.
+void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
+                             const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t source, int32_t premier,
+                             TSequencesTrace& sequences);
+void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
+                           const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t destination,
+                           int32_t premier, TSequencesTrace& sequences);

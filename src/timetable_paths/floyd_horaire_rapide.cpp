@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -25,6 +26,11 @@ struct TLigneK {
   std::vector<int32_t> Debut;  // 1..N + 1: first position of each destination
   std::vector<TCote> Cotes;
   std::vector<int32_t> Indices;  // record of each position
+  // Under the departure constraint, per position, what the first test of
+  // a composition reads, in arrays of their own so that the loop over the
+  // positions stays short: the arrival is Base + (Masque & arrival at k),
+  // the right part leaves at Quitte or later (a permanent part at once).
+  std::vector<int32_t> J, Base, Masque, Quitte;
 };
 
 // A record created during a step, not yet numbered; slot 1 of its pair
@@ -34,8 +40,19 @@ struct TNouveau {
   TEnregistrementChemin e;
 };
 
+// Slot 1 of a pair as the compositions read it: its record and that
+// record's two times. A row per origin, side by side, so that the inner
+// loop streams through them rather than fetch a slot and a record for
+// every destination; the passes keep it in step with the slots and pool.
+struct TMeilleur {
+  int32_t Indice = 0;  // as slot 1; -(position + 1) for a record of the step not yet numbered
+  int16_t Depart = 0;
+  int16_t Arrivee = 0;
+};
+
 struct TEtatRapide {
   TLigneK ligne;
+  std::vector<TMeilleur> meilleurs;  // (N + 1) x (N + 1)
   std::vector<std::vector<TNouveau>> nouveaux;  // per origin
   std::vector<int64_t> ecrits;                  // per origin
   std::mutex verrou;
@@ -50,6 +67,10 @@ void LisLigneK(const TModele& m, int32_t k, TLigneK& l) {
   const int32_t n = m.NbNoeuds;
   l.Cotes.clear();
   l.Indices.clear();
+  l.J.clear();
+  l.Base.clear();
+  l.Masque.clear();
+  l.Quitte.clear();
   for (int32_t j = 1; j <= n; ++j) {
     l.Debut[j] = static_cast<int32_t>(l.Cotes.size());
     // Under the arrival constraint a pair without a path from k takes no
@@ -62,6 +83,12 @@ void LisLigneK(const TModele& m, int32_t k, TLigneK& l) {
       if (Arrivee && !(c.Arrivee < m.HeureReference)) continue;
       l.Cotes.push_back(c);
       l.Indices.push_back(r);
+      if constexpr (!Arrivee) {
+        l.J.push_back(j);
+        l.Base.push_back(c.Permanent ? c.Arrivee - c.Depart : c.Arrivee);
+        l.Masque.push_back(c.Permanent ? -1 : 0);
+        l.Quitte.push_back(c.Permanent ? std::numeric_limits<int32_t>::max() : c.Depart);
+      }
     }
   }
   l.Debut[n + 1] = static_cast<int32_t>(l.Cotes.size());
@@ -70,7 +97,7 @@ void LisLigneK(const TModele& m, int32_t k, TLigneK& l) {
 template <bool Arrivee>
 int64_t LigneOrigine(TModele& m, int32_t i, int32_t k, TEtatRapide& etat) {
   TCheminsHoraires& h = m.CheminsHoraires;
-  auto& slots = m.TablesHoraires.pCheMin;
+  const auto& slots = m.TablesHoraires.pCheMin;
   auto& pool = h.EnregistrementsChemins;
   const int32_t n = m.NbNoeuds;
   const int32_t reference = m.HeureReference;
@@ -99,28 +126,51 @@ int64_t LigneOrigine(TModele& m, int32_t i, int32_t k, TEtatRapide& etat) {
   const auto nbGauches = static_cast<int32_t>(indicesGauches.size());
 
   int64_t ecrits = 0;
+  TMeilleur* meilleurs = &etat.meilleurs[static_cast<std::size_t>(i) * (n + 1)];
+  auto retient = [&](TMeilleur& B, int32_t j, int32_t p, int32_t q, const TComposition& c) {
+    if (B.Indice == 1) {
+      nouveaux.push_back(TNouveau{j, TEnregistrementChemin{}});
+      B.Indice = -static_cast<int32_t>(nouveaux.size());
+    }
+    TEnregistrementChemin& cible = B.Indice < 0 ? nouveaux[-B.Indice - 1].e : pool[B.Indice];
+    EcritComposition(m, cible, pool[indicesGauches[p]], pool[l.Indices[q]], c, i, j, k);
+    B.Depart = cible.HeureDepart;
+    B.Arrivee = cible.HeureArrivee;
+    ++ecrits;
+  };
+  if constexpr (!Arrivee) {
+    // One left part: the positions in order are the destinations in order,
+    // each with its slots. Most fail the arrival test, made here first.
+    const TCote& L = cotesGauches[0];
+    const int32_t arriveeK = L.Arrivee;
+    const auto nbPositions = static_cast<int32_t>(l.J.size());
+    const int32_t* __restrict destinations = l.J.data();
+    const int32_t* __restrict base = l.Base.data();
+    const int32_t* __restrict masque = l.Masque.data();
+    const int32_t* __restrict quitte = l.Quitte.data();
+    for (int32_t q = 0; q < nbPositions; ++q) {
+      const int32_t j = destinations[q];
+      TMeilleur& B = meilleurs[j];
+      const bool avant = (base[q] + (masque[q] & arriveeK) < B.Arrivee) & (quitte[q] >= arriveeK);
+      if (!avant || i == j) continue;
+      TComposition c;
+      if (!ComposeDepart(m, L, l.Cotes[q], B.Arrivee, reference, false, c) || B.Indice == 2) continue;
+      retient(B, j, 0, q, c);
+    }
+    return ecrits;
+  }
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t debut = l.Debut[j], fin = l.Debut[j + 1];
     if (debut == fin) continue;
-    int32_t& meilleur = slots(i, j, 1);
+    TMeilleur& B = meilleurs[j];
     for (int32_t p = 0; p < nbGauches; ++p) {
       const TCote& L = cotesGauches[p];
       for (int32_t q = debut; q < fin; ++q) {
-        const TEnregistrementChemin& B = meilleur < 0 ? nouveaux[-meilleur - 1].e : pool[meilleur];
         TComposition c;
-        bool accepte;
-        if constexpr (Arrivee)
-          accepte = ComposeArrivee(m, L, l.Cotes[q], B.HeureDepart, B.HeureArrivee, meilleur == 1, reference, i == j, c);
-        else
-          accepte = ComposeDepart(m, L, l.Cotes[q], B.HeureArrivee, reference, i == j, c);
-        if (!accepte || meilleur == 2) continue;
-        if (meilleur == 1) {
-          nouveaux.push_back(TNouveau{j, TEnregistrementChemin{}});
-          meilleur = -static_cast<int32_t>(nouveaux.size());
-        }
-        TEnregistrementChemin& cible = meilleur < 0 ? nouveaux[-meilleur - 1].e : pool[meilleur];
-        EcritComposition(m, cible, pool[indicesGauches[p]], pool[l.Indices[q]], c, i, j, k);
-        ++ecrits;
+        if (!ComposeArrivee(m, L, l.Cotes[q], B.Depart, B.Arrivee, B.Indice == 1, reference, i == j, c) ||
+            B.Indice == 2)
+          continue;
+        retient(B, j, p, q, c);
       }
     }
   }
@@ -136,6 +186,16 @@ int32_t CalculeFloydHorairesRapide(TModele& m) {
   etat.ecrits.assign(static_cast<std::size_t>(n) + 1, 0);
   TCheminsHoraires& h = m.CheminsHoraires;
   auto& slots = m.TablesHoraires.pCheMin;
+  const auto cote = static_cast<std::size_t>(n) + 1;
+  etat.meilleurs.resize(cote * cote);
+  PourToutesLesLignes(0, n, [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i)
+      for (int32_t j = 0; j <= n; ++j) {
+        const int32_t r = slots(i, j, 1);
+        const TEnregistrementChemin& e = h.EnregistrementsChemins[static_cast<std::size_t>(r)];
+        etat.meilleurs[i * cote + j] = {r, e.HeureDepart, e.HeureArrivee};
+      }
+  });
   // One set of threads for the whole call: a step is short, starting
   // threads at every k would cost more than the step on small graphs.
   std::unique_ptr<TPoolCalcul> fils;
@@ -171,6 +231,7 @@ int32_t CalculeFloydHorairesRapide(TModele& m) {
         const int32_t r = NouvelEnregistrementChemin(h);
         h.EnregistrementsChemins[r] = e.e;
         slots(i, e.j, 1) = r;
+        etat.meilleurs[i * cote + e.j].Indice = r;
       }
       etat.nouveaux[i].clear();
     }

@@ -2,9 +2,11 @@
 // random small timetable graphs, from and to every node, field by field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
+#include "model/graphe.h"
 #include "support/modele_test.h"
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/dijkstra_preparation.h"
@@ -82,6 +84,67 @@ TEST(DijkstraRapide, MemesResultatsQueLaFormeSimple) {
     for (int32_t i = 1; i <= a.m.NbNoeuds; ++i)
       for (int32_t j = 1; j <= a.m.NbNoeuds; ++j)
         EXPECT_EQ(a.m.TablesHoraires.pCheMin(i, j, 1), b.m.TablesHoraires.pCheMin(i, j, 1)) << "trial " << essai;
+  }
+}
+
+// The runs over all nodes shared among threads against the plain loop, one
+// node after the other: the same records at the same indices, the same
+// slots, the model left with the same search, the same progress and
+// messages. Some trials add a walk long enough to leave the 16-bit times
+// from their reference time, so that the run stops at the same origin and
+// keeps nothing.
+TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
+  std::mt19937 alea(1412);
+  for (int essai = 0; essai < 240; ++essai) {
+    const auto recherche = static_cast<TRecherche>(essai % 3);
+    const bool depasse = essai % 7 == 6;
+    int16_t heure = static_cast<int16_t>(recherche == TRecherche::Vers ? 500 + alea() % 100 : 470 + alea() % 40);
+    if (depasse) heure = recherche == TRecherche::Vers ? 0 : 31990;
+    const int fils = 2 + static_cast<int>(alea() % 3);
+    TModeleTest a, b;
+    const std::mt19937 graine(alea());
+    for (TModeleTest* t : {&a, &b}) {
+      std::mt19937 g = graine;
+      ReseauAleatoire(t->m, g, 14);
+      if (depasse) {
+        const int n = t->m.NbNoeuds;
+        AjouteArc(t->m, "Arcs", 10.0 * n, 10.0 * (n - 1), static_cast<int16_t>(n), static_cast<int16_t>(n - 1),
+                  kModeMarche, 1, recherche == TRecherche::Vers ? 33000 : 1000, 0, 0, "1111111", 0, 0, 0, 0);
+      }
+      t->m.Options.AlgoDijkstra = recherche != TRecherche::Multicritere;
+      t->m.Options.AlgoDijkstraMulticritère = recherche == TRecherche::Multicritere;
+      const bool vers = recherche == TRecherche::Vers;
+      ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m) : PrepareDijkstra(t->m));
+    }
+    const TSensRecherche sens = recherche == TRecherche::Vers ? TSensRecherche::VersNoeud : TSensRecherche::DepuisNoeud;
+    const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, heure, sens, true);
+    const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, heure, fils)
+                                                             : CalculeDijkstraDepuisTousNoeuds(b.m, heure, fils);
+    const std::string cas = "trial " + std::to_string(essai);
+    EXPECT_EQ(simple, parallele) << cas;
+    const auto& ha = a.m.CheminsHoraires;
+    const auto& hb = b.m.CheminsHoraires;
+    ASSERT_EQ(ha.DernierEnregistrementChemin, hb.DernierEnregistrementChemin) << cas;
+    // A few beyond the last: a stopped run leaves none of its records.
+    const auto fin = std::min({ha.EnregistrementsChemins.size(), hb.EnregistrementsChemins.size(),
+                               static_cast<std::size_t>(ha.DernierEnregistrementChemin) + 3});
+    for (std::size_t r = 0; r < fin; ++r)
+      EXPECT_TRUE(ha.EnregistrementsChemins[r] == hb.EnregistrementsChemins[r]) << cas << " record " << r;
+    for (int32_t i = 0; i <= a.m.NbNoeuds; ++i)
+      for (int32_t j = 0; j <= a.m.NbNoeuds; ++j)
+        for (int32_t k = 0; k <= 1; ++k)
+          EXPECT_EQ(a.m.TablesHoraires.pCheMin(i, j, k), b.m.TablesHoraires.pCheMin(i, j, k)) << cas;
+    const TInstantane ia = Instantane(a.m), ib = Instantane(b.m);
+    EXPECT_EQ(ia.heures, ib.heures) << cas;
+    EXPECT_EQ(ia.fixes, ib.fixes) << cas;
+    EXPECT_EQ(ia.depart, ib.depart) << cas;
+    EXPECT_EQ(ia.arrivee, ib.arrivee) << cas;
+    EXPECT_EQ(ha.NoeudRecherche, hb.NoeudRecherche) << cas;
+    EXPECT_EQ(ha.SensRecherche, hb.SensRecherche) << cas;
+    EXPECT_EQ(ha.HeureRecherche, hb.HeureRecherche) << cas;
+    // A stopped run may have shown origins past the one that stopped it.
+    if (simple) EXPECT_EQ(a.plateforme.barre, b.plateforme.barre) << cas;
+    EXPECT_EQ(a.plateforme.Textes(), b.plateforme.Textes()) << cas;
   }
 }
 
