@@ -9,14 +9,22 @@
 #include "platform/fichier_sortie.h"
 #include "platform/texte.h"
 
-namespace {
-
 const TNoeud& NoeudOuVide(const TModele& m, int32_t i) {
   static const TNoeud vide;
   return i >= 1 && i <= m.NbNoeuds && i < static_cast<int32_t>(m.Noeuds.size()) ? m.Noeuds[i] : vide;
 }
 
-}  // namespace
+void EcritPolyligneDXF(TFichierSortie& f, const TSegmentDXF& g, const TNoeud& de, const TNoeud& vers) {
+  const std::string plan = std::to_string(g.Plan);
+  const std::string couleur = NombreDXF(g.IndiceCouleur);
+  const std::string epaisseur = NombreDXF(g.Epaisseur);
+  EcritEnregistrementDXF(
+      f, {"0",  "POLYLINE",       "8",  plan,           "62", couleur,         "66", "1",    "10", "0",
+          "20", "0",              "30", "0",            "70", "2",             "40", epaisseur, "41", epaisseur,
+          "0",  "VERTEX",         "8",  plan,           "62", couleur,         "10", SimpleDXF(de.X), "20",
+          SimpleDXF(de.Y),        "30", SimpleDXF(de.Z), "0", "VERTEX",        "8",  plan,   "62", couleur,
+          "10", SimpleDXF(vers.X), "20", SimpleDXF(vers.Y), "30", SimpleDXF(vers.Z), "0", "SEQEND", "8", plan});
+}
 
 void PrepareSegmentsArcsDXF(TModele& m) {
   TExportDXF& x = m.ExportDXF;
@@ -45,31 +53,42 @@ void EcritArcsPolylignesDXF(TModele& m, TFichierSortie& f) {
     const TArc& a = m.Arcs[i];
     if (x.ArcsMinimauxSeuls && a.Retenu != 1) continue;
     const TSegmentDXF& g = x.SegmentsDXF[i];
-    const std::string plan = std::to_string(g.Plan);
-    const std::string couleur = NombreDXF(g.IndiceCouleur);
-    const std::string epaisseur = NombreDXF(g.Epaisseur);
-    const TNoeud& de = NoeudOuVide(m, a.IndiceDe);
-    const TNoeud& vers = NoeudOuVide(m, a.IndiceVers);
-    EcritEnregistrementDXF(
-        f, {"0",   "POLYLINE", "8",     plan,  "62",          couleur, "66", "1",           "10",     "0",
-            "20",  "0",        "30",    "0",   "70",          "2",     "40", epaisseur,     "41",     epaisseur,
-            "0",   "VERTEX",   "8",     plan,  "62",          couleur, "10", SimpleDXF(de.X), "20",   SimpleDXF(de.Y),
-            "30",  SimpleDXF(de.Z), "0", "VERTEX", "8",       plan,    "62", couleur,       "10",     SimpleDXF(vers.X),
-            "20",  SimpleDXF(vers.Y), "30", SimpleDXF(vers.Z), "0",   "SEQEND", "8", plan});
+    EcritPolyligneDXF(f, g, NoeudOuVide(m, a.IndiceDe), NoeudOuVide(m, a.IndiceVers));
   }
   AfficheProgression(m, m.NbArcs, m.NbArcs, message);
 }
 
 void EcritArcsDXF(TModele& m, TFichierSortie& f) {
   const TSortieDXF& s = m.ExportDXF.SortieDXF;
-  if (s.Objet != TObjetDXF::PolyLignes) return;
-  if (s.OptionArcs == TOptionArcsDXF::Arcs || s.OptionArcs == TOptionArcsDXF::Minimaux) {
-    PrepareSegmentsArcsDXF(m);
-    EcritArcsPolylignesDXF(m, f);
+  switch (s.Objet) {
+    case TObjetDXF::TroisDTubes:
+      PrepareSegmentsArcsDXF(m);
+      EcritArcsTubesDXF(m, f);
+      return;
+    case TObjetDXF::TroisDFaces:
+      PrepareSegmentsArcsDXF(m);
+      EcritArcs3DFacesDXF(m, f);
+      return;
+    case TObjetDXF::PolyLignes:
+      break;
   }
-}
-
-bool ParametresArcsValides(TModele& m) {
-  (void)m;
-  return true;
+  switch (s.OptionArcs) {
+    case TOptionArcsDXF::ArcValCouleurModes:
+      PrepareSegmentsArcValClassesDXF(m);
+      EcritArcsPolylignesCouleursDXF(m, f);
+      break;
+    case TOptionArcsDXF::ArcValeurBiColor:
+      PrepareSegmentsBicoloresDXF(m);
+      EcritArcsPolylignesCouleursDXF(m, f);
+      break;
+    case TOptionArcsDXF::ArcValeur:
+      PrepareSegmentsArcValDXF(m);
+      EcritArcValPolylignesDXF(m, f);
+      break;
+    case TOptionArcsDXF::Arcs:
+    case TOptionArcsDXF::Minimaux:
+      PrepareSegmentsArcsDXF(m);
+      EcritArcsPolylignesDXF(m, f);
+      break;
+  }
 }

@@ -20,6 +20,8 @@ class TEnregistrementDXF {
  public:
   TEnregistrementDXF& operator<<(std::string_view element);
   void Ecrit(TFichierSortie& f);
+  // The record's text without its final CR LF.
+  const std::string& Texte() const { return texte_; }
 
  private:
   std::string texte_;

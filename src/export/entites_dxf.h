@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct TModele;
+struct TNoeud;
+struct TSegmentDXF;
+struct TVecteur;
 class TFichierSortie;
 
 struct TPositionNoeudDXF {
@@ -33,6 +37,30 @@ void EcritFacettesDXF(TModele& m, TFichierSortie& f);
 // ---- Arcs by mode: the segment table, then flat polylines ----
 void PrepareSegmentsArcsDXF(TModele& m);
 void EcritArcsPolylignesDXF(TModele& m, TFichierSortie& f);
+
+// A node index that names no node (0, or gone since) stands at node slot
+// 0, which holds zeros.
+const TNoeud& NoeudOuVide(const TModele& m, int32_t i);
+// One arc as a POLYLINE of two vertices, with the segment's layer, colour
+// and width; the whole entity is one record.
+void EcritPolyligneDXF(TFichierSortie& f, const TSegmentDXF& g, const TNoeud& de, const TNoeud& vers);
+
+// ---- Arcs as tubes and as bands of faces ----
+void EcritArcsTubesDXF(TModele& m, TFichierSortie& f);
+void EcritArcs3DFacesDXF(TModele& m, TFichierSortie& f);
+// The text of one face of a band, without its final CR LF: doubles with
+// 15 significant digits.
+std::string Ecrit3DFaceDXF(const TSegmentDXF& g, const TVecteur& c1, const TVecteur& c2, const TVecteur& c3,
+                           const TVecteur& c4);
+
+// ---- Arcs by their values in arc-value file 1 ----
+void PrepareSegmentsArcValClassesDXF(TModele& m);
+void PrepareSegmentsBicoloresDXF(TModele& m);
+void EcritArcsPolylignesCouleursDXF(TModele& m, TFichierSortie& f);
+void PrepareSegmentsArcValDXF(TModele& m);
+void EcritArcValPolylignesDXF(TModele& m, TFichierSortie& f);
+// The colour index nearest a screen colour, among the eight named ones.
+int IndiceCouleurEcranDXF(uint32_t couleur);
 
 // The arc part, by the object and arc options of the dialog.
 void EcritArcsDXF(TModele& m, TFichierSortie& f);

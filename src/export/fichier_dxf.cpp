@@ -24,13 +24,11 @@ constexpr TNomCouleur kCouleurs[] = {{"noir", "Noir", 249}, {"rouge", "Rouge", 1
                                      {"jaune", "Jaune", 2}, {"bleu", "Bleu", 5},       {"magenta", "Magenta", 6},
                                      {"cyan", "Cyan", 4},   {"blanc", "Blanc", 7}};
 
-// Whether the arc part prepares the segment table from the grid rows of the
-// modes (every object but the arc values drawn by node colour or alone).
+// Whether the arc part reads the layers of the modes' grid rows: every
+// object and option but the values drawn by themselves on layer 11.
 bool ArcsLisentLesLignesDesModes(const TSortieDXF& s) {
   if (!s.CocheArcs) return false;
-  if (s.Objet != TObjetDXF::PolyLignes) return true;
-  return s.OptionArcs == TOptionArcsDXF::Arcs || s.OptionArcs == TOptionArcsDXF::Minimaux ||
-         s.OptionArcs == TOptionArcsDXF::ArcValCouleurModes;
+  return s.Objet != TObjetDXF::PolyLignes || s.OptionArcs != TOptionArcsDXF::ArcValeur;
 }
 
 // The layer cells the export will read as numbers must fit 16 bits: refused

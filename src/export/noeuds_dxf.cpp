@@ -10,13 +10,6 @@
 
 namespace {
 
-// A value record that names no node (index 0, or a node gone since the
-// drawing) stands at node slot 0, which holds zeros.
-const TNoeud& NoeudOuVide(const TModele& m, int32_t i) {
-  static const TNoeud vide;
-  return i >= 1 && i <= m.NbNoeuds && i < static_cast<int32_t>(m.Noeuds.size()) ? m.Noeuds[i] : vide;
-}
-
 // The node-value drawing may have made fewer records than there are nodes
 // (none yet, or nodes added since): a record past the table reads as an
 // empty one, index 0 and value 0, as the records past the last value do.

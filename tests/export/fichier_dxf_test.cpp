@@ -108,8 +108,11 @@ TEST(FichierDXF, ConventionDesLignesEtNombresDansToutesLesLocales) {
   s.CocheNoeud[0] = s.CocheNoms = s.cochecircle = s.CocheArcs = true;
   r.Ecrit();
   const std::string o = r.Octets();
-  for (size_t i = 0; i < o.size(); ++i)
-    if (o[i] == '\n') ASSERT_TRUE(i > 0 && o[i - 1] == '\r') << "bare LF at byte " << i;
+  for (size_t i = 0; i < o.size(); ++i) {
+    if (o[i] == '\n') {
+      ASSERT_TRUE(i > 0 && o[i - 1] == '\r') << "bare LF at byte " << i;
+    }
+  }
   ASSERT_GE(o.size(), 2u);
   EXPECT_EQ(o.substr(o.size() - 2), "\r\n");
   EXPECT_NE(o.find("\r0.5\r"), std::string::npos);

@@ -38,7 +38,7 @@ void RepondAuProchainDialogue(const std::string& nomFichier, std::string* messag
     ASSERT_NE(w, nullptr);
     if (auto* d = qobject_cast<QFileDialog*>(w)) {
       d->selectFile(QString::fromStdString(nomFichier));
-      d->accept();
+      static_cast<QDialog*>(d)->accept();
     } else if (auto* b = qobject_cast<QMessageBox*>(w)) {
       if (message) *message = b->text().toStdString();
       b->accept();
