@@ -1,5 +1,6 @@
 // The arcs of the DXF drawing by transport mode: the segment table read
 // from the grid rows of the modes, and the flat polylines.
+#include <array>
 #include <string>
 
 #include "export/entites_dxf.h"
@@ -15,15 +16,20 @@ const TNoeud& NoeudOuVide(const TModele& m, int32_t i) {
 }
 
 void EcritPolyligneDXF(TFichierSortie& f, const TSegmentDXF& g, const TNoeud& de, const TNoeud& vers) {
+  EcritPolyligneDXF(f, g, {SimpleDXF(de.X), SimpleDXF(de.Y), SimpleDXF(de.Z)},
+                    {SimpleDXF(vers.X), SimpleDXF(vers.Y), SimpleDXF(vers.Z)});
+}
+
+void EcritPolyligneDXF(TFichierSortie& f, const TSegmentDXF& g, const std::array<std::string, 3>& de,
+                       const std::array<std::string, 3>& vers) {
   const std::string plan = std::to_string(g.Plan);
   const std::string couleur = NombreDXF(g.IndiceCouleur);
   const std::string epaisseur = NombreDXF(g.Epaisseur);
-  EcritEnregistrementDXF(
-      f, {"0",  "POLYLINE",       "8",  plan,           "62", couleur,         "66", "1",    "10", "0",
-          "20", "0",              "30", "0",            "70", "2",             "40", epaisseur, "41", epaisseur,
-          "0",  "VERTEX",         "8",  plan,           "62", couleur,         "10", SimpleDXF(de.X), "20",
-          SimpleDXF(de.Y),        "30", SimpleDXF(de.Z), "0", "VERTEX",        "8",  plan,   "62", couleur,
-          "10", SimpleDXF(vers.X), "20", SimpleDXF(vers.Y), "30", SimpleDXF(vers.Z), "0", "SEQEND", "8", plan});
+  EcritEnregistrementDXF(f, {"0",    "POLYLINE", "8",  plan,    "62", couleur, "66",    "1",      "10", "0",
+                             "20",   "0",        "30", "0",     "70", "2",     "40",    epaisseur, "41", epaisseur,
+                             "0",    "VERTEX",   "8",  plan,    "62", couleur, "10",    de[0],    "20", de[1],
+                             "30",   de[2],      "0",  "VERTEX", "8", plan,    "62",    couleur,  "10", vers[0],
+                             "20",   vers[1],    "30", vers[2], "0",  "SEQEND", "8",    plan});
 }
 
 void PrepareSegmentsArcsDXF(TModele& m) {

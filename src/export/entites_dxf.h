@@ -2,6 +2,7 @@
 // fixed order; each writes its records into the open file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ const TNoeud& NoeudOuVide(const TModele& m, int32_t i);
 // One arc as a POLYLINE of two vertices, with the segment's layer, colour
 // and width; the whole entity is one record.
 void EcritPolyligneDXF(TFichierSortie& f, const TSegmentDXF& g, const TNoeud& de, const TNoeud& vers);
+// The same with the vertices' coordinates as written.
+void EcritPolyligneDXF(TFichierSortie& f, const TSegmentDXF& g, const std::array<std::string, 3>& de,
+                       const std::array<std::string, 3>& vers);
 
 // ---- Arcs as tubes and as bands of faces ----
 void EcritArcsTubesDXF(TModele& m, TFichierSortie& f);

@@ -19,7 +19,6 @@ namespace {
 const std::set<std::string> kPasEncoreConstruits = {
     "menAnamorphose",
     "menChargeImageFond",
-    "menEditGrapheTLP",
     "menEditionFichGravit",
     "menMultinodal",
     "menNodal",
