@@ -123,4 +123,17 @@ TEST(SortieDXFFenetre, QuitterPuisLeMenuMontreLesMemesChoix) {
   EXPECT_EQ(f.Modele().ExportDXF.SortieDXF.plancad[9], "19");
 }
 
+TEST(GrapheTLPFenetre, EnregistreLeGrapheEcritGZeroEtLOuvre) {
+  VyrZek f;
+  TDossierTemporaire travail;
+  TModele& m = f.Modele();
+  ASSERT_TRUE(OuvreEurope(f, travail));
+  // An editor that starts and ends at once, so that the launch succeeds.
+  m.Options.EditeurTexteExterne = "/bin/true";
+  f.Action("menEditGrapheTLP")->trigger();
+  const std::string texte = travail.Lit("g000.tlp");
+  EXPECT_EQ(texte.rfind(";(nodes <node_id> <node_id> ...)\r\n(nodes  1  2 ", 0), 0u);
+  EXPECT_NE(texte.find("(property  0 bool \"directed\""), std::string::npos);
+}
+
 }  // namespace
