@@ -190,8 +190,8 @@ TEST(BandesDXF, DeuxBoutsAuMemePointFacesSansLargeur) {
 TEST(BandesDXF, ProfondeurEtHauteurNonNulle) {
   TBande b;
   b.m.Affichage.TypeRelief = "FichierRelief3D";
-  b.m.VitesseReference = b.m.ModeTGV220().Vitesse * 1.25f;
-  ASSERT_GT(b.m.ModeTGV220().Vitesse, 0);
+  b.m.ModeTGV220().Vitesse = 220;
+  b.m.VitesseReference = 275;
   const TEnregistrements x = Entites(b.Ecrit());
   ASSERT_EQ(x.size(), 6u);
   // Half chord 5, speeds in ratio 1.25: the middle 3.75 below the plane.
