@@ -18,6 +18,7 @@
 #include "display/outils_souris.h"
 #include "editing/etat_editeurs.h"
 #include "editing/etat_eliminations.h"
+#include "export/etat_export.h"
 #include "indicators/etat_congestion.h"
 #include "indicators/etat_criteres_accessibilite.h"
 #include "indicators/etat_nodalite.h"
@@ -270,6 +271,8 @@ struct TModele {
   TEditeurs Editeurs;
   // ---- Node look, arc look and arc drawing dialogs ----
   TDialoguesAffichage DialoguesAffichage;
+  // ---- DXF exports: the export dialog, colour memory, segments, pieces ----
+  TExportDXF ExportDXF;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

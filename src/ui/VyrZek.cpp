@@ -72,6 +72,8 @@
 #include "timetable_paths/dialogue_chemins_horaires.h"
 #include "relief/commandes_relief.h"
 #include "ui/Couts.h"
+#include "export/commandes_export.h"
+#include "ui/SortieDXF.h"
 #include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
@@ -143,6 +145,7 @@ VyrZek::~VyrZek() {
   delete findChild<TTraceArcs*>();
   delete findChild<TParamAffichage*>();
   delete findChild<TAngles*>();
+  delete findChild<TSortieDXFQt*>();
   delete config_;
   config_ = nullptr;
   delete zek_;
@@ -362,6 +365,9 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesRelief(m);
   couts_ = new TCouts(m, this);
   new TfrmAnamorphose(m, this);
+  // "Sortie DXF" stays beside the window and keeps its choices.
+  InstalleCommandesExport(m);
+  new TSortieDXFQt(m, this);
   InstalleCommandesGrilleHoraire(m);
   indicZek_ = new TIndicZek(m, this);
   InstalleCommandesCriteres(m);

@@ -17,12 +17,6 @@ namespace {
 
 // Items whose subsystem is not built yet, one a line, sorted by name.
 const std::set<std::string> kPasEncoreConstruits = {
-    "menChargeImageFond",
-    "menCréeFichDXF",
-    "menEditGrapheTLP",
-    "menMultinodal",
-    "menNodal",
-    "menNodalInv",
     "menProductionRes",
     "menValuationZEK",
 };

@@ -1,0 +1,138 @@
+#include "export/fichier_dxf.h"
+
+#include <array>
+#include <string_view>
+
+#include "export/enregistrement_dxf.h"
+#include "export/entites_dxf.h"
+#include "model/ecrivains.h"
+#include "model/modele.h"
+#include "platform/fichier_sortie.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kNbLignesPlansDXF + 1> kEtiquettes{
+    "",          "Noeuds",        "Circle",        "3DFacettes",     "TGL-TER - 4",
+    "Voie Express - 61", "Route 70 - 7", "Route 60 - 71", "Route 50 - 72", "Autoroutes - 6",
+    "Ferry-Boat - 2",    "TGV en gde vit.-3", "Bd Urbain", "Voie Urbaine", "Rocade Urbaine"};
+
+struct TNomCouleur {
+  std::string_view minuscule, capitale;
+  double indice;
+};
+constexpr TNomCouleur kCouleurs[] = {{"noir", "Noir", 249}, {"rouge", "Rouge", 1},     {"vert", "Vert", 3},
+                                     {"jaune", "Jaune", 2}, {"bleu", "Bleu", 5},       {"magenta", "Magenta", 6},
+                                     {"cyan", "Cyan", 4},   {"blanc", "Blanc", 7}};
+
+// Whether the arc part reads the layers of the modes' grid rows: every
+// object and option but the values drawn by themselves on layer 11.
+bool ArcsLisentLesLignesDesModes(const TSortieDXF& s) {
+  if (!s.CocheArcs) return false;
+  return s.Objet != TObjetDXF::PolyLignes || s.OptionArcs != TOptionArcsDXF::ArcValeur;
+}
+
+// The layer cells the export will read as numbers must fit 16 bits: refused
+// here, before the old file is replaced by a drawing on wrong layers.
+bool PlansValides(TModele& m) {
+  const TSortieDXF& s = m.ExportDXF.SortieDXF;
+  std::array<bool, kNbLignesPlansDXF + 1> lue{};
+  lue[1] = s.CocheNoeud[0] || s.CocheNoms || s.cochecircle;
+  lue[3] = s.Coche3DFace;
+  if (ArcsLisentLesLignesDesModes(s))
+    for (int32_t i = 1; i <= m.NbArcs && i < static_cast<int32_t>(m.Arcs.size()); ++i)
+      lue[LigneDuModeDXF(m, m.Arcs[i].Mode)] = true;
+  for (int r = 1; r <= kNbLignesPlansDXF; ++r) {
+    int16_t plan = 0;
+    if (!lue[r] || LitPlanDXF(s.plancad[r], plan)) continue;
+    m.Message = "Le numéro de plan de la ligne « " + std::string(EtiquettePlanDXF(r)) +
+                " » doit être compris entre -32768 et 32767.";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Sortie DXF");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view EtiquettePlanDXF(int ligne) {
+  return ligne >= 1 && ligne <= kNbLignesPlansDXF ? kEtiquettes[ligne] : std::string_view();
+}
+
+void ConvertitCouleurEnIndexDXF(TExportDXF& x) {
+  for (const TNomCouleur& c : kCouleurs)
+    if (x.NomCouleurDXF == c.minuscule || x.NomCouleurDXF == c.capitale) {
+      x.DernierIndiceCouleur = c.indice;
+      break;
+    }
+  x.IndiceCouleurDXF = x.DernierIndiceCouleur;
+}
+
+double IndiceCouleurCellule(TExportDXF& x, const std::string& cellule) {
+  x.NomCouleurDXF = cellule;
+  ConvertitCouleurEnIndexDXF(x);
+  return x.IndiceCouleurDXF;
+}
+
+int LigneDuModeDXF(TModele& m, int16_t mode) {
+  const std::pair<const TMode*, int> lignes[] = {
+      {&m.ModeCorail110(), 4},          {&m.ModeAutorail75(), 4},  {&m.ModeVoieExpress90VI(), 5},
+      {&m.ModeVoieRapideUrbaine65VI(), 5}, {&m.ModeRoute70VI(), 6}, {&m.ModeRoute60VI(), 7},
+      {&m.ModeRoute50VI(), 8},          {&m.ModeAutoRoute110VI(), 9}, {&m.ModeFerry37(), 10},
+      {&m.ModeTGV220(), 11},            {&m.ModeBoulevard35VI(), 12}, {&m.ModeRue25VI(), 13},
+      {&m.ModeArtereUrbaine50VI(), 14}};
+  for (const auto& [mo, ligne] : lignes)
+    if (mo->Code == mode) return ligne;
+  return 0;
+}
+
+void EcritSectionEnteteDXF(TFichierSortie& f) {
+  EcritEnregistrementDXF(f, {"0", "SECTION", "2", "HEADER"});
+  EcritEnregistrementDXF(f, {"9", "$PLINEGEN", "70", "1"});
+  EcritEnregistrementDXF(f, {"0", "ENDSEC"});
+}
+
+void EcritSectionTablesDXF(TExportDXF& x, TFichierSortie& f) {
+  EcritEnregistrementDXF(f, {"0", "SECTION", "2", "TABLES"});
+  TEnregistrementDXF r;
+  for (std::string_view e : {"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3",
+                             "Solid line", "72", "65", "73", "0", "40", "0.0", "0", "ENDTAB"})
+    r << e;
+  // The count of the layer table says 3 whatever follows; readers take the
+  // entries as they come.
+  for (std::string_view e : {"0", "TABLE", "2", "LAYER", "70", "3"}) r << e;
+  for (int l = 1; l <= 11; ++l) {
+    const double indice = IndiceCouleurCellule(x, x.SortieDXF.CouleurCad[l]);
+    r << "0" << "LAYER" << "2" << x.SortieDXF.plancad[l] << "70" << "64" << "62" << NombreDXF(indice) << "6"
+      << "CONTINUOUS";
+  }
+  r << "0" << "ENDTAB";
+  r.Ecrit(f);
+  EcritEnregistrementDXF(f, {"0", "ENDSEC"});
+}
+
+void EcritSectionEntitesDXF(TModele& m, TFichierSortie& f) {
+  const TSortieDXF& s = m.ExportDXF.SortieDXF;
+  EcritEnregistrementDXF(f, {"0", "SECTION", "2", "ENTITIES"});
+  if (s.CocheNoeud[0]) EcritPointsNoeudsDXF(m, f, PreparePositionsNoeudsDXF(m));
+  if (s.CocheNoms) EcritNomsNoeudsDXF(m, f, PreparePositionsNoeudsDXF(m));
+  if (s.cochecircle) {
+    PreparePositionsNoeudsDXF(m);
+    EcritCerclesNoeudsDXF(m, f, PrepareCerclesNoeudsDXF(m));
+  }
+  if (s.CocheArcs) EcritArcsDXF(m, f);
+  if (s.Coche3DFace) EcritFacettesDXF(m, f);
+  EcritEnregistrementDXF(f, {"0", "ENDSEC"});
+}
+
+bool EcritFichierDXF(TModele& m) {
+  if (!PlansValides(m) || !ParametresArcsValides(m)) return false;
+  const std::string& chemin = m.ExportDXF.FichierDXF;
+  TFichierSortie f(chemin);
+  if (!f.Ouvert()) return SignaleEchecEcriture(m, chemin, f.Raison());
+  EcritSectionEnteteDXF(f);
+  EcritSectionTablesDXF(m.ExportDXF, f);
+  EcritSectionEntitesDXF(m, f);
+  EcritEnregistrementDXF(f, {"0", "EOF"});
+  if (!f.Termine()) return SignaleEchecEcriture(m, chemin, f.Raison());
+  return true;
+}
