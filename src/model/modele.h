@@ -25,6 +25,8 @@
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/etat_zekop.h"
+#include "model/etat_zooms.h"
+#include "display/etat_calage.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "model/options.h"
@@ -270,6 +272,10 @@ struct TModele {
   TEditeurs Editeurs;
   // ---- Node look, arc look and arc drawing dialogs ----
   TDialoguesAffichage DialoguesAffichage;
+  // ---- Zoom sub-networks and their dialog ----
+  TEtatZooms Zooms;
+  // ---- Calibration of a background picture ----
+  TCalageImage CalageImage;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -51,8 +51,10 @@
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
+#include "ui/Zooms.h"
 #include "model/reseaux_partiels.h"
 #include "model/zekop.h"
+#include "model/commandes_zooms.h"
 #include "indicators/commandes_nodalite.h"
 #include "indicators/commandes_circuite.h"
 #include "indicators/commandes_criteres.h"
@@ -364,6 +366,8 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesZekOp(m);
   reseaux_ = new TReseaux(m, this);
   zekOp_ = new TZekOp(m, this);
+  InstalleCommandesZooms(m);
+  new TZooms(m, this);
   InstalleCommandesNodalite(m);
   InstalleCommandesCircuite(m);
   // The costs dialog stays open beside the window and keeps its choices.

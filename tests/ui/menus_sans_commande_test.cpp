@@ -22,9 +22,6 @@ const std::set<std::string> kPasEncoreConstruits = {
     "menCréeFichDXF",
     "menEditGrapheTLP",
     "menEditionFichGravit",
-    "menMultinodal",
-    "menNodal",
-    "menNodalInv",
     "menProductionRes",
     "menValuationZEK",
 };
