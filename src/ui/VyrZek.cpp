@@ -52,6 +52,7 @@
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
 #include "ui/Zooms.h"
+#include "ui/image_fond.h"
 #include "model/reseaux_partiels.h"
 #include "model/zekop.h"
 #include "model/commandes_zooms.h"
@@ -368,6 +369,8 @@ void VyrZek::BrancheNoyau() {
   zekOp_ = new TZekOp(m, this);
   InstalleCommandesZooms(m);
   new TZooms(m, this);
+  // The background pictures go under the window's two surfaces.
+  InstalleCommandeImageFond(m, *new TChargeurImageFondQt(surfaceIma_, surfaceImaVec_, this));
   InstalleCommandesNodalite(m);
   InstalleCommandesCircuite(m);
   // The costs dialog stays open beside the window and keeps its choices.

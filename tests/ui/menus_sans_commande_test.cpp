@@ -18,7 +18,6 @@ namespace {
 // Items whose subsystem is not built yet, one a line, sorted by name.
 const std::set<std::string> kPasEncoreConstruits = {
     "menAnamorphose",
-    "menChargeImageFond",
     "menCréeFichDXF",
     "menEditGrapheTLP",
     "menEditionFichGravit",
