@@ -148,7 +148,7 @@ void Decale(TModele& m, double dx, double dy) {
 constexpr int kPassesMax = 101;
 constexpr double kFinesse = 0.001;  // pixel
 
-// True when node 1 sits on its point at the end of a pass.
+// Passes until node 1 sits on its point with the scale found, at most 101.
 void Ajuste(TModele& m) {
   TCalageImage& c = m.CalageImage;
   CalculeCoordonneesEcran(m);
@@ -165,8 +165,12 @@ void Ajuste(TModele& m) {
       if (e <= 1e-7 || e == erreurPrecedente) break;
       erreurPrecedente = e;
     }
+    // The scale is found when the node distance crosses the clicked one, or
+    // node 2 sits on its point; 200 steps without either leave the
+    // approach to the next pass.
+    bool echelleTrouvee = false;
     double d = 0, s = 1, signePrecedent = 0;
-    for (int pas = 1; pas <= 200; ++pas) {
+    for (int pas = 1; pas <= 200 && !echelleTrouvee; ++pas) {
       // Within [0.5, 1.5] the view is never mirrored nor collapsed.
       const double facteur = std::clamp(1 - d * s / 10000, 0.5, 1.5);
       m.Affichage.CoeffZoom = static_cast<float>(m.Affichage.CoeffZoom * facteur);
@@ -180,7 +184,7 @@ void Ajuste(TModele& m) {
       if (pas == 1) signePrecedent = signe;
       Redessine(m);
       const bool surLePoint = std::fabs(n2.XEcran - c.XClic2) < 0.01 && std::fabs(n2.YEcran - c.YClic2) < 0.01;
-      if (signe != signePrecedent || surLePoint) break;
+      echelleTrouvee = signe != signePrecedent || surLePoint;
       signePrecedent = s = signe;
     }
     Ecart(m, dx, dy);
@@ -191,7 +195,7 @@ void Ajuste(TModele& m) {
       m.Plateforme.MsgBox(m.Message, TBoutons::OK);
       return;
     }
-    if (e <= kFinesse) {
+    if (e <= kFinesse && echelleTrouvee) {
       // A fit that succeeded ends the calibration: the next clicks go to
       // the other tools again.
       m.Souris.PremiereDigitalisation = m.Souris.RecalageDigitalisation = false;

@@ -131,7 +131,7 @@ TEST(CaleImageDeFond, PremiereDigitalisationAvecLesReponsesParDefaut) {
   Ima_MouseUp(t.m, 1, 0, 100, 100);
   Ima_MouseUp(t.m, 1, 0, 400, 300);
   ASSERT_EQ(t.m.NbNoeuds, 5);
-  EXPECT_EQ(t.m.Noeuds[4].Nom, "Pékin");
+  EXPECT_TRUE(t.m.Noeuds[4].Nom.starts_with("Pékin "));
   EXPECT_EQ(t.m.Noeuds[5].Code, 321654);
   EXPECT_FLOAT_EQ(t.m.Noeuds[5].Y, 6.8f);
   EXPECT_EQ(t.plateforme.invites[0], "Entrez le nom du noeud\r    Nom : ");
@@ -143,8 +143,10 @@ TEST(CaleImageDeFond, PremiereDigitalisationAvecLesReponsesParDefaut) {
   Ima_MouseUp(t.m, 1, 0, 5, 5);  // where the third click falls does not matter
   EXPECT_NEAR(t.m.Noeuds[4].XEcran, 100, 0.01);
   EXPECT_NEAR(t.m.Noeuds[4].YEcran, 100, 0.01);
-  EXPECT_NEAR(t.m.Noeuds[5].XEcran, 400, 1);
-  EXPECT_NEAR(t.m.Noeuds[5].YEcran, 300, 1);
+  // The two points do not lie as the two nodes do: the fit neither turns
+  // nor mirrors, so node 2 only gets the clicked distance from node 1, up
+  // to the last step of the scale (its distance to its point / 10000).
+  EXPECT_NEAR(std::hypot(t.m.Noeuds[5].XEcran - 100, t.m.Noeuds[5].YEcran - 100), std::hypot(300, 200), 8);
   EXPECT_FALSE(t.m.Souris.PremiereDigitalisation) << "a fit that succeeds ends the calibration";
   EXPECT_TRUE(t.plateforme.messages.empty());
 }

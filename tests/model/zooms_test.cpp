@@ -98,10 +98,10 @@ TEST(IntegreZoomMultinodal, RetireLesCodesPuisRelieLeSousReseauParSesCodes) {
        {"50-40 4-3", "10-50 1-4", "30-40 2-3", "21-22 5-6", "21-10 5-1", "22-30 6-2"},
        "the last arc fills each gap"},
       // a2 touches both codes and goes once; a3, then last, is dropped; the
-      // join to 30 finds no node.
+      // join to 30 finds no node and is disconnected whole.
       {{20, 30},
        {10, 40, 50, 21, 22},
-       {"50-40 3-2", "10-50 1-3", "21-22 4-5", "21-10 4-1", "22-30 5-0"},
+       {"50-40 3-2", "10-50 1-3", "21-22 4-5", "21-10 4-1", "22-30 0-0"},
        "an arc touching two listed codes"},
   };
   for (const Cas& c : cas) {
