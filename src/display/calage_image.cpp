@@ -142,7 +142,7 @@ void Ecart(const TModele& m, double& dx, double& dy) {
 void Decale(TModele& m, double dx, double dy) {
   m.Affichage.AbscisseZoom = static_cast<float>(m.Affichage.AbscisseZoom + dx);
   m.Affichage.OrdonnéeZoom = static_cast<float>(m.Affichage.OrdonnéeZoom + dy);
-  CalculeCoordonneesEcran(m);
+  ProjetteSansEnregistrer(m);
 }
 
 constexpr int kPassesMax = 101;
@@ -174,7 +174,7 @@ void Ajuste(TModele& m) {
       // Within [0.5, 1.5] the view is never mirrored nor collapsed.
       const double facteur = std::clamp(1 - d * s / 10000, 0.5, 1.5);
       m.Affichage.CoeffZoom = static_cast<float>(m.Affichage.CoeffZoom * facteur);
-      CalculeCoordonneesEcran(m);
+      ProjetteSansEnregistrer(m);
       Ecart(m, dx, dy);
       Decale(m, dx, dy);
       const TNoeud& n2 = m.Noeuds[c.IndiceNoeud2];
@@ -190,6 +190,7 @@ void Ajuste(TModele& m) {
     Ecart(m, dx, dy);
     e = std::fabs(dx) + std::fabs(dy);
     erreurPrecedente = e;
+    if (passe >= kPassesMax || (e <= kFinesse && echelleTrouvee)) CalculeCoordonneesEcran(m);
     if (passe >= kPassesMax) {
       m.Message = std::string("Le calage ne fonctionne pas,") + kRetour + "ou la finesse voulue n'est pas obtenue.";
       m.Plateforme.MsgBox(m.Message, TBoutons::OK);

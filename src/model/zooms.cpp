@@ -6,6 +6,7 @@
 
 #include "editing/primitives_graphe.h"
 #include "model/commandes_fichiers.h"
+#include "model/lecture_graphe.h"
 #include "model/modele.h"
 #include "model/zooms_predefinis.h"
 
@@ -80,21 +81,7 @@ bool ZoomAdmis(TModele& m, const std::vector<double>& codes, int16_t nbCodes, in
 // Steps 1 and 2 of both installers: the arcs of each code in list order,
 // then the nodes of each code. Returns the node count that remains.
 int32_t RetireCodes(TModele& m, const std::vector<double>& codes, int16_t nbCodes) {
-  for (int16_t k = 1; k <= nbCodes; ++k) {
-    const double code = codes[static_cast<size_t>(k)];
-    int32_t j = 1;
-    while (j <= m.NbArcs) {
-      const TArc& a = m.Arcs[j];
-      if (a.dblCodeDe != code && a.dblCodeVers != code) {
-        ++j;
-      } else if (j == m.NbArcs) {
-        --m.NbArcs;
-        m.Arcs.resize(m.NbArcs + 1);
-      } else {
-        SupprimeArc(m, j);  // the former last arc is in slot j now: examine it again
-      }
-    }
-  }
+  for (int16_t k = 1; k <= nbCodes; ++k) RetireArcsDuCode(m, codes[static_cast<size_t>(k)]);
   for (int16_t k = 1; k <= nbCodes; ++k) {
     const double code = codes[static_cast<size_t>(k)];
     int32_t i = 1;
@@ -110,16 +97,6 @@ int32_t RetireCodes(TModele& m, const std::vector<double>& codes, int16_t nbCode
     }
   }
   return m.NbNoeuds;
-}
-
-void AjouteNoeudLu(TNoeud& n, const TNoeud& lu) {
-  n = TNoeud{};
-  n.Nom = lu.Nom;
-  n.Code = lu.Code;
-  n.Population = lu.Population;
-  n.X = lu.X;
-  n.Y = lu.Y;
-  n.Z = lu.Z;
 }
 
 // Orientation, relief mark, speeds, step and straight-line length stay 0
@@ -160,7 +137,10 @@ bool Installe(TModele& m, const std::vector<double>& codes, int16_t nbCodes, int
   // that is gone; the view sorts it by depth when it is next reset.
   m.OrdreNoeuds.resize(m.NbNoeuds + 1);
   for (int32_t i = 0; i <= m.NbNoeuds; ++i) m.OrdreNoeuds[i] = static_cast<int16_t>(i);
-  for (int32_t i = 1; i <= nbNoeudsAjoutes; ++i) AjouteNoeudLu(m.Noeuds[base + i], m.NoeudsLus[i]);
+  for (int32_t i = 1; i <= nbNoeudsAjoutes; ++i) {
+    m.Noeuds[base + i] = TNoeud{};
+    CopieNoeud(m.Noeuds[base + i], m.NoeudsLus[i]);
+  }
   const int32_t premier = m.NbArcs - nbArcsLus;
   for (int32_t i = 1; i <= nbArcsLus; ++i) AjouteArcLu(m.Arcs[premier + i], m.ArcsLus[i], base, indices);
   // The sub-network's arcs that end outside it reach the rest of the graph
