@@ -74,12 +74,13 @@ TEST(ZoomsFenetre, MultinodalSurLeJeuNationalJusquAuCentreVille) {
   EXPECT_EQ(m.ConfigurationGraphe.Zek.Texte("NombreZoomsMultinodaux"), "3");
   EXPECT_FALSE(f.Action("menReseaux")->isEnabled());
 
-  // The new nodes are drawn at the next redraw, where the view places them.
-  f.Action("menRedessine")->trigger();
+  // The new nodes are placed by the view, and drawn at the next redraw.
   const TNoeud& centre = m.Noeuds[m.NbNoeuds];
   EXPECT_EQ(static_cast<int64_t>(centre.Code) / 10000, 10001) << "a block of the city centre";
-  EXPECT_TRUE(centre.Dessine);
-  EXPECT_NE(centre.XEcran, 0);
+  const TAffichage& a = m.Affichage;
+  EXPECT_FLOAT_EQ(centre.XEcran, static_cast<float>(a.AbscisseZoom + centre.X / a.CoeffZoom));
+  f.Action("menRedessine")->trigger();
+  EXPECT_FALSE(f.Ima()->Surface().Image().isNull());
 }
 
 }  // namespace

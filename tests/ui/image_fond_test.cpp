@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "display/disposition.h"
 #include "display/initialisation.h"
 #include "display/outils_souris.h"
 #include "model/modele.h"
@@ -89,14 +90,15 @@ TEST(ImageFondFenetre, LaCarteDEssaiSousLeDessinEtUnCalageSurDeuxVilles) {
     EXPECT_NEAR(n.XEcran, std::round((n.X - 100) / 4), 1) << n.Nom;
     EXPECT_NEAR(n.YEcran, std::round(800 - (n.Y - 100) / 4), 1) << n.Nom;
   }
-  // The chart stays under the redrawn nodes: a red mark beside Paris.
   QApplication::processEvents();
+  f.Ima()->Surface().Image().save(QString::fromStdString(travail / "calage.png"));
+  // The nodes cover their marks; clearing the drawing shows the chart again.
+  EffaceImages(m);
   const QImage image = f.Ima()->Surface().Image();
   int rouges = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) rouges += image.pixelColor(x, y) == QColor(200, 0, 0);
   EXPECT_GT(rouges, 157 * 4);
-  image.save(QString::fromStdString(travail / "calage.png"));
 }
 
 }  // namespace
