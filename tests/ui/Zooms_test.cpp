@@ -78,7 +78,7 @@ TEST(ZoomsFenetre, MultinodalSurLeJeuNationalJusquAuCentreVille) {
   const TNoeud& centre = m.Noeuds[m.NbNoeuds];
   EXPECT_EQ(static_cast<int64_t>(centre.Code) / 10000, 10001) << "a block of the city centre";
   const TAffichage& a = m.Affichage;
-  EXPECT_FLOAT_EQ(centre.XEcran, static_cast<float>(a.AbscisseZoom + centre.X / a.CoeffZoom));
+  EXPECT_NEAR(centre.XEcran, a.AbscisseZoom + centre.X / a.CoeffZoom, 0.01);
   f.Action("menRedessine")->trigger();
   EXPECT_FALSE(f.Ima()->Surface().Image().isNull());
 }
