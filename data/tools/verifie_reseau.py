@@ -214,7 +214,8 @@ def verifie(chemin_noeuds, chemin_arcs, nb_attendu):
 
 def verifie_zoom(chemins_bases, chemin_noeuds, chemin_arcs):
     """Un sous-réseau de zoom : ses arcs vont à ses noeuds ou, par leurs
-    codes, aux noeuds des graphes où il s'insère."""
+    codes, aux noeuds des graphes où il s'insère (un arc à l'échelle fine
+    peut joindre deux noeuds qui restent)."""
     noeuds = lit_noeuds(chemin_noeuds)
     exige(len(noeuds) <= 1000, f"{len(noeuds)} noeuds, plus de 1000")
     par_code = {}
@@ -228,8 +229,6 @@ def verifie_zoom(chemins_bases, chemin_noeuds, chemin_arcs):
         par_code[n["code"]] = n
     arcs = lit_arcs(chemin_arcs, par_code)
     exige(len(arcs) <= 10000, f"{len(arcs)} arcs, plus de 10000")
-    for a in arcs:
-        exige(a["de"] in propres or a["vers"] in propres, f"arc {a['ligne']} : aucune extrémité dans le sous-réseau")
     return noeuds, arcs
 
 

@@ -175,8 +175,9 @@ TEST(JeuxDonnees, LesScriptsRedonnentLesFichiersLivresEtLeVerificateurLesAccepte
       {"ZoneZoom05", "n157eu.dat"},
       {"ZoneZoom06", "n212rf.dat"},
       {"ZoneZoom07ZI", "n238rf.dat"},
-      {"ZoneZoom10", "n212rf.dat"},
-      {"ZoneZoom11ZI", "n238rf.dat"},
+      // The link between two areas is carried by the later zoom's file.
+      {"ZoneZoom10", "n212rf.dat,niv.n-1/ZoneZoom02/nZone02.dat"},
+      {"ZoneZoom11ZI", "n238rf.dat,niv.n-1/ZoneZoom03ZI/nZone03ZI.dat"},
       {"ZoneZoom12", "n508pf.dat"},
       {"ZoneZoom14", "n508pf.dat,niv.n-1/ZoneZoom04/nZone04.dat,niv.n-1/ZoneZoom01/nZone01.dat"},
   };

@@ -17,6 +17,7 @@
 #include "model/modele.h"
 #include "ui/VyrZek.h"
 #include "ui/ZekOp.h"
+#include "ui/image_surface.h"
 
 namespace {
 
