@@ -306,7 +306,7 @@ LARGEUR_DEPT, HAUTEUR_DEPT = 120.0, 110.0
 ORIGINE_X, ORIGINE_Y = 100.0, 100.0
 COMMUNES_PAR_DEPT = 420
 DEPT_CAPITALE = 6          # le département de la capitale
-DEPT_DETAILLE = 7          # le jeu 5
+DEPT_DETAILLE = 10         # le jeu 5, hors de la région détaillée
 REGION_DETAILLEE = 2       # les jeux 6 et 7
 QUARTIERS = (8, 8, 13)     # quartiers des trois agglomérations du jeu 7
 

@@ -8,6 +8,7 @@ des arcs, horaires, connexité, test des longueurs d'arcs, et relecture en
 simple précision (un fichier réécrit par le programme doit rester identique).
 
 Usage : python3 data/tools/verifie_reseau.py [fichier_noeuds fichier_arcs [nb_noeuds]]
+        python3 data/tools/verifie_reseau.py --zoom noeuds_base[,noeuds_base...] noeuds_zoom arcs_zoom
 """
 
 import os
@@ -211,8 +212,36 @@ def verifie(chemin_noeuds, chemin_arcs, nb_attendu):
     return noeuds, arcs
 
 
+def verifie_zoom(chemins_bases, chemin_noeuds, chemin_arcs):
+    """Un sous-réseau de zoom : ses arcs vont à ses noeuds ou, par leurs
+    codes, aux noeuds des graphes où il s'insère (un arc à l'échelle fine
+    peut joindre deux noeuds qui restent)."""
+    noeuds = lit_noeuds(chemin_noeuds)
+    exige(len(noeuds) <= 1000, f"{len(noeuds)} noeuds, plus de 1000")
+    par_code = {}
+    for chemin in chemins_bases:
+        for n in lit_noeuds(chemin):
+            par_code[n["code"]] = n
+    propres = set()
+    for n in noeuds:
+        exige(n["code"] not in propres, f"code {n['code']} en double")
+        propres.add(n["code"])
+        par_code[n["code"]] = n
+    arcs = lit_arcs(chemin_arcs, par_code)
+    exige(len(arcs) <= 10000, f"{len(arcs)} arcs, plus de 10000")
+    return noeuds, arcs
+
+
 def main():
     ici = os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) >= 5 and sys.argv[1] == "--zoom":
+        try:
+            noeuds, arcs = verifie_zoom(sys.argv[2].split(","), sys.argv[3], sys.argv[4])
+        except Anomalie as e:
+            print("ERREUR :", e, file=sys.stderr)
+            return 1
+        print(f"OK : sous-réseau de {len(noeuds)} noeuds, {len(arcs)} arcs")
+        return 0
     if len(sys.argv) >= 3:
         chemin_noeuds, chemin_arcs = sys.argv[1], sys.argv[2]
     else:

@@ -25,21 +25,22 @@ void InitialiseEspaces(TModele& m) {
   const int16_t hauteur = Millimetres(a.Fenetre.Ima.Hauteur);
   const int16_t largeur = Millimetres(a.Fenetre.Ima.Largeur);
   // Rows 1 and 2 cover the continent and the country; 3, 8 and 9 are fixed
-  // frames; 4 to 7 and 10 zoom into one region down to a project area.
-  // Rows 4 and 5 frame the bundled region and département within 440 x 410
-  // pixels, a 20-pixel margin at the top left.
+  // frames. Rows 4 to 7 and 10 frame the bundled study areas within 440 x 410
+  // pixels, a 20-pixel margin at the top left: the region, the département,
+  // its urban area and city centre (the zooms ZoneZoom01 and ZoneZoom14) and
+  // the motorway of the national set's project variant.
   const TEspace espaces[kNbEspaces + 1] = {
       {},
       {"Europe", 0.695f, 58, 100, hauteur, largeur},
       {"France 189", 0.878f, 34, 41, hauteur, largeur},
       {"France 508", 0.9765f, 50, -35.7821f, 195, 210},
       {"Région fictive", 0.55f, -610.5f, 585, hauteur, largeur},
-      {"Département fictif", 0.3f, -1125, 1074, hauteur, largeur},
-      {"Agglomération lyonnaise", 0.16f, -1900, 3100, hauteur, largeur},
-      {"Centre-ville de Lyon", 0.06f, -5400, 8500, hauteur, largeur},
+      {"Département fictif", 0.283f, -771, 1524.4f, hauteur, largeur},
+      {"Agglo. Rozanange-les-Prés", 0.049f, -5546.6f, 8149.3f, hauteur, largeur},
+      {"Centre Rozanange-les-Prés", 0.0147f, -18940.4f, 26669.3f, hauteur, largeur},
       {"Espace théorique 600", 1.6f, -70, -130, 150, 150},
       {"L'Europe de l'OEST", 0.275f, 680, 810, 220, 220},
-      {"Zone de projet", 0.1f, -3300, 5200, 180, 240},
+      {"Zone de projet", 0.361f, -407.7f, 787.4f, 180, 240},
   };
   a.ListeDesEspaces.clear();
   for (int i = 1; i <= kNbEspaces; ++i) {

@@ -27,7 +27,12 @@ void CalculeCoordonneesEcran(TModele& m) {
   TAffichage& a = m.Affichage;
   if (!CoeffZoomUtilisable(a.CoeffZoom)) a.CoeffZoom = 1;
   for (const auto& [cle, valeur] : ReglagesVue(a)) EcritIni(m, "Affichage", cle, valeur);
+  ProjetteSansEnregistrer(m);
+}
 
+void ProjetteSansEnregistrer(TModele& m) {
+  TAffichage& a = m.Affichage;
+  if (!CoeffZoomUtilisable(a.CoeffZoom)) a.CoeffZoom = 1;
   const double coeff = a.CoeffZoom, x0 = a.AbscisseZoom, y0 = a.OrdonnéeZoom;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     TNoeud& n = m.Noeuds[i];

@@ -21,6 +21,9 @@ bool CoeffZoomUtilisable(double coeff);
 // Guards CoeffZoom (an unusable one gives 1), writes the three view keys of
 // [Affichage], projects every node.
 void CalculeCoordonneesEcran(TModele& m);
+// The projection alone, for loops that move the view step by step and
+// store it once at their end.
+void ProjetteSansEnregistrer(TModele& m);
 
 // Turns (XEcran, YEcran) by the angle (radians; clockwise on the screen)
 // about the first node whose name begins with the centre's first four

@@ -7,10 +7,12 @@
 #include "display/disposition.h"
 #include "model/fichiers.h"
 #include "model/fichiers_graphe.h"
+#include "model/lecture_graphe.h"
 #include "model/modele.h"
 #include "model/modes_noeuds.h"
 #include "model/reglages.h"
 #include "paths/arcs_minimaux.h"
+#include "paths/oubli_chemins.h"
 
 namespace {
 
@@ -24,31 +26,9 @@ void VideCopieLue(TModele& m) {
   m.ArcsLus.assign(1, TArc{});
 }
 
-// Reads the node file and the arc file into the copy as read. When either
-// cannot be read (the reader has said why), the copy is emptied and what the
-// readers changed of the model is put back, so the graph in use stays as it
-// was in every respect.
 bool LitGraphe(TModele& m, const std::string& fichierNoeuds, const std::string& fichierArcs, int32_t& nbNoeuds,
                int32_t& nbArcs) {
-  const bool horairesPresents = m.HorairesPresents;
-  const int32_t nbNoeudsLus = m.NbNoeudsLus;
-  const int32_t nbArcsLus = m.NbArcsLus;
-  // Each reader moves what it read into the copy only at its end: a
-  // failed allocation leaves nothing of its file behind.
-  const std::string* lu = &fichierNoeuds;
-  try {
-    if (LitFichierNoeuds(m, fichierNoeuds, m.NbNoeudsMax, nbNoeuds)) {
-      lu = &fichierArcs;
-      if (LitFichierArcs(m, fichierArcs, m.NbArcsMax, nbArcs)) return true;
-    }
-  } catch (const std::bad_alloc&) {
-    SignaleMemoireInsuffisante(m, *lu);
-  }
-  m.HorairesPresents = horairesPresents;
-  m.NbNoeudsLus = nbNoeudsLus;
-  m.NbArcsLus = nbArcsLus;
-  VideCopieLue(m);
-  return false;
+  return LitGrapheLimite(m, fichierNoeuds, fichierArcs, m.NbNoeudsMax, m.NbArcsMax, nbNoeuds, nbArcs);
 }
 
 void ReinitialiseVue(TModele& m) {
@@ -65,6 +45,30 @@ void ReinitialiseVue(TModele& m) {
 
 }  // namespace
 
+bool LitGrapheLimite(TModele& m, const std::string& fichierNoeuds, const std::string& fichierArcs, int32_t maxNoeuds,
+                     int32_t maxArcs, int32_t& nbNoeuds, int32_t& nbArcs) {
+  const bool horairesPresents = m.HorairesPresents;
+  const int32_t nbNoeudsLus = m.NbNoeudsLus;
+  const int32_t nbArcsLus = m.NbArcsLus;
+  // Each reader moves what it read into the copy only at its end: a
+  // failed allocation leaves nothing of its file behind.
+  const std::string* lu = &fichierNoeuds;
+  try {
+    if (LitFichierNoeuds(m, fichierNoeuds, maxNoeuds, nbNoeuds)) {
+      lu = &fichierArcs;
+      if (LitFichierArcs(m, fichierArcs, maxArcs, nbArcs)) return true;
+    }
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireInsuffisante(m, *lu);
+  }
+  m.HorairesPresents = horairesPresents;
+  m.NbNoeudsLus = nbNoeudsLus;
+  m.NbArcsLus = nbArcsLus;
+  m.NoeudsLus.assign(1, TNoeud{});
+  m.ArcsLus.assign(1, TArc{});
+  return false;
+}
+
 bool ChargeGraphe(TModele& m) {
   TSablier sablier(m.Plateforme);
   const TServicesChargement& s = m.ServicesChargement;
@@ -77,6 +81,7 @@ bool ChargeGraphe(TModele& m) {
     m.Plateforme.BarreProgression(false, -1);
     return false;
   }
+  OublieCheminsMinimaux(m);
   // The settings name the graph only once it is the one in use.
   EcritIni(m, "Général", "CheminNoeuds", m.RepertoireNoeuds);
   EcritIni(m, "Général", "FichierNoeuds", m.FichierNoeuds);

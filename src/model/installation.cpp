@@ -7,6 +7,7 @@
 #include "model/chargement.h"
 #include "model/fichiers.h"
 #include "model/graphe.h"
+#include "model/lecture_graphe.h"
 #include "model/modele.h"
 
 namespace {
@@ -19,14 +20,6 @@ const char* const kValuations[] = {"Distance", "Temps", "Distance2Temps", "Horai
 const char* const kMenusHoraires[] = {"menHoraireContrainteDépart", "menHoraireContrainteArrivée",
                                       "menCheminsSurIntervalleHoraire", "menTMSurIntervalleHoraire", "menCMHoraires"};
 
-void CopieNoeud(TNoeud& n, const TNoeud& lu) {
-  n.Nom = lu.Nom;
-  n.Population = lu.Population;
-  n.X = lu.X;
-  n.Y = lu.Y;
-  n.Z = lu.Z;
-  n.Code = lu.Code;
-}
 
 // Etape and DistanceEuclidienne are derived later by the Parts that use them.
 void CopieArc(TArc& a, const TArc& lu, int32_t base) {
@@ -52,21 +45,10 @@ void CopieArc(TArc& a, const TArc& lu, int32_t base) {
   a.ErreurHoraire = lu.ErreurHoraire;
 }
 
-// Removes every arc with the code at an end (the last arc fills each gap),
-// then the first node with the code. Returns the node count that remains.
+// Removes every arc with the code at an end, then the first node with the
+// code. Returns the node count that remains.
 int32_t RetireNoeudEtSesArcs(TModele& m, double code) {
-  int32_t j = 1;
-  while (j <= m.NbArcs) {
-    const TArc& a = m.Arcs[j];
-    if (a.dblCodeDe != code && a.dblCodeVers != code) {
-      ++j;
-    } else if (j == m.NbArcs) {
-      --m.NbArcs;
-      m.Arcs.resize(m.NbArcs + 1);
-    } else {
-      SupprimeArc(m, j);  // slot j now holds the former last arc: examine it again
-    }
-  }
+  RetireArcsDuCode(m, code);
   for (int32_t k = 1; k <= m.NbNoeuds; ++k) {
     if (m.Noeuds[k].Code != code) continue;
     if (k == m.NbNoeuds) {
@@ -101,6 +83,30 @@ bool CopieLueInstallable(TModele& m, double code, int32_t nbNoeudsLus, int32_t n
 }
 
 }  // namespace
+
+void CopieNoeud(TNoeud& n, const TNoeud& lu) {
+  n.Nom = lu.Nom;
+  n.Population = lu.Population;
+  n.X = lu.X;
+  n.Y = lu.Y;
+  n.Z = lu.Z;
+  n.Code = lu.Code;
+}
+
+void RetireArcsDuCode(TModele& m, double code) {
+  int32_t j = 1;
+  while (j <= m.NbArcs) {
+    const TArc& a = m.Arcs[j];
+    if (a.dblCodeDe != code && a.dblCodeVers != code) {
+      ++j;
+    } else if (j == m.NbArcs) {
+      --m.NbArcs;
+      m.Arcs.resize(m.NbArcs + 1);
+    } else {
+      SupprimeArc(m, j);  // slot j now holds the former last arc: examine it again
+    }
+  }
+}
 
 bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArcsLus) {
   if (!CopieLueInstallable(m, code, nbNoeudsLus, nbArcsLus)) return false;

@@ -26,6 +26,8 @@
 #include "model/dialogues_graphe.h"
 #include "model/environnement.h"
 #include "model/etat_zekop.h"
+#include "model/etat_zooms.h"
+#include "display/etat_calage.h"
 #include "model/modes.h"
 #include "model/modes_noeuds.h"
 #include "model/options.h"
@@ -273,6 +275,10 @@ struct TModele {
   TDialoguesAffichage DialoguesAffichage;
   // ---- DXF exports: the export dialog, colour memory, segments, pieces ----
   TExportDXF ExportDXF;
+  // ---- Zoom sub-networks and their dialog ----
+  TEtatZooms Zooms;
+  // ---- Calibration of a background picture ----
+  TCalageImage CalageImage;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

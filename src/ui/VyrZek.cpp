@@ -51,8 +51,11 @@
 #include "ui/Statistiques.h"
 #include "ui/Reseaux.h"
 #include "ui/ZekOp.h"
+#include "ui/Zooms.h"
+#include "ui/image_fond.h"
 #include "model/reseaux_partiels.h"
 #include "model/zekop.h"
+#include "model/commandes_zooms.h"
 #include "indicators/commandes_nodalite.h"
 #include "indicators/commandes_circuite.h"
 #include "indicators/commandes_criteres.h"
@@ -359,6 +362,10 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesZekOp(m);
   reseaux_ = new TReseaux(m, this);
   zekOp_ = new TZekOp(m, this);
+  InstalleCommandesZooms(m);
+  new TZooms(m, this);
+  // The background pictures go under the window's two surfaces.
+  InstalleCommandeImageFond(m, *new TChargeurImageFondQt(surfaceIma_, surfaceImaVec_, this));
   InstalleCommandesNodalite(m);
   InstalleCommandesCircuite(m);
   // The costs dialog stays open beside the window and keeps its choices.

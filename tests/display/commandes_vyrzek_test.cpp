@@ -104,7 +104,6 @@ TEST_F(TFenetreCommandes, ZoomCurseurEtBoutonsPassentParLeRepartiteurDeLaBarre) 
 }
 
 TEST_F(TFenetreCommandes, UnElementSansCommandeNeFaitRien) {
-  EXPECT_FALSE(m.Commandes.Execute("menNodal"));
   EXPECT_FALSE(m.Commandes.Execute("menMultinodalInv"));
   EXPECT_TRUE(t.plateforme.messages.empty());
 }

@@ -133,7 +133,8 @@ TEST_F(TInitialisationTest, LesDixEspacesDansLOrdreAvecLeursNomsDeVingtCinqCarac
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(NbCaracteres(a.EspacesAffichage[i].Nom), 25u) << i;
     EXPECT_EQ(a.ListeDesEspaces[i - 1], a.EspacesAffichage[i].Nom) << i;
-    EXPECT_GE(a.EspacesAffichage[i].Coeff, 0.06f) << i;
+    // Down to a city centre a few kilometres wide.
+    EXPECT_GE(a.EspacesAffichage[i].Coeff, 0.01f) << i;
   }
   struct {
     int ligne;

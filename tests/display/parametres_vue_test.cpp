@@ -139,9 +139,9 @@ TEST(ParamAffichage, ChercheEspace) {
   TEspace e;
   e.Coeff = 99;
   ChercheEspace(t.m, "Zone de projet", e);
-  EXPECT_EQ(e.Coeff, 0.1f);
+  EXPECT_EQ(e.Coeff, 0.361f);
   ChercheEspace(t.m, "Inconnu", e);
-  EXPECT_EQ(e.Coeff, 0.1f);
+  EXPECT_EQ(e.Coeff, 0.361f);
 }
 
 constexpr double kPi = 3.141593;
@@ -233,14 +233,15 @@ TEST(Angles, ListeDesCentres) {
 
 namespace {
 
-// The spaces of the bundled region and département show every node of
-// their data set inside a picture of 440 x 410 pixels.
+// The spaces of the bundled region, département, urban area and city
+// centre show every node of their data inside a picture of 440 x 410 pixels.
 TEST(ParamAffichage, LesEspacesDesJeuxLivresLesMontrentEnEntier) {
   struct Cas {
     int ligne;
     const char* fichier;
   };
-  for (const Cas& c : {Cas{4, "n212rf.dat"}, Cas{5, "n321df.dat"}}) {
+  for (const Cas& c : {Cas{4, "n212rf.dat"}, Cas{5, "n321df.dat"}, Cas{6, "niv.n-1/ZoneZoom01/nZone01.dat"},
+                       Cas{7, "niv.n-1/ZoneZoom14/nZone14.dat"}}) {
     TVueTest t;
     t.dialogue = [&] {
       ParamAffichage_ListeDesEspaces_Click(t.m, t.m.Affichage.ListeDesEspaces[c.ligne - 1]);
@@ -257,7 +258,7 @@ TEST(ParamAffichage, LesEspacesDesJeuxLivresLesMontrentEnEntier) {
       if (col.Champ(81, 8).empty()) continue;
       t.Noeud(static_cast<float>(Val(col.Champ(72, 8))), static_cast<float>(Val(col.Champ(81, 8))));
     }
-    ASSERT_GT(t.m.NbNoeuds, 200);
+    ASSERT_GT(t.m.NbNoeuds, 50);
     AppliqueParamAffichage(t.m);
     for (int32_t i = 1; i <= t.m.NbNoeuds; ++i) {
       EXPECT_GE(t.N(i).XEcran, 0) << c.fichier << " " << i;

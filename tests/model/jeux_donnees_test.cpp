@@ -146,7 +146,7 @@ TEST(JeuxDonnees, LesScriptsRedonnentLesFichiersLivresEtLeVerificateurLesAccepte
   fs::create_directories(d / "noeuds");
   fs::create_directories(d / "arcs");
   const std::string outils = kDonnees + "/tools/";
-  for (const char* script : {"genere_reseau_europe.py", "genere_jeux_donnees.py"}) {
+  for (const char* script : {"genere_reseau_europe.py", "genere_jeux_donnees.py", "genere_zooms.py"}) {
     const std::string commande = "/usr/bin/python3 -B '" + outils + script + "' '" + d.Chemin() + "' >/dev/null";
     ASSERT_EQ(std::system(commande.c_str()), 0) << script;
   }
@@ -160,6 +160,41 @@ TEST(JeuxDonnees, LesScriptsRedonnentLesFichiersLivresEtLeVerificateurLesAccepte
                                    "' " + std::to_string(f.nbNoeuds) + " >/dev/null";
       EXPECT_EQ(std::system(commande.c_str()), 0) << arcs;
     }
+
+  // Each zoom sub-network against the graphs it splices into.
+  struct Zoom {
+    const char* dossier;
+    const char* bases;
+  };
+  const std::string n = kDonnees + "/noeuds/";
+  const Zoom zooms[] = {
+      {"ZoneZoom01", "n508pf.dat,niv.n-1/ZoneZoom04/nZone04.dat"},
+      {"ZoneZoom02", "n212rf.dat"},
+      {"ZoneZoom03ZI", "n238rf.dat"},
+      {"ZoneZoom04", "n508pf.dat"},
+      {"ZoneZoom05", "n157eu.dat"},
+      {"ZoneZoom06", "n212rf.dat"},
+      {"ZoneZoom07ZI", "n238rf.dat"},
+      // The link between two areas is carried by the later zoom's file.
+      {"ZoneZoom10", "n212rf.dat,niv.n-1/ZoneZoom02/nZone02.dat"},
+      {"ZoneZoom11ZI", "n238rf.dat,niv.n-1/ZoneZoom03ZI/nZone03ZI.dat"},
+      {"ZoneZoom12", "n508pf.dat"},
+      {"ZoneZoom14", "n508pf.dat,niv.n-1/ZoneZoom04/nZone04.dat,niv.n-1/ZoneZoom01/nZone01.dat"},
+  };
+  for (const Zoom& z : zooms) {
+    std::string bases, virgule;
+    for (std::string reste = z.bases; !reste.empty();) {
+      const std::size_t i = reste.find(',');
+      bases += virgule + n + reste.substr(0, i);
+      virgule = ",";
+      reste = i == std::string::npos ? "" : reste.substr(i + 1);
+    }
+    const std::string d = std::string(z.dossier), fin = d.substr(8) + ".dat";
+    const std::string commande = "/usr/bin/python3 -B '" + outils + "verifie_reseau.py' --zoom '" + bases + "' '" + n +
+                                 "niv.n-1/" + d + "/nZone" + fin + "' '" + kDonnees + "/arcs/niv.n-1/" + d + "/aZone" +
+                                 fin + "' >/dev/null";
+    EXPECT_EQ(std::system(commande.c_str()), 0) << z.dossier;
+  }
 }
 
 }  // namespace

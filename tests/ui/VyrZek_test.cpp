@@ -315,7 +315,6 @@ TEST(VyrZek, InitialisationDeLAffichageSurLaFenetre) {
 TEST(VyrZek, UnClicSurUnElementSansCommandeNeFaitRien) {
   VyrZek f;
   f.Action("menMultinodalInv")->trigger();
-  f.Action("menNodal")->trigger();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -87,6 +87,19 @@ void TSurfaceQt::Texte(double x, double y, const std::string& texte) {
 
 void TSurfaceQt::Efface(TCouleur fond) {
   image_.fill(Qc(fond));
+  if (!fond_.isNull()) {
+    QPainter p(&image_);
+    p.drawImage(0, 0, fond_);
+  }
+  Modifiee();
+}
+
+void TSurfaceQt::FixeFond(const QImage& fond) {
+  fond_ = fond.convertToFormat(QImage::Format_RGB32);
+  Redimensionne(fond_.width(), fond_.height());
+  QPainter p(&image_);
+  p.drawImage(0, 0, fond_);
+  p.end();
   Modifiee();
 }
 

@@ -13,6 +13,9 @@ class TSurfaceQt : public TSurface, public TSurfaceStyleTrait {
   TSurfaceQt(int largeur, int hauteur);
   void Redimensionne(int largeur, int hauteur);
   const QImage& Image() const { return image_; }
+  // A picture laid under the drawing: clearing paints it back, as a picture
+  // box keeps its picture under what is drawn on it.
+  void FixeFond(const QImage& fond);
   // Called after every change of the image, so the widget showing it repaints.
   std::function<void()> surModification;
 
@@ -46,6 +49,7 @@ class TSurfaceQt : public TSurface, public TSurfaceStyleTrait {
     if (surModification) surModification();
   }
   QImage image_;
+  QImage fond_;
   TCouleur couleur_ = 0;
   int epaisseur_ = 1;
   TCouleur remplissage_ = 0;
