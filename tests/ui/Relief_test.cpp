@@ -115,7 +115,6 @@ TEST(ReliefFenetre, TraceLeReliefMontreLesTeintesDeLaPalette) {
   QApplication::processEvents();
   TImageSurface* image = f.Ima()->isVisible() ? f.Ima() : f.ImaVec();
   const QImage pixels = image->grab().toImage();
-  pixels.save(QDir::currentPath() + QStringLiteral("/relief_palette_1.png"));
   // The dark greens of palette 1, one per shading class.
   const QColor verts[] = {{79, 119, 53},   {96, 145, 65},   {102, 153, 69},  {119, 179, 80},  {124, 187, 84},
                           {153, 230, 103}, {170, 255, 115}, {176, 255, 119}, {204, 255, 138}, {198, 255, 150}};

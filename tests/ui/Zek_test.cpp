@@ -21,15 +21,6 @@
 
 namespace {
 
-// Zek's items that run a main window's command not registered yet: they
-// do nothing until their subsystem lands, and then run it.
-const std::set<std::string> kCommandesPasEncoreConstruites = {
-    "menEditionFichGravit",
-    "menMultinodal",
-    "menNodal",
-    "menNodalInv",
-};
-
 TEST(ZekQt, FaitCacheAuPremierRemplissageEtJamaisMontre) {
   TDossierTemporaire dossier;
   VyrZek f;
@@ -57,7 +48,7 @@ TEST(ZekQt, ElementsBranchesSurLesCommandes) {
   for (const TElementMenu& e : ArbreMenusZek()) {
     ASSERT_NE(zek->Action(e.Nom), nullptr) << e.Nom;
     const TRouteZek route = RouteMenuZek(e.Nom);
-    if (route == TRouteZek::VyrZek && !kCommandesPasEncoreConstruites.count(e.Nom)) {
+    if (route == TRouteZek::VyrZek) {
       EXPECT_TRUE(m.Commandes.Existe(e.Nom)) << "the main window's command of " << e.Nom;
     } else if (route == TRouteZek::Zek) {
       EXPECT_TRUE(m.Commandes.Existe(NomZek(e.Nom))) << e.Nom;
