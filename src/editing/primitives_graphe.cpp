@@ -15,6 +15,11 @@ const char* const kMessageIndices = "Implémente les indices des arcs...";
 // agrees with ==.
 double CleCode(double code) { return code + 0.0; }
 
+void TexteConnexion(TModele& m, int32_t nbArcs, int32_t connectes) {
+  m.Plateforme.TextePanneau(5, connectes == nbArcs ? std::string("Aucun arc déconnecté")
+                                                   : StrDouble(nbArcs - connectes) + " arcs déconnectés");
+}
+
 }  // namespace
 
 void DeplaceChampsArc(TArc& d, const TArc& s) {
@@ -122,6 +127,11 @@ void ImplementeIndicesArcs(TModele& m) {
     }
   }
   AfficheProgression(m, m.NbArcs, m.NbArcs, kMessageIndices);
-  m.Plateforme.TextePanneau(5, connectes == m.NbArcs ? std::string("Aucun arc déconnecté")
-                                                     : StrDouble(m.NbArcs - connectes) + " arcs déconnectés");
+  TexteConnexion(m, m.NbArcs, connectes);
+}
+
+void RapporteIndicesArcs(TModele& m, int32_t nbArcs, int32_t connectes) {
+  AfficheProgression(m, nbArcs, 0, kMessageIndices);
+  AfficheProgression(m, nbArcs, nbArcs, kMessageIndices);
+  TexteConnexion(m, nbArcs, connectes);
 }

@@ -32,3 +32,7 @@ void RemplaceCodeNoeudDansArcs(TModele& m, double ancien, double nouveau);
 // Every arc's end indices from the node codes (0 and 0 when an end is
 // missing), with the count of disconnected arcs in status panel 5.
 void ImplementeIndicesArcs(TModele& m);
+// What that pass shows over `nbArcs` arcs of which `connectes` found both
+// ends, for a caller that knows the outcome without the pass: its progress
+// from start to end, then the count in panel 5.
+void RapporteIndicesArcs(TModele& m, int32_t nbArcs, int32_t connectes);

@@ -72,7 +72,6 @@ bool AjouteArcsDirects(TModele& m, const std::vector<TArcDirect>& directs) {
 // appended, and move when their arrival is brought earlier.
 class TIndexArrivees {
  public:
-  static uint32_t Cle(const TArc& a) { return Cle(a.IndiceVers, a.HeureArrivee); }
   static uint32_t Cle(int16_t vers, int16_t arrivee) {
     return static_cast<uint32_t>(static_cast<uint16_t>(vers)) << 16 | static_cast<uint16_t>(arrivee);
   }
@@ -97,19 +96,77 @@ class TIndexArrivees {
   std::unordered_map<uint32_t, std::vector<int32_t>> listes_;
 };
 
-// A direct arc's train, origin, destination and departure.
-struct TCleDirect {
-  int32_t numero;
-  int16_t de, vers, depart;
-  bool operator==(const TCleDirect&) const = default;
+// The first direct arc of each (train, origin, destination, departure), in
+// an open table: the look-up runs once per join tried, several times per
+// direct arc made.
+class TPremiersDirects {
+ public:
+  TPremiersDirects() { Agrandit(1 << 12); }
+  // The direct arc's number in the development; -1 when there is none.
+  int32_t Cherche(int32_t numero, int16_t de, int16_t vers, int16_t depart) const {
+    const TCle cle = Cle(numero, de, vers, depart);
+    for (std::size_t p = Place(cle);; p = (p + 1) & masque_) {
+      const TCase& c = cases_[p];
+      if (c.valeur < 0) return -1;
+      if (c.cle == cle) return c.valeur;
+    }
+  }
+  // Keeps the first arc of a key.
+  void Ajoute(int32_t numero, int16_t de, int16_t vers, int16_t depart, int32_t valeur) {
+    if (2 * (nb_ + 1) > cases_.size()) Agrandit(2 * cases_.size());
+    if (Place(Cle(numero, de, vers, depart), valeur)) ++nb_;
+  }
+
+ private:
+  struct TCle {
+    uint64_t haut;  // train and departure
+    uint32_t bas;   // origin and destination
+    bool operator==(const TCle&) const = default;
+  };
+  struct TCase {
+    TCle cle{};
+    int32_t valeur = -1;
+  };
+  static TCle Cle(int32_t numero, int16_t de, int16_t vers, int16_t depart) {
+    return {static_cast<uint64_t>(static_cast<uint32_t>(numero)) << 16 | static_cast<uint16_t>(depart),
+            static_cast<uint32_t>(static_cast<uint16_t>(de)) << 16 | static_cast<uint16_t>(vers)};
+  }
+  std::size_t Place(const TCle& c) const {
+    uint64_t h = c.haut * 0x9E3779B97F4A7C15ull ^ (c.bas + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h) & masque_;
+  }
+  bool Place(const TCle& cle, int32_t valeur) {
+    for (std::size_t p = Place(cle);; p = (p + 1) & masque_) {
+      TCase& c = cases_[p];
+      if (c.valeur < 0) {
+        c = TCase{cle, valeur};
+        return true;
+      }
+      if (c.cle == cle) return false;
+    }
+  }
+  void Agrandit(std::size_t taille) {
+    std::vector<TCase> anciennes(taille);
+    anciennes.swap(cases_);
+    masque_ = taille - 1;
+    for (const TCase& c : anciennes)
+      if (c.valeur >= 0) Place(c.cle, c.valeur);
+  }
+
+  std::vector<TCase> cases_;
+  std::size_t masque_ = 0;
+  std::size_t nb_ = 0;
 };
 
-struct THacheCleDirect {
-  std::size_t operator()(const TCleDirect& c) const {
-    const uint64_t a = static_cast<uint32_t>(c.numero) | static_cast<uint64_t>(static_cast<uint16_t>(c.depart)) << 32;
-    const uint64_t b = static_cast<uint16_t>(c.de) | static_cast<uint32_t>(static_cast<uint16_t>(c.vers)) << 16;
-    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full));
-  }
+// What the joins read of a leg, working arc or direct arc: a fraction of a
+// whole arc, so that the growing array stays small.
+struct TJambe {
+  double codeDe, codeVers;
+  float longueur, temps;
+  int32_t numero, capacite;
+  int16_t de, vers, depart, arrivee, mode;
+  bool joignable;
 };
 
 // Legs i then a, joined where i arrives at the minute a leaves. Every leg a
@@ -118,60 +175,62 @@ struct THacheCleDirect {
 std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
   const int32_t n0 = m.NbArcs;
   const int16_t modeDirect = m.ModeAutorail75().Code;
+  const bool directJoignable = EstModeHoraireDeveloppable(m, modeDirect);
   std::set<TCleArc> presents = ArcsDirectsPresents(m, modeDirect);
   // The working arcs then the direct arcs so far, in the order the joins
   // see them; the direct arcs are joined in their turn.
-  std::vector<TArc> arcs(m.Arcs.begin(), m.Arcs.begin() + n0 + 1);
+  std::vector<TJambe> jambes;
+  jambes.reserve(2 * static_cast<std::size_t>(n0) + 1);
+  jambes.push_back(TJambe{});
+  for (int32_t i = 1; i <= n0; ++i) {
+    const TArc& a = m.Arcs[i];
+    jambes.push_back(TJambe{a.dblCodeDe, a.dblCodeVers, a.Longueur, a.Temps, a.NumeroLigne, a.Capacite, a.IndiceDe,
+                            a.IndiceVers, a.HeureDepart, a.HeureArrivee, a.Mode,
+                            EstModeHoraireDeveloppable(m, a.Mode) && EstHoraire(a)});
+  }
   std::vector<TArcDirect> directs;
-  auto joignable = [&](const TArc& a) { return EstModeHoraireDeveloppable(m, a.Mode) && EstHoraire(a); };
   TIndexArrivees arrivees;
   for (int32_t i = 1; i <= n0; ++i)
-    if (joignable(arcs[i])) arrivees.Ajoute(TIndexArrivees::Cle(arcs[i]), i);
-  // The first direct arc of each (train, origin, destination, departure).
-  std::unordered_map<TCleDirect, std::size_t, THacheCleDirect> premiers;
+    if (jambes[i].joignable) arrivees.Ajoute(TIndexArrivees::Cle(jambes[i].vers, jambes[i].arrivee), i);
+  TPremiersDirects premiers;
   TMode mode;
-  for (int32_t a = 1; a < static_cast<int32_t>(arcs.size()); ++a) {
-    if (a % 1024 == 1) AfficheProgression(m, static_cast<double>(arcs.size()) - 1, a, "Développe les HorairesArcs...");
-    if (!joignable(arcs[a])) continue;
+  for (int32_t a = 1; a < static_cast<int32_t>(jambes.size()); ++a) {
+    if (a % 1024 == 1) AfficheProgression(m, static_cast<double>(jambes.size()) - 1, a, "Développe les HorairesArcs...");
+    if (!jambes[a].joignable) continue;
     // Copies: the joins below append to the array.
-    const TArc A = arcs[a];
-    const int32_t fin = static_cast<int32_t>(arcs.size()) - 1;
-    const uint32_t cle = TIndexArrivees::Cle(A.IndiceDe, A.HeureDepart);
+    const TJambe A = jambes[a];
+    const int32_t fin = static_cast<int32_t>(jambes.size()) - 1;
+    const uint32_t cle = TIndexArrivees::Cle(A.de, A.depart);
     for (int32_t i = arrivees.Suivant(cle, 0); i != 0 && i <= fin; i = arrivees.Suivant(cle, i)) {
-      const TArc& I = arcs[i];  // not read once the join is appended
-      if (I.NumeroLigne != A.NumeroLigne || I.IndiceDe == A.IndiceVers) continue;
-      const auto premier = premiers.find(TCleDirect{I.NumeroLigne, I.IndiceDe, A.IndiceVers, I.HeureDepart});
-      if (premier != premiers.end()) {
-        TArcDirect& d = directs[premier->second];
-        if (A.HeureArrivee < d.arrivee) {
-          const int32_t position = n0 + 1 + static_cast<int32_t>(premier->second);
-          TArc& direct = arcs[position];
-          if (joignable(direct)) arrivees.Retire(TIndexArrivees::Cle(direct), position);
-          d.arrivee = direct.HeureArrivee = A.HeureArrivee;
-          if (joignable(direct)) arrivees.Ajoute(TIndexArrivees::Cle(direct), position);
+      const TJambe I = jambes[i];
+      if (I.numero != A.numero || I.de == A.vers) continue;
+      const int32_t premier = premiers.Cherche(I.numero, I.de, A.vers, I.depart);
+      if (premier >= 0) {
+        TArcDirect& d = directs[static_cast<std::size_t>(premier)];
+        if (A.arrivee < d.arrivee) {
+          const int32_t position = n0 + 1 + premier;
+          TJambe& direct = jambes[static_cast<std::size_t>(position)];
+          if (direct.joignable) arrivees.Retire(TIndexArrivees::Cle(direct.vers, direct.arrivee), position);
+          d.arrivee = direct.arrivee = A.arrivee;
+          direct.joignable = directJoignable && direct.depart + direct.arrivee != 0;
+          if (direct.joignable) arrivees.Ajoute(TIndexArrivees::Cle(direct.vers, direct.arrivee), position);
         }
         continue;
       }
-      ChercheModeParCode(m, A.Mode, mode);
-      TArcDirect d{CodeNoeud(m, I.IndiceDe, I.dblCodeDe), CodeNoeud(m, A.IndiceVers, A.dblCodeVers), I.IndiceDe,
-                   A.IndiceVers, double(I.Longueur) + A.Longueur, double(I.Temps) + A.Temps, I.HeureDepart,
-                   A.HeureArrivee, I.NumeroLigne, I.Capacite, mode.Vitesse, mode.VitesseMax};
+      if (mode.Code != A.mode) ChercheModeParCode(m, A.mode, mode);
+      TArcDirect d{CodeNoeud(m, I.de, I.codeDe), CodeNoeud(m, A.vers, A.codeVers), I.de,
+                   A.vers, double(I.longueur) + A.longueur, double(I.temps) + A.temps, I.depart,
+                   A.arrivee, I.numero, I.capacite, mode.Vitesse, mode.VitesseMax};
       if (!presents.emplace(d.codeDe, d.codeVers, d.depart, d.arrivee, d.numero).second) continue;
-      TArc direct;
-      direct.dblCodeDe = d.codeDe;
-      direct.dblCodeVers = d.codeVers;
-      direct.IndiceDe = d.indiceDe;
-      direct.IndiceVers = d.indiceVers;
-      direct.Mode = modeDirect;
-      direct.Longueur = static_cast<float>(d.longueur);
-      direct.Temps = static_cast<float>(d.temps);
-      direct.HeureDepart = d.depart;
-      direct.HeureArrivee = d.arrivee;
-      direct.NumeroLigne = d.numero;
-      premiers.try_emplace(TCleDirect{d.numero, d.indiceDe, d.indiceVers, d.depart}, directs.size());
+      // A direct arc carries no capacity among the legs it is joined with.
+      const TJambe direct{d.codeDe, d.codeVers, static_cast<float>(d.longueur), static_cast<float>(d.temps),
+                          d.numero, 0, d.indiceDe, d.indiceVers, d.depart, d.arrivee, modeDirect,
+                          directJoignable && d.depart + d.arrivee != 0};
+      premiers.Ajoute(d.numero, d.indiceDe, d.indiceVers, d.depart, static_cast<int32_t>(directs.size()));
       directs.push_back(d);
-      arcs.push_back(direct);
-      if (joignable(direct)) arrivees.Ajoute(TIndexArrivees::Cle(direct), static_cast<int32_t>(arcs.size()) - 1);
+      jambes.push_back(direct);
+      if (direct.joignable)
+        arrivees.Ajoute(TIndexArrivees::Cle(direct.vers, direct.arrivee), static_cast<int32_t>(jambes.size()) - 1);
     }
   }
   return directs;

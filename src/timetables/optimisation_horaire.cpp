@@ -1,10 +1,12 @@
 #include "timetables/optimisation_horaire.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "display/vue.h"
 #include "editing/elimination.h"
+#include "editing/elimination_groupee.h"
 #include "editing/primitives_graphe.h"
 #include "model/classes_modes.h"
 #include "model/modele.h"
@@ -126,28 +128,41 @@ void OptimiseHoraires(TModele& m) {
                                            TBoutons::OuiNon, TIcone::Aucune,
                                            "Elimination d'un noeud") != TReponse::Non;
   TPassages passages(m, m.ModeAutorail75().Code);
+  // Nothing is drawn meanwhile, so the arrays may be compacted once at the
+  // end; a code shared by two nodes makes each removal the plain one.
+  std::optional<TEliminationGroupee> groupee;
+  if (TEliminationGroupee::Possible(m)) groupee.emplace(m);
   bool elimine = false;
-  // Removing a node moves the later ones down one index: n walks the
-  // current indices, `origine` the indices the optimisation started with.
+  // Removing a node at once moves the later ones down one index: n walks
+  // the current indices, `origine` the indices the optimisation started
+  // with, which the grouped removal keeps until its end.
   int32_t n = 1;
   for (int32_t origine = 1, nbOrigine = m.NbNoeuds; origine <= nbOrigine; ++origine) {
-    const std::string nom = TexteFixe(m.Noeuds[n].Nom, 50);
+    const int32_t ici = groupee ? origine : n;
+    const std::string nom = TexteFixe(m.Noeuds[ici].Nom, 50);
     m.Plateforme.TextePanneau(5, "Examine " + nom);
     if (passages.DePassage(origine)) {
       m.Message = "Etes-vous d'accord pour éliminer le noeud " + nom + " ?";
       if (!demande || m.Plateforme.MsgBox(m.Message, TBoutons::OuiNon, TIcone::Aucune, "Elimination d'un noeud") ==
                           TReponse::Oui) {
         passages.Retire(origine);
-        ElimineNoeud(m, m.Noeuds[n].Code);
-        ImplementeIndicesArcs(m);
+        if (groupee) {
+          groupee->Elimine(origine);
+        } else {
+          ElimineNoeud(m, m.Noeuds[n].Code);
+          ImplementeIndicesArcs(m);
+        }
         elimine = true;
-        m.Plateforme.TextePanneau(1, TexteGeneral(m.NbNoeuds, false) + " noeuds ");
-        m.Plateforme.TextePanneau(2, TexteGeneral(m.NbArcs, false) + " arcs ");
+        const int32_t nbNoeuds = groupee ? groupee->NbNoeuds() : m.NbNoeuds;
+        const int32_t nbArcs = groupee ? groupee->NbArcs() : m.NbArcs;
+        m.Plateforme.TextePanneau(1, TexteGeneral(nbNoeuds, false) + " noeuds ");
+        m.Plateforme.TextePanneau(2, TexteGeneral(nbArcs, false) + " arcs ");
         continue;
       }
     }
     ++n;
   }
+  if (groupee) groupee->Termine();
   m.Eliminations.SansMessageElimNoeud = false;
   if (elimine) {
     // Nothing is drawn meanwhile: the view chain once, at the end.

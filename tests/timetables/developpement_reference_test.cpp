@@ -98,7 +98,7 @@ struct THoraires : TGrapheTest {
 // Runs of legs that follow each other minute to minute, some coming back
 // to a stop they served, some across midnight, some by bus (not
 // developed), legs of different runs meeting at a station at the same
-// minute, and permanent arcs carrying flows.
+// minute, each leg with its capacity, and permanent arcs carrying flows.
 void Genere(THoraires& t, std::mt19937& alea, int nbNoeuds, int nbCourses) {
   std::uniform_int_distribution<int> noeud(1, nbNoeuds), cent(0, 99), duree(1, 25), longueur(2, 6);
   const int16_t modes[] = {4, 4, 3, 41, 811};
@@ -112,7 +112,8 @@ void Genere(THoraires& t, std::mt19937& alea, int nbNoeuds, int nbCourses) {
       if (vers == de) vers = de % nbNoeuds + 1;
       int16_t arrivee = static_cast<int16_t>(heure + duree(alea));
       if (arrivee >= 1440) arrivee = static_cast<int16_t>(arrivee - 1440);
-      t.Arc(de, vers, mode, heure, arrivee);
+      const int32_t a = t.Arc(de, vers, mode, heure, arrivee);
+      t.m.Arcs[a].Capacite = 100 + cent(alea);
       de = vers;
       heure = arrivee;
     }
@@ -151,6 +152,8 @@ TEST(DeveloppementBoutABoutReference, IdentiqueAuxBouclesSimples) {
       ASSERT_EQ(a.HeureDepart, b.HeureDepart) << k;
       ASSERT_EQ(a.HeureArrivee, b.HeureArrivee) << k;
       ASSERT_EQ(a.NumeroLigne, b.NumeroLigne) << k;
+      ASSERT_EQ(a.Capacite, b.Capacite) << k;
+      ASSERT_EQ(a.VitesseMax, b.VitesseMax) << k;
       ASSERT_EQ(std::bit_cast<uint32_t>(a.Longueur), std::bit_cast<uint32_t>(b.Longueur)) << k;
       ASSERT_EQ(std::bit_cast<uint32_t>(a.Temps), std::bit_cast<uint32_t>(b.Temps)) << k;
       ASSERT_EQ(std::bit_cast<uint32_t>(a.Vitesse), std::bit_cast<uint32_t>(b.Vitesse)) << k;
