@@ -101,7 +101,8 @@ class TIndexArrivees {
 // direct arc made.
 class TPremiersDirects {
  public:
-  TPremiersDirects() { Agrandit(1 << 12); }
+  // Small at first, so that small graphs also go through its growth.
+  TPremiersDirects() { Agrandit(16); }
   // The direct arc's number in the development; -1 when there is none.
   int32_t Cherche(int32_t numero, int16_t de, int16_t vers, int16_t depart) const {
     const TCle cle = Cle(numero, de, vers, depart);
