@@ -12,6 +12,8 @@
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/dijkstra_traces.h"
 #include "timetable_paths/enregistrements_chemins.h"
+#include "timetable_paths/etoile_rapide.h"
+#include "model/classes_modes.h"
 #include "timetable_paths/reseau_horaire.h"
 
 namespace {
@@ -34,8 +36,9 @@ enum class TRecherche { Depuis, Vers, Multicritere };
 // arrays after each search, then the records and slots of the whole run.
 std::vector<TInstantane> Lance(TModele& m, TForme forme, TRecherche r, int16_t heure) {
   std::vector<TInstantane> etats;
-  if (r == TRecherche::Vers) PrepareDijkstraArrivee(m);
-  else PrepareDijkstra(m);
+  const bool etoileSimple = forme == TForme::Simple;
+  if (r == TRecherche::Vers) PrepareDijkstraArrivee(m, etoileSimple);
+  else PrepareDijkstra(m, etoileSimple);
   for (int32_t s = 1; s <= m.NbNoeuds; ++s) {
     const bool simple = forme == TForme::Simple;
     switch (r) {
@@ -104,6 +107,7 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
     TModeleTest a, b;
     const std::mt19937 graine(alea());
     for (TModeleTest* t : {&a, &b}) {
+      const bool etoileSimple = t == &a;
       std::mt19937 g = graine;
       ReseauAleatoire(t->m, g, 14);
       if (depasse) {
@@ -114,7 +118,7 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
       t->m.Options.AlgoDijkstra = recherche != TRecherche::Multicritere;
       t->m.Options.AlgoDijkstraMulticritère = recherche == TRecherche::Multicritere;
       const bool vers = recherche == TRecherche::Vers;
-      ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m) : PrepareDijkstra(t->m));
+      ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m, etoileSimple) : PrepareDijkstra(t->m, etoileSimple));
     }
     const TSensRecherche sens = recherche == TRecherche::Vers ? TSensRecherche::VersNoeud : TSensRecherche::DepuisNoeud;
     const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, heure, sens, true);
@@ -148,23 +152,34 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
   }
 }
 
-// The existence tests read the star when it is the direction's and the
-// graph's; they answer as the scan of every arc.
-TEST(DijkstraRapide, TestsDExistenceSurLEtoile) {
+// The star of one pass over the arcs is the plain one's, and the existence
+// tests of the runs over all nodes, which read it, answer as the scan of
+// every arc.
+TEST(DijkstraRapide, EtoileEtTestsDExistence) {
   std::mt19937 alea(7);
   for (int essai = 0; essai < 100; ++essai) {
     TModeleTest t;
     ReseauAleatoire(t.m, alea);
     const auto heure = static_cast<int16_t>(470 + alea() % 60);
     for (const bool arrivee : {false, true}) {
-      arrivee ? PrepareDijkstraArrivee(t.m) : PrepareDijkstra(t.m);
-      std::vector<bool> etoile, parcours;
-      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n)
-        etoile.push_back(arrivee ? ExisteArriveeAuNoeud(t.m, n, heure) : ExisteDepartDuNoeud(t.m, n, heure));
-      t.m.CheminsHoraires.SensEtoile = TSensRecherche::Aucune;
-      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n)
+      auto prepare = [&](bool simple) {
+        t.m.CheminsHoraires.EtoileConstruite = false;
+        ASSERT_TRUE(arrivee ? PrepareDijkstraArrivee(t.m, simple) : PrepareDijkstra(t.m, simple));
+      };
+      prepare(true);
+      const auto debuts = t.m.TablesHoraires.DebutArcsNoeud;
+      const auto arcs = t.m.CheminsHoraires.ArcsNoeuds;
+      prepare(false);
+      EXPECT_EQ(t.m.TablesHoraires.DebutArcsNoeud, debuts) << "trial " << essai;
+      EXPECT_EQ(t.m.CheminsHoraires.ArcsNoeuds, arcs) << "trial " << essai;
+      const TReglesModes regles(t.m);
+      const TEtoileRapide etoile(t.m, regles);
+      std::vector<bool> surEtoile, parcours;
+      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n) {
+        surEtoile.push_back(arrivee ? etoile.ExisteArrivee(regles, n, heure) : etoile.ExisteDepart(regles, n, heure));
         parcours.push_back(arrivee ? ExisteArriveeAuNoeud(t.m, n, heure) : ExisteDepartDuNoeud(t.m, n, heure));
-      EXPECT_EQ(etoile, parcours) << "trial " << essai;
+      }
+      EXPECT_EQ(surEtoile, parcours) << "trial " << essai;
     }
   }
 }
