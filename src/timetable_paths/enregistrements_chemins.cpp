@@ -5,6 +5,7 @@
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
+#include "paths/pages_memoire.h"
 #include "platform/texte.h"
 
 const char* const kMessageDepassementHeures =
@@ -64,6 +65,8 @@ bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nb) {
     pool.assign(taille, TEnregistrementChemin{});
   } else {
     std::vector<TEnregistrementChemin>().swap(pool);
+    pool.reserve(taille);
+    PrepareBlocAEcrire(pool.data(), taille * sizeof(TEnregistrementChemin));
     pool.resize(taille);
   }
   h.EnregistrementsChemins[1] = EnregistrementSansChemin();

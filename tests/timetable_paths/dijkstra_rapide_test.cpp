@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/graphe.h"
@@ -95,7 +97,8 @@ TEST(DijkstraRapide, MemesResultatsQueLaFormeSimple) {
 // slots, the model left with the same search, the same progress and
 // messages. Some trials add a walk long enough to leave the 16-bit times
 // from their reference time, so that the run stops at the same origin and
-// keeps nothing.
+// keeps nothing; others run a second time without preparing again, so that
+// the tracings extend the records of the first run and number after them.
 TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
   std::mt19937 alea(1412);
   for (int essai = 0; essai < 240; ++essai) {
@@ -121,9 +124,14 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
       ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m, etoileSimple) : PrepareDijkstra(t->m, etoileSimple));
     }
     const TSensRecherche sens = recherche == TRecherche::Vers ? TSensRecherche::VersNoeud : TSensRecherche::DepuisNoeud;
-    const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, heure, sens, true);
-    const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, heure, fils)
-                                                             : CalculeDijkstraDepuisTousNoeuds(b.m, heure, fils);
+    auto lance = [&](int16_t h) {
+      const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, h, sens, true);
+      const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, h, fils)
+                                                               : CalculeDijkstraDepuisTousNoeuds(b.m, h, fils);
+      return std::pair{simple, parallele};
+    };
+    auto [simple, parallele] = lance(heure);
+    if (!depasse && essai % 5 == 4) std::tie(simple, parallele) = lance(static_cast<int16_t>(heure + 7));
     const std::string cas = "trial " + std::to_string(essai);
     EXPECT_EQ(simple, parallele) << cas;
     const auto& ha = a.m.CheminsHoraires;
