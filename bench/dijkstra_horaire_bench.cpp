@@ -1,7 +1,7 @@
 // Times the timetable Dijkstra runs over all nodes (from every node at
 // 08:00, to every node at 09:00) on generated timetable networks, threaded
 // and on one thread, and the plain form against the program's form on the
-// smallest one.
+// smallest one, once on a fresh model and again on a model already run.
 //
 //   dijkstra_horaire_bench [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -40,6 +40,7 @@ void TousNoeuds(benchmark::State& etat, Lance&& lance) {
   GenereReseauHoraire(m, t.gares, t.lignes);
   for (auto _ : etat) benchmark::DoNotOptimize(lance(m));
   etat.counters["arcs"] = m.NbArcs;
+  etat.counters["chemins"] = m.CheminsHoraires.DernierEnregistrementChemin - 2;
   AffichePic(etat);
 }
 
@@ -55,15 +56,35 @@ void BM_VersTousNoeuds(benchmark::State& etat) {
   });
 }
 
-// The plain searches of every node, as the Parts scan the candidate list.
+// The plain procedures of every node, as the Parts write them: the star
+// scanned from every arc for every node, the existence tests over every
+// arc, the candidate list scanned.
 void BM_DepuisTousNoeudsSimple(benchmark::State& etat) {
   TPlateformeMuette p;
   TModele m(p);
   InitialiseModes(m);
   GenereReseauHoraire(m, 300, 15);
   for (auto _ : etat)
-    benchmark::DoNotOptimize(PrepareDijkstra(m) &&
+    benchmark::DoNotOptimize(PrepareDijkstra(m, true) &&
                              CalculeDijkstraTousNoeudsEnSerie(m, 480, TSensRecherche::DepuisNoeud, true));
+}
+
+// The same model prepared and run again, as at every reference time of an
+// interval run: the storage of the run before is there. Argument: -1 the
+// plain procedures, otherwise the threads as above.
+void BM_RepriseDepuisTousNoeuds(benchmark::State& etat) {
+  TPlateformeMuette p;
+  TModele m(p);
+  InitialiseModes(m);
+  GenereReseauHoraire(m, 300, 15);
+  const auto fils = static_cast<int>(etat.range(0));
+  auto lance = [&] {
+    return PrepareDijkstra(m, fils < 0) &&
+           (fils < 0 ? CalculeDijkstraTousNoeudsEnSerie(m, 480, TSensRecherche::DepuisNoeud, true)
+                     : CalculeDijkstraDepuisTousNoeuds(m, 480, fils));
+  };
+  lance();
+  for (auto _ : etat) benchmark::DoNotOptimize(lance());
 }
 
 }  // namespace
@@ -72,6 +93,7 @@ void BM_DepuisTousNoeudsSimple(benchmark::State& etat) {
 // what the threads gain).
 BENCHMARK(BM_DepuisTousNoeuds)
     ->ArgsProduct({{0, 1, 2, 3}, {0}})
+    ->Args({0, 1})
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -81,4 +103,13 @@ BENCHMARK(BM_VersTousNoeuds)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_DepuisTousNoeudsSimple)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Wall time, then the processor time of every thread: on a loaded machine
+// the second tells the work apart from the waiting.
+BENCHMARK(BM_RepriseDepuisTousNoeuds)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RepriseDepuisTousNoeuds)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->MeasureProcessCPUTime();
 BENCHMARK_MAIN();

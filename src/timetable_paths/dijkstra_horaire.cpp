@@ -11,12 +11,13 @@
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/dijkstra_traces.h"
 #include "timetable_paths/enregistrements_chemins.h"
+#include "timetable_paths/etoile_rapide.h"
 
 namespace {
 
 constexpr int32_t kNonAtteint = -1;
 
-bool MemeTrain(const TArc& a, const TArc& b) { return a.NumeroLigne != 0 && a.NumeroLigne == b.NumeroLigne; }
+bool MemeTrain(int32_t a, int32_t b) { return a != 0 && a == b; }
 
 void AjouteCandidat(TCheminsHoraires& h, int32_t position, const TCandidat& c) {
   if (position == 0) {
@@ -57,45 +58,56 @@ struct TListeSimple {
   const TCandidat& Candidat(int32_t i) const { return m.CheminsHoraires.Candidats[i]; }
   int32_t Restants() const { return m.CheminsHoraires.NbCandidats; }
   void Retire(int32_t n) { RetireCandidatsNoeud(m, n); }
-  int32_t Position(int32_t a, int32_t compte, bool arrivee) const {
-    return arrivee ? PositionCandidatArrivee(m, a, compte) : PositionCandidat(m, a, compte);
+  int32_t Position(const TArcRelache& a, int32_t compte, bool arrivee) const {
+    return arrivee ? PositionCandidatArrivee(m, a.Arc, compte) : PositionCandidat(m, a.Arc, compte);
   }
   void Ecrit(int32_t position, const TCandidat& c) { AjouteCandidat(m.CheminsHoraires, position, c); }
-  bool Permanent(int16_t mode) const { return EstModePermanent(m, mode); }
+  // The star as the preparation left it, each arc read from the graph.
+  template <class F>
+  void PourEtoile(int32_t n, F&& f) const {
+    for (const int32_t a : EtoileNoeud(m, n)) {
+      const TArc& arc = m.Arcs[a];
+      if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+      f(ArcRelache(m, a, EstModePermanent(m, arc.Mode)));
+    }
+  }
+  TArcRelache Arc(int32_t a) const { return ArcRelache(m, a, EstModePermanent(m, m.Arcs[a].Mode)); }
   bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
     return EstCorrespondancePossible(m, disponible, a, b);
   }
 };
 
-// The same list held by TFileCandidats.
+// The same list held by TFileCandidats, the star packed.
 struct TListeRapide {
-  const TModele& m;
   TFileCandidats& f;
   const TReglesModes& regles;
+  const TEtoileRapide& etoile;
   int32_t Meilleur(TRangCandidat) { return f.Meilleur(); }
   const TCandidat& Candidat(int32_t i) const { return f.Candidat(i); }
   int32_t Restants() const { return f.NbVivants(); }
   void Retire(int32_t n) { f.RetireNoeud(n); }
-  int32_t Position(int32_t a, int32_t compte, bool arrivee) {
-    const TArc& arc = m.Arcs[a];
+  int32_t Position(const TArcRelache& arc, int32_t compte, bool arrivee) {
     const int32_t i = f.DernierVers(arrivee ? arc.IndiceDe : arc.IndiceVers, arrivee);
     if (i == 0) return 0;
     const TCandidat& c = f.Candidat(i);
     if (arrivee) return arc.HeureDepart > c.HeureDepart || (arc.HeureDepart == c.HeureDepart && compte < c.NbChangements) ? i : -1;
-    const int32_t r = HeureArriveeArc(m, a);
-    return r < c.Heure || (r == c.Heure && compte < c.NbChangements) ? i : -1;
+    return arc.Arrivee < c.Heure || (arc.Arrivee == c.Heure && compte < c.NbChangements) ? i : -1;
   }
   void Ecrit(int32_t position, const TCandidat& c) { f.Ecrit(position, c); }
-  bool Permanent(int16_t mode) const { return regles.EstPermanent(mode); }
+  template <class F>
+  void PourEtoile(int32_t n, F&& fonction) const {
+    for (const TArcRelache& arc : etoile.Etoile(n)) fonction(arc);
+  }
+  const TArcRelache& Arc(int32_t a) const { return etoile.Arc(a); }
   bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
     return regles.CorrespondancePossible(disponible, a, b);
   }
 };
 
 template <class Liste>
-void RelacheSortants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste);
+void RelacheSortants(const TRechercheHoraire& e, int32_t n, Liste& liste);
 template <class Liste>
-void RelacheEntrants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste);
+void RelacheEntrants(const TRechercheHoraire& e, int32_t n, Liste& liste);
 
 // The search loop of both directions: take the best candidate, settle its
 // node (a node taken a second time keeps its flag and is not counted
@@ -105,7 +117,7 @@ template <class Liste, class Progression>
 void Boucle(const TModele& m, const TRechercheHoraire& e, int32_t noeud, Liste& liste, TSensRecherche sens,
             TRangCandidat rang, Progression&& progresse) {
   const bool avant = sens == TSensRecherche::DepuisNoeud;
-  auto relache = [&](int32_t n) { avant ? RelacheSortants(m, e, n, liste) : RelacheEntrants(m, e, n, liste); };
+  auto relache = [&](int32_t n) { avant ? RelacheSortants(e, n, liste) : RelacheEntrants(e, n, liste); };
   relache(noeud);
   int32_t k = 1;
   do {
@@ -168,19 +180,22 @@ void CalculeDijkstraVersNoeud(TModele& m, int32_t d, int32_t t) { VersNoeud(m, d
 void CalculeDijkstraDepuisNoeudRapide(TModele& m, int32_t s, int32_t t, bool progression) {
   TFileCandidats f(m.NbNoeuds, TRangCandidat::Arrivee);
   const TReglesModes regles(m);
-  DepuisNoeud(m, s, t, TListeRapide{m, f, regles}, TRangCandidat::Arrivee, progression);
+  const TEtoileRapide etoile(m, regles);
+  DepuisNoeud(m, s, t, TListeRapide{f, regles, etoile}, TRangCandidat::Arrivee, progression);
 }
 
 void CalculeDijkstraMulticritereDepuisNoeudRapide(TModele& m, int32_t s, int32_t t) {
   TFileCandidats f(m.NbNoeuds, TRangCandidat::Multicritere);
   const TReglesModes regles(m);
-  DepuisNoeud(m, s, t, TListeRapide{m, f, regles}, TRangCandidat::Multicritere, false);
+  const TEtoileRapide etoile(m, regles);
+  DepuisNoeud(m, s, t, TListeRapide{f, regles, etoile}, TRangCandidat::Multicritere, false);
 }
 
 void CalculeDijkstraVersNoeudRapide(TModele& m, int32_t d, int32_t t) {
   TFileCandidats f(m.NbNoeuds, TRangCandidat::Depart);
   const TReglesModes regles(m);
-  VersNoeud(m, d, t, TListeRapide{m, f, regles});
+  const TEtoileRapide etoile(m, regles);
+  VersNoeud(m, d, t, TListeRapide{f, regles, etoile});
 }
 
 void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud, int32_t heure) {
@@ -194,18 +209,18 @@ void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud
 }
 
 void RechercheDepuisNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
-                          const TReglesModes& regles, int32_t s, int32_t t) {
+                          const TReglesModes& regles, const TEtoileRapide& etoile, int32_t s, int32_t t) {
   f.Vide();
   DebuteRecherche(e, m.NbNoeuds, s, t);
-  TListeRapide liste{m, f, regles};
+  TListeRapide liste{f, regles, etoile};
   Boucle(m, e, s, liste, TSensRecherche::DepuisNoeud, f.Rang(), [](int32_t) {});
 }
 
 void RechercheVersNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
-                        const TReglesModes& regles, int32_t d, int32_t t) {
+                        const TReglesModes& regles, const TEtoileRapide& etoile, int32_t d, int32_t t) {
   f.Vide();
   DebuteRecherche(e, m.NbNoeuds, d, t);
-  TListeRapide liste{m, f, regles};
+  TListeRapide liste{f, regles, etoile};
   Boucle(m, e, d, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
 }
 
@@ -257,12 +272,11 @@ namespace {
 // A timetabled arc proposed with its own times: appended, overwriting the
 // candidate of its node it beats, or dropped when that candidate is better.
 template <class Liste>
-void ProposeHoraire(Liste& liste, const TModele& m, int32_t a, int32_t arrivee, int32_t compte, bool versNoeud) {
-  const int32_t position = liste.Position(a, compte, versNoeud);
+void ProposeHoraire(Liste& liste, const TArcRelache& arc, int32_t arrivee, int32_t compte, bool versNoeud) {
+  const int32_t position = liste.Position(arc, compte, versNoeud);
   if (position < 0) return;
-  const TArc& arc = m.Arcs[a];
   TCandidat c;
-  c.Arc = a;
+  c.Arc = arc.Arc;
   c.HeureDepart = arc.HeureDepart;
   c.Heure = HeureBornee(arrivee);
   c.NbChangements = static_cast<int16_t>(compte);
@@ -271,79 +285,76 @@ void ProposeHoraire(Liste& liste, const TModele& m, int32_t a, int32_t arrivee, 
   liste.Ecrit(position, c);
 }
 
+// The predecessor is read once per node: a relaxation writes candidates only.
 template <class Liste>
-void RelacheSortants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste) {
+void RelacheSortants(const TRechercheHoraire& e, int32_t n, Liste& liste) {
   const std::vector<int32_t>& etiquette = e.HeuresNoeuds;
-  for (const int32_t a : EtoileNoeud(m, n)) {
-    const TArc& arc = m.Arcs[a];
-    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-    const TPredecesseurHoraire p = e.Predecesseurs[n];
-    const TArc& precedent = m.Arcs[p.Arc];
-    if (liste.Permanent(arc.Mode)) {
-      if (etiquette[arc.IndiceDe] != kNonAtteint && etiquette[arc.IndiceVers] != kNonAtteint) continue;
+  const TPredecesseurHoraire p = e.Predecesseurs[n];
+  const TArcRelache precedent = liste.Arc(p.Arc);
+  liste.PourEtoile(n, [&](const TArcRelache& arc) {
+    if (arc.Permanent) {
+      if (etiquette[arc.IndiceDe] != kNonAtteint && etiquette[arc.IndiceVers] != kNonAtteint) return;
       const bool sens = e.NoeudsFixes[arc.IndiceDe] != 0;
       TCandidat c;
-      c.Arc = a;
+      c.Arc = arc.Arc;
       c.HeureDepart = HeureBornee(etiquette[n]);
       c.Heure = HeureBornee(etiquette[n] + static_cast<double>(arc.Temps));
       c.NbChangements = static_cast<int16_t>(p.NbChangements);
       c.NoeudDe = sens ? arc.IndiceDe : arc.IndiceVers;
       c.NoeudVers = sens ? arc.IndiceVers : arc.IndiceDe;
       liste.Ecrit(0, c);
-      continue;
+      return;
     }
-    const int32_t r = HeureArriveeArc(m, a);
+    const int32_t r = arc.Arrivee;
     const int32_t f = arc.IndiceVers;
-    if (!(r < etiquette[f] || etiquette[f] == kNonAtteint)) continue;
+    if (!(r < etiquette[f] || etiquette[f] == kNonAtteint)) return;
     const int32_t attente = arc.HeureDepart - etiquette[n];
-    const bool meme = MemeTrain(arc, precedent);
-    if (!liste.Correspondance(attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) continue;
-    ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
-  }
+    const bool meme = MemeTrain(arc.NumeroLigne, precedent.NumeroLigne);
+    if (!liste.Correspondance(attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) return;
+    ProposeHoraire(liste, arc, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
+  });
 }
 
 template <class Liste>
-void RelacheEntrants(const TModele& m, const TRechercheHoraire& e, int32_t n, Liste& liste) {
+void RelacheEntrants(const TRechercheHoraire& e, int32_t n, Liste& liste) {
   const std::vector<int32_t>& etiquette = e.HeuresNoeuds;
-  for (const int32_t a : EtoileNoeud(m, n)) {
-    const TArc& arc = m.Arcs[a];
-    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-    const TPredecesseurHoraire p = e.Predecesseurs[n];
-    const TArc& precedent = m.Arcs[p.Arc];
-    if (liste.Permanent(arc.Mode)) {
+  const TPredecesseurHoraire p = e.Predecesseurs[n];
+  const TArcRelache precedent = liste.Arc(p.Arc);
+  liste.PourEtoile(n, [&](const TArcRelache& arc) {
+    if (arc.Permanent) {
       const double depart = etiquette[n] - static_cast<double>(arc.Temps);
-      if (!(depart > etiquette[arc.IndiceDe] || depart > etiquette[arc.IndiceVers])) continue;
+      if (!(depart > etiquette[arc.IndiceDe] || depart > etiquette[arc.IndiceVers])) return;
       const bool sens = e.NoeudsFixes[arc.IndiceVers] != 0;
       TCandidat c;
-      c.Arc = a;
+      c.Arc = arc.Arc;
       c.HeureDepart = HeureBornee(depart);
       c.Heure = HeureBornee(etiquette[n]);
       c.NbChangements = static_cast<int16_t>(p.NbChangements);
       c.NoeudDe = sens ? arc.IndiceDe : arc.IndiceVers;
       c.NoeudVers = sens ? arc.IndiceVers : arc.IndiceDe;
       liste.Ecrit(0, c);
-      continue;
+      return;
     }
     const int32_t f = arc.IndiceDe;
-    if (!(etiquette[f] < arc.HeureDepart)) continue;
-    const int32_t r = HeureArriveeArc(m, a);
+    if (!(etiquette[f] < arc.HeureDepart)) return;
+    const int32_t r = arc.Arrivee;
     const int32_t attente = etiquette[n] - r;
-    const bool meme = MemeTrain(arc, precedent);
-    if (!liste.Correspondance(attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) continue;
-    ProposeHoraire(liste, m, a, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
-  }
+    const bool meme = MemeTrain(arc.NumeroLigne, precedent.NumeroLigne);
+    if (!liste.Correspondance(attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) return;
+    ProposeHoraire(liste, arc, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
+  });
 }
 
 }  // namespace
 
 void RelacheArcsSortants(TModele& m, int32_t n) {
   TListeSimple liste{m};
-  RelacheSortants(m, RechercheDuModele(m, TSensRecherche::DepuisNoeud), n, liste);
+  RelacheSortants(RechercheDuModele(m, TSensRecherche::DepuisNoeud), n, liste);
 }
 
 void RelacheArcsEntrants(TModele& m, int32_t n) {
   TListeSimple liste{m};
-  RelacheEntrants(m, RechercheDuModele(m, TSensRecherche::VersNoeud), n, liste);
+  RelacheEntrants(RechercheDuModele(m, TSensRecherche::VersNoeud), n, liste);
 }
 
 int32_t PositionCandidat(const TModele& m, int32_t a, int32_t compte) {
@@ -388,31 +399,23 @@ void RetireCandidatsNoeud(TModele& m, int32_t n) {
 
 namespace {
 
-// The arcs that may answer an existence test: the node's star when it is
-// the direction's and the graph's (it holds exactly the arcs the test can
-// accept), every arc otherwise.
+// Every arc is looked at; the runs over all nodes ask the star instead
+// (TEtoileRapide).
 template <class Test>
-bool ExisteArc(TModele& m, int32_t n, TSensRecherche sens, Test&& accepte) {
-  auto examine = [&](int32_t a) {
+bool ExisteArc(TModele& m, int32_t n, Test&& accepte) {
+  for (int32_t a = 1; a <= m.NbArcs; ++a) {
     const TArc& arc = m.Arcs[a];
-    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) return false;
-    if (arc.IndiceDe != n && arc.IndiceVers != n) return false;
-    return EstModePermanent(m, arc.Mode) || accepte(arc);
-  };
-  if (EtoileCourante(m, sens)) {
-    for (const int32_t a : EtoileNoeud(m, n))
-      if (examine(a)) return true;
-    return false;
+    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+    if (arc.IndiceDe != n && arc.IndiceVers != n) continue;
+    if (EstModePermanent(m, arc.Mode) || accepte(arc)) return true;
   }
-  for (int32_t a = 1; a <= m.NbArcs; ++a)
-    if (examine(a)) return true;
   return false;
 }
 
 }  // namespace
 
 bool ExisteDepartDuNoeud(TModele& m, int32_t n, int32_t t) {
-  return ExisteArc(m, n, TSensRecherche::DepuisNoeud, [&](const TArc& arc) {
+  return ExisteArc(m, n, [&](const TArc& arc) {
     return arc.IndiceDe == n && EstCorrespondancePossible(m, arc.HeureDepart - t, 0, arc.Mode);
   });
 }
@@ -420,7 +423,7 @@ bool ExisteDepartDuNoeud(TModele& m, int32_t n, int32_t t) {
 // The arrival as stored: an arc arriving after midnight is judged on its
 // clock time.
 bool ExisteArriveeAuNoeud(TModele& m, int32_t n, int32_t t) {
-  return ExisteArc(m, n, TSensRecherche::VersNoeud, [&](const TArc& arc) {
+  return ExisteArc(m, n, [&](const TArc& arc) {
     return arc.IndiceVers == n && EstCorrespondancePossible(m, t - arc.HeureArrivee, arc.Mode, 0);
   });
 }

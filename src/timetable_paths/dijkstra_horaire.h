@@ -13,6 +13,7 @@
 struct TModele;
 class TFileCandidats;
 class TReglesModes;
+class TEtoileRapide;
 
 inline constexpr const char* kMessageDijkstraTousNoeuds = "Dijkstra...";
 
@@ -78,9 +79,9 @@ void DebuteRecherche(const TRechercheHoraire& e, int32_t nbNoeuds, int32_t noeud
 // The program's searches into `e`, with a candidate list kept from one
 // search to the next; the list's rank chooses the forward search.
 void RechercheDepuisNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
-                          const TReglesModes& regles, int32_t source, int32_t heure);
+                          const TReglesModes& regles, const TEtoileRapide& etoile, int32_t source, int32_t heure);
 void RechercheVersNoeud(const TModele& m, const TRechercheHoraire& e, TFileCandidats& f,
-                        const TReglesModes& regles, int32_t destination, int32_t heure);
+                        const TReglesModes& regles, const TEtoileRapide& etoile, int32_t destination, int32_t heure);
 // A time beyond 16 bits: every path slot and record of the run wiped, the
 // model's search arrays left as a search that reached nothing, the message.
 void AbandonneCalculHoraire(TModele& m);

@@ -63,6 +63,36 @@ void ConstruitEtoile(TModele& m, TSensEtoile sens) {
   }
 }
 
+// The same star by the plain procedure: every arc looked at for every node,
+// the list grown by one entry at a time.
+void ConstruitEtoileSimple(TModele& m, TSensEtoile sens) {
+  const int32_t n = m.NbNoeuds;
+  std::vector<int32_t>& debut = m.TablesHoraires.DebutArcsNoeud;
+  std::vector<int32_t>& arcs = m.CheminsHoraires.ArcsNoeuds;
+  debut.assign(static_cast<std::size_t>(n) + 2, 0);
+  arcs.assign(1, 0);
+  int32_t p = 1;
+  for (int32_t i = 1; i <= n; ++i) {
+    debut[i] = p;
+    for (int32_t a = 1; a <= m.NbArcs; ++a) {
+      const TArc& arc = m.Arcs[a];
+      if (arc.IndiceDe != i && arc.IndiceVers != i) continue;
+      const bool dedans = EstModePermanent(m, arc.Mode) ||
+                          (sens == TSensEtoile::Depart ? arc.IndiceDe : arc.IndiceVers) == i;
+      if (!dedans) continue;
+      arcs.resize(static_cast<std::size_t>(p) + 1);
+      arcs[p++] = a;
+    }
+  }
+  debut[n + 1] = p;
+  m.CheminsHoraires.SensEtoile = sens == TSensEtoile::Depart ? TSensRecherche::DepuisNoeud : TSensRecherche::VersNoeud;
+  m.CheminsHoraires.GrapheEtoile = OrigineGrapheCourant(m);
+}
+
+void Construit(TModele& m, TSensEtoile sens, bool simple) {
+  simple ? ConstruitEtoileSimple(m, sens) : ConstruitEtoile(m, sens);
+}
+
 // The per-node progress that building the star has always shown.
 void AnnonceEtoile(TModele& m, const char* message) {
   AfficheProgression(m, m.NbNoeuds, 0, message);
@@ -83,17 +113,27 @@ bool DimensionneStockage(TModele& m) {
     SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
     return false;
   }
-  t.pCheMin.Vide();
+  // The slots of the same graph size are zeroed where they are, as every
+  // reference time of an interval run prepares again: a block the system
+  // gives afresh costs a fault at the first touch of each of its pages, far
+  // more than zeroing pages already held.
+  const bool memesCases = !t.pCheMin.EstVide() && t.pCheMin.N() == n && t.pCheMin.S() == 1;
+  if (!memesCases) t.pCheMin.Vide();
   m.Chemins.MatPrec.Vide();
   if (!DimensionneEnregistrementsChemins(m, static_cast<std::uint64_t>(n) * n)) return false;
-  t.pCheMin.Dimensionne(n, 1);
+  if (memesCases) {
+    for (std::size_t i = 0; i <= n; ++i)
+      for (std::size_t j = 0; j <= n; ++j) t.pCheMin(i, j, 0) = t.pCheMin(i, j, 1) = 0;
+  } else {
+    t.pCheMin.Dimensionne(n, 1);
+  }
   m.Chemins.MatPrec.Dimensionne(n);
   return true;
 }
 
 }  // namespace
 
-bool PrepareDijkstra(TModele& m) {
+bool PrepareDijkstra(TModele& m, bool simple) {
   TCheminsHoraires& h = m.CheminsHoraires;
   // The star is rebuilt at every call: one pass over the arcs costs less
   // than one search, and a star kept across a change of the graph would
@@ -102,15 +142,15 @@ bool PrepareDijkstra(TModele& m) {
     h.EtoileConstruite = true;
     AnnonceEtoile(m, kMessageDepart);
   }
-  ConstruitEtoile(m, TSensEtoile::Depart);
+  Construit(m, TSensEtoile::Depart, simple);
   const bool pret = DimensionneStockage(m);
   AfficheProgression(m, 0, 0, kMessageDepart);
   return pret;
 }
 
-bool PrepareDijkstraArrivee(TModele& m) {
+bool PrepareDijkstraArrivee(TModele& m, bool simple) {
   AnnonceEtoile(m, kMessageArrivee);
-  ConstruitEtoile(m, TSensEtoile::Arrivee);
+  Construit(m, TSensEtoile::Arrivee, simple);
   AfficheProgression(m, 0, 0, kMessageArrivee);
   return DimensionneStockage(m);
 }

@@ -12,9 +12,11 @@ struct TModele;
 // Forward star (timetabled arcs leaving the node, permanent arcs touching
 // it) and storage for N x N records. False, with the memory message and
 // nothing changed, when the system cannot give the room.
-bool PrepareDijkstra(TModele& m);
+// `simple`: the star built by the plain procedure (every arc looked at for
+// every node), kept to check the program's single pass.
+bool PrepareDijkstra(TModele& m, bool simple = false);
 // The same with the reverse star (timetabled arcs arriving at the node).
-bool PrepareDijkstraArrivee(TModele& m);
+bool PrepareDijkstraArrivee(TModele& m, bool simple = false);
 
 // The arrival of a timetabled arc, 1440 added when it arrives the next day.
 int32_t HeureArriveeArc(const TModele& m, int32_t arc);

@@ -1,11 +1,13 @@
 // The timetable searches from or to every node as the program runs them.
-// The origins are taken in turn by a few threads, each search with its own
-// arrays and each thread with its own candidate list, so that nothing a
-// search writes is shared but its own row (or column) of path slots. The
-// origins go by batches: all of a batch searched, then its records
-// numbered, origin by origin, as the plain loop numbers them, then traced.
-// A thread never waits for one other origin: on a busy machine a thread
-// put aside would hold up all the others.
+// The origins are taken in turn by a few threads, each with its own search
+// arrays and candidate list, so that nothing a search writes is shared but
+// its own row (or column) of path slots and its own records. Each origin
+// traces straight after its search into a range of records of its own, as
+// many as it could need (one per other node), the pool having room for the
+// worst case; once all are done, the records are moved down in origin order
+// to where the plain loop numbers them, and the slots follow. A thread never
+// waits for another origin: on a busy machine a thread put aside would hold
+// up all the others.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -22,34 +24,35 @@
 #include "paths/pool_calcul.h"
 #include "timetable_paths/candidats_rapides.h"
 #include "timetable_paths/dijkstra_horaire.h"
+#include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/dijkstra_traces.h"
 #include "timetable_paths/enregistrements_chemins.h"
+#include "timetable_paths/etoile_rapide.h"
 
 namespace {
 
-// What the search of one origin left, kept until its tracing.
-struct TResultat {
+// What one thread keeps from one origin to the next.
+struct TTravail {
   std::vector<char> fixes;
   std::vector<int32_t> heures;
   std::vector<TPredecesseurHoraire> predecesseurs;
-  int32_t nouveaux = 0;  // records its tracing adds
-  bool cherche = false;
+  std::unique_ptr<TFileCandidats> file;
+  std::unique_ptr<TSequencesTrace> sequences;
 };
-
-// The searches of a batch are kept whole until their tracings; a batch is
-// held to this many bytes of search arrays.
-constexpr std::size_t kOctetsParLot = std::size_t{64} << 20;
 
 bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils) {
   const bool avant = sens == TSensRecherche::DepuisNoeud;
   const TLettresModes lettres(m);
-  if (!lettres.Complet()) return CalculeDijkstraTousNoeudsEnSerie(m, t, sens, false);
+  // Letters looked up one after the other, or a star of the other direction
+  // or graph, which the plain existence tests would not read: the loop.
+  if (!lettres.Complet() || !EtoileCourante(m, sens)) return CalculeDijkstraTousNoeudsEnSerie(m, t, sens, false);
   const TReglesModes regles(m);
+  const TEtoileRapide etoile(m, regles);
   TCheminsHoraires& h = m.CheminsHoraires;
   const int32_t n = m.NbNoeuds;
   std::vector<int32_t> origines;
   for (int32_t i = 1; i <= n; ++i)
-    if (avant ? ExisteDepartDuNoeud(m, i, t) : ExisteArriveeAuNoeud(m, i, t)) origines.push_back(i);
+    if (avant ? etoile.ExisteDepart(regles, i, t) : etoile.ExisteArrivee(regles, i, t)) origines.push_back(i);
   const auto nb = static_cast<int32_t>(origines.size());
   if (nb == 0) {
     AfficheProgression(m, 0, 0, kMessageDijkstraTousNoeuds);
@@ -57,21 +60,20 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   }
   // Room for the worst case before any thread writes: the pool must not
   // move under them.
-  const auto plafond =
-      static_cast<std::size_t>(h.DernierEnregistrementChemin) + static_cast<std::size_t>(nb) * (n - 1) + 1;
-  if (h.EnregistrementsChemins.size() < plafond) h.EnregistrementsChemins.resize(plafond);
+  const int64_t base = static_cast<int64_t>(h.DernierEnregistrementChemin) + 1;
+  const int64_t parOrigine = std::max(n - 1, 0);
+  const auto plafond = static_cast<std::size_t>(base + nb * parOrigine);
+  auto& pool = h.EnregistrementsChemins;
+  if (pool.size() < plafond) pool.resize(plafond);
+  auto debut = [&](int32_t p) { return static_cast<int32_t>(base + p * parOrigine); };
 
   const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   TPoolCalcul fils(std::min(voulus, nb));
   const TRangCandidat rang =
       !avant ? TRangCandidat::Depart : RechercheMulticritere(m) ? TRangCandidat::Multicritere : TRangCandidat::Arrivee;
-  std::vector<std::unique_ptr<TFileCandidats>> files(static_cast<std::size_t>(fils.NbFils()));
-  std::vector<std::unique_ptr<TSequencesTrace>> sequences(static_cast<std::size_t>(fils.NbFils()));
-  const std::size_t octetsOrigine = (static_cast<std::size_t>(n) + 1) * (sizeof(char) + sizeof(int32_t) + sizeof(TPredecesseurHoraire));
-  const auto parLot = static_cast<int32_t>(std::clamp<std::size_t>(kOctetsParLot / octetsOrigine,
-                                                                   4 * static_cast<std::size_t>(fils.NbFils()),
-                                                                   static_cast<std::size_t>(nb)));
-  std::vector<TResultat> lot(static_cast<std::size_t>(std::min(parLot, nb)));
+  std::vector<TTravail> travaux(static_cast<std::size_t>(fils.NbFils()));
+  std::vector<int32_t> nouveaux(static_cast<std::size_t>(nb), 0);  // records each origin traced
+  TTravail dernier;  // the last origin's arrays, left in the model
 
   std::atomic<int32_t> echec{std::numeric_limits<int32_t>::max()};  // first origin stopped by a time
   std::mutex verrou;
@@ -81,73 +83,42 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
     while (p < e && !echec.compare_exchange_weak(e, p)) {
     }
   };
-  auto protege = [&](int32_t p, auto&& calcul) {
-    try {
-      calcul();
-      return true;
-    } catch (const TDepassementHeures&) {
-      note(p);
-    } catch (...) {
-      std::lock_guard<std::mutex> garde(verrou);
-      if (!erreur) erreur = std::current_exception();
-      note(p);
-    }
-    return false;
-  };
   int32_t annoncees = 0;
   auto annonce = [&](int32_t jusqua) {
     for (; annoncees < jusqua; ++annoncees) AfficheProgression(m, n, origines[annoncees], kMessageDijkstraTousNoeuds);
   };
-  // Runs f(p) for the origins debut..fin - 1, taken in turn by the threads.
-  auto partage = [&](int32_t debut, int32_t fin, auto&& f) {
-    std::atomic<int32_t> suivante{debut};
-    fils.Execute([&](int numero) {
-      for (int32_t p; (p = suivante.fetch_add(1)) < fin;) f(numero, p);
-    });
-  };
-
-  int64_t premier = h.DernierEnregistrementChemin + 1;
-  int32_t dernierCherche = -1;  // position in `lot` of the last origin
-  for (int32_t debut = 0; debut < nb && debut <= echec.load() && !erreur; debut += parLot) {
-    const int32_t fin = std::min(nb, debut + parLot);
-    partage(debut, fin, [&](int numero, int32_t p) {
+  std::atomic<int32_t> suivante{0};
+  fils.Execute([&](int numero) {
+    TTravail& w = travaux[static_cast<std::size_t>(numero)];
+    for (int32_t p; (p = suivante.fetch_add(1)) < nb;) {
       if (numero == 0) annonce(p + 1);
-      TResultat& r = lot[static_cast<std::size_t>(p - debut)];
-      r.cherche = false;
-      if (p > echec.load()) return;
-      auto& file = files[static_cast<std::size_t>(numero)];
-      r.cherche = protege(p, [&] {
-        if (!file) file = std::make_unique<TFileCandidats>(n, rang);
-        const TRechercheHoraire e{r.fixes, r.heures, r.predecesseurs};
+      if (p > echec.load()) continue;
+      try {
+        if (!w.file) w.file = std::make_unique<TFileCandidats>(n, rang);
+        if (!w.sequences) w.sequences = std::make_unique<TSequencesTrace>(m, lettres, etoile);
+        const TRechercheHoraire e{w.fixes, w.heures, w.predecesseurs};
         const int32_t o = origines[static_cast<std::size_t>(p)];
-        avant ? RechercheDepuisNoeud(m, e, *file, regles, o, t) : RechercheVersNoeud(m, e, *file, regles, o, t);
-        r.nouveaux = NbNouveauxChemins(m, r.heures, r.predecesseurs, o, sens);
-      });
-    });
-    // Each origin's records follow those of the origins before it.
-    std::vector<int64_t> premiers(static_cast<std::size_t>(fin - debut));
-    for (int32_t p = debut; p < fin; ++p) {
-      const TResultat& r = lot[static_cast<std::size_t>(p - debut)];
-      premiers[static_cast<std::size_t>(p - debut)] = premier;
-      if (r.cherche) premier += r.nouveaux;
+        avant ? RechercheDepuisNoeud(m, e, *w.file, regles, etoile, o, t)
+              : RechercheVersNoeud(m, e, *w.file, regles, etoile, o, t);
+        nouveaux[static_cast<std::size_t>(p)] =
+            avant ? TraceCheminsDepuisNoeud(m, w.heures, w.predecesseurs, o, debut(p), *w.sequences)
+                  : TraceCheminsVersNoeud(m, w.heures, w.predecesseurs, o, debut(p), *w.sequences);
+        if (p == nb - 1) {
+          dernier.fixes = w.fixes;
+          dernier.heures = w.heures;
+          dernier.predecesseurs = w.predecesseurs;
+        }
+      } catch (const TDepassementHeures&) {
+        note(p);
+      } catch (...) {
+        std::lock_guard<std::mutex> garde(verrou);
+        if (!erreur) erreur = std::current_exception();
+        note(p);
+      }
     }
-    partage(debut, fin, [&](int numero, int32_t p) {
-      const TResultat& r = lot[static_cast<std::size_t>(p - debut)];
-      if (!r.cherche || p > echec.load()) return;
-      protege(p, [&] {
-        auto& s = sequences[static_cast<std::size_t>(numero)];
-        if (!s) s = std::make_unique<TSequencesTrace>(m, lettres, regles);
-        const int32_t o = origines[static_cast<std::size_t>(p)];
-        const auto indice = static_cast<int32_t>(premiers[static_cast<std::size_t>(p - debut)]);
-        avant ? TraceCheminsDepuisNoeud(m, r.heures, r.predecesseurs, o, indice, *s)
-              : TraceCheminsVersNoeud(m, r.heures, r.predecesseurs, o, indice, *s);
-      });
-    });
-    if (fin == nb) dernierCherche = fin - 1 - debut;
-  }
+  });
   if (erreur) std::rethrow_exception(erreur);
 
-  h.DernierEnregistrementChemin = static_cast<int32_t>(premier - 1);
   auto& predecesseurs = avant ? h.PredecesseursDepart : h.PredecesseursArrivee;
   auto noteRecherche = [&](int32_t o) {
     h.NbCandidats = 0;
@@ -157,17 +128,47 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
     h.GrapheRecherche = OrigineGrapheCourant(m);
   };
   if (const int32_t p = echec.load(); p < nb) {
-    // As the loop one node after the other stops at that origin.
+    // As the loop one node after the other stops at that origin; whatever
+    // any origin traced goes.
     const int32_t o = origines[static_cast<std::size_t>(p)];
     annonce(p + 1);
     noteRecherche(o);
     DebuteRecherche({h.NoeudsFixes, h.HeuresNoeuds, predecesseurs}, n, o, t);
+    h.DernierEnregistrementChemin = static_cast<int32_t>(plafond) - 1;
     AbandonneCalculHoraire(m);
     AfficheProgression(m, 0, 0, kMessageDijkstraTousNoeuds);
     return false;
   }
   annonce(nb);
-  TResultat& dernier = lot[static_cast<std::size_t>(dernierCherche)];
+
+  // Each origin's records follow those of the origins before it.
+  std::vector<int32_t> places(static_cast<std::size_t>(nb));
+  int64_t suivant = base;
+  for (int32_t p = 0; p < nb; ++p) {
+    places[static_cast<std::size_t>(p)] = static_cast<int32_t>(suivant);
+    const int32_t k = nouveaux[static_cast<std::size_t>(p)];
+    if (suivant != debut(p) && k > 0)
+      std::move(pool.begin() + debut(p), pool.begin() + debut(p) + k, pool.begin() + suivant);
+    suivant += k;
+  }
+  // The records left behind go back to the zeroed state the plain loop
+  // leaves past its last record.
+  std::fill(pool.begin() + suivant, pool.begin() + static_cast<std::ptrdiff_t>(plafond), TEnregistrementChemin{});
+  h.DernierEnregistrementChemin = static_cast<int32_t>(suivant - 1);
+  auto& slots = m.TablesHoraires.pCheMin;
+  std::atomic<int32_t> aRenumeroter{0};
+  fils.Execute([&](int) {
+    for (int32_t p; (p = aRenumeroter.fetch_add(1)) < nb;) {
+      const int32_t ecart = debut(p) - places[static_cast<std::size_t>(p)];
+      const int32_t k = nouveaux[static_cast<std::size_t>(p)];
+      if (ecart == 0 || k == 0) continue;
+      const int32_t o = origines[static_cast<std::size_t>(p)];
+      for (int32_t i = 1; i <= n; ++i) {
+        int32_t& r = avant ? slots(o, i, 1) : slots(i, o, 1);
+        if (r >= debut(p) && r < debut(p) + k) r -= ecart;
+      }
+    }
+  });
   noteRecherche(origines.back());
   h.NoeudsFixes = std::move(dernier.fixes);
   h.HeuresNoeuds = std::move(dernier.heures);

@@ -10,6 +10,7 @@
 #include "model/modes.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/enregistrements_chemins.h"
+#include "timetable_paths/etoile_rapide.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ namespace {
 // Both arcs timetabled and either of different trains and modes, or both
 // without a train number. A walk between two services is no change of its
 // own: the tracing counts changes between services only.
-template <class Sequences>
-bool EstChangement(Sequences& sequences, const TArc& a, const TArc& l, bool modesComptent) {
-  if (sequences.Permanent(a.Mode) || sequences.Permanent(l.Mode)) return false;
+bool EstChangement(const TArcRelache& a, const TArcRelache& l, bool modesComptent) {
+  if (a.Permanent || l.Permanent) return false;
   if (static_cast<int64_t>(a.NumeroLigne) + l.NumeroLigne == 0) return true;
   return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
 }
 
-void PremierArc(TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t vers, const TSequenceModale& sequence) {
+void PremierArc(TEnregistrementChemin& e, const TArcRelache& arc, int32_t de, int32_t vers,
+                const TSequenceModale& sequence) {
   e.Valeur = arc.Longueur;
   e.ModeChemin = arc.Mode;
   e.SequenceModale = sequence;
@@ -37,16 +38,16 @@ void PremierArc(TEnregistrementChemin& e, const TArc& arc, int32_t de, int32_t v
 }
 
 // The step bound also ends a walk that never reaches the search's node.
-template <class Etape>
-void Parcourt(TModele& m, int32_t depart, int32_t bout, Etape&& etape) {
+template <class Sequences, class Etape>
+void Parcourt(TModele& m, const Sequences& sequences, int32_t depart, int32_t bout, Etape&& etape) {
   int32_t c = depart, k = 1, precedent = 0;
-  const double code = m.Noeuds[bout].Code;
+  const double code = sequences.Code(bout);
   do {
     ++k;
     const int32_t suivant = etape(c, precedent);
     if (suivant < 0) return;
     c = suivant;
-  } while (k < m.NbNoeuds && m.Noeuds[c].Code != code);
+  } while (k < m.NbNoeuds && sequences.Code(c) != code);
 }
 
 // A tracing needs the search's arrays and the slots of the same graph.
@@ -66,11 +67,11 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
   if (!Pret(m, heures, pred)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     if (i == s || pred[i].Arc == 0) continue;
-    Parcourt(m, i, s, [&](int32_t c, int32_t& l) -> int32_t {
+    Parcourt(m, sequences, i, s, [&](int32_t c, int32_t& l) -> int32_t {
       const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
-      const TArc& arc = m.Arcs[a];
-      const bool permanent = sequences.Permanent(arc.Mode);
+      const TArcRelache& arc = sequences.Arc(a);
+      const bool permanent = arc.Permanent;
       const bool sens = !permanent || arc.IndiceVers == c;
       const int32_t q = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
@@ -83,14 +84,14 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
         e.HeureDepart = HeureBornee(heures[v] - static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const int32_t changement = EstChangement(sequences, arc, m.Arcs[l], true) ? 1 : 0;
+        const int32_t changement = EstChangement(arc, sequences.Arc(l), true) ? 1 : 0;
         int32_t depart, arrivee;
         if (permanent) {
           arrivee = e.HeureDepart;
           depart = HeureBornee(arrivee - static_cast<double>(arc.Temps));
         } else {
           depart = arc.HeureDepart;
-          arrivee = HeureArriveeArc(m, a);
+          arrivee = arc.Arrivee;
         }
         const int32_t attente = e.HeureDepart - arrivee;
         const int32_t jonction = e.NoeudDe;
@@ -118,11 +119,11 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
   if (!Pret(m, heures, pred)) return;
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     if (i == d || pred[i].Arc == 0) continue;
-    Parcourt(m, i, d, [&](int32_t c, int32_t& l) -> int32_t {
+    Parcourt(m, sequences, i, d, [&](int32_t c, int32_t& l) -> int32_t {
       const int32_t a = pred[c].Arc;
       if (a == 0) return -1;
-      const TArc& arc = m.Arcs[a];
-      const bool permanent = sequences.Permanent(arc.Mode);
+      const TArcRelache& arc = sequences.Arc(a);
+      const bool permanent = arc.Permanent;
       const bool sens = !permanent || arc.IndiceDe == c;
       const int32_t u = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
@@ -135,14 +136,14 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
         e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
       } else {
         TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const bool changement = EstChangement(sequences, arc, m.Arcs[l], false);
+        const bool changement = EstChangement(arc, sequences.Arc(l), false);
         int32_t depart, arrivee;
         if (permanent) {
           depart = e.HeureArrivee;
           arrivee = HeureBornee(depart + static_cast<double>(arc.Temps));
         } else {
           depart = arc.HeureDepart;
-          arrivee = HeureArriveeArc(m, a);
+          arrivee = arc.Arrivee;
         }
         const int32_t attente = depart - e.HeureArrivee;
         e.Valeur += arc.Longueur;
@@ -167,7 +168,8 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
 // letter looked up afresh; the modes' classes likewise.
 struct TSequencesModele {
   TModele& m;
-  bool Permanent(int16_t mode) const { return EstModePermanent(m, mode); }
+  TArcRelache Arc(int32_t a) const { return ArcRelache(m, a, EstModePermanent(m, m.Arcs[a].Mode)); }
+  double Code(int32_t n) const { return m.Noeuds[n].Code; }
   TSequenceModale Premiere(int16_t mode) { return SequenceDeTexte(DonneLettreSequenceModale(m, mode)); }
   TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant) {
     return AjouteSequence(m, sequence, DonneLettreSequenceModale(m, mode), train1, train2, avant);
@@ -196,36 +198,56 @@ void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
       m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); }, sequences);
 }
 
-int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
-                          const std::vector<TPredecesseurHoraire>& pred, int32_t noeud, TSensRecherche sens) {
-  if (!Pret(m, heures, pred)) return 0;
-  const auto& slots = m.TablesHoraires.pCheMin;
-  const bool avant = sens == TSensRecherche::DepuisNoeud;
-  int32_t nb = 0;
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i)
-    if (i != noeud && pred[i].Arc != 0 && (avant ? slots(noeud, i, 1) : slots(i, noeud, 1)) <= 2) ++nb;
-  return nb;
-}
-
-void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
-                             const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
-                             TSequencesTrace& sequences) {
+int32_t TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
+                                const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
+                                TSequencesTrace& sequences) {
+  int32_t suivant = premier;
   TraceDepuis(
-      m, heures, pred, s, [&] { return premier++; }, sequences);
+      m, heures, pred, s, [&] { return suivant++; }, sequences);
+  return suivant - premier;
 }
 
-void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
-                           const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
-                           TSequencesTrace& sequences) {
+int32_t TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
+                              const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
+                              TSequencesTrace& sequences) {
+  int32_t suivant = premier;
   TraceVers(
-      m, heures, pred, d, [&] { return premier++; }, sequences);
+      m, heures, pred, d, [&] { return suivant++; }, sequences);
+  return suivant - premier;
+}
+
+const TArcRelache& TSequencesTrace::Arc(int32_t a) const { return etoile_.Arc(a); }
+double TSequencesTrace::Code(int32_t noeud) const { return etoile_.Code(noeud); }
+
+TSequencesTrace::TCase& TSequencesTrace::Case(const TCle& c) {
+  const std::size_t masque = cases_.size() - 1;
+  std::size_t i = (c.sequence * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(static_cast<uint16_t>(c.mode)) << 8) ^
+                   c.drapeaux) *
+                  0xFF51AFD7ED558CCDULL >> 20;
+  for (;; ++i) {
+    TCase& k = cases_[i & masque];
+    if (!k.occupee || k.cle == c) return k;
+  }
+}
+
+template <class Calcul>
+TSequenceModale TSequencesTrace::Retient(const TCle& c, Calcul&& calcul) {
+  if (TCase& k = Case(c); k.occupee) return k.valeur;
+  // Kept at most half full, so that a search ends at an empty case soon.
+  if (2 * (occupees_ + 1) > cases_.size()) {
+    std::vector<TCase> anciennes(cases_.size() * 2);
+    anciennes.swap(cases_);
+    for (const TCase& k : anciennes)
+      if (k.occupee) Case(k.cle) = k;
+  }
+  TCase& k = Case(c);
+  k = {c, calcul(), true};
+  ++occupees_;
+  return k.valeur;
 }
 
 TSequenceModale TSequencesTrace::Premiere(int16_t mode) {
-  const TCle cle{0, mode, 2};
-  const auto it = deja_.find(cle);
-  if (it != deja_.end()) return it->second;
-  return deja_[cle] = SequenceDeTexte(lettres_.Lettre(mode));
+  return Retient(TCle{0, mode, 2}, [&] { return SequenceDeTexte(lettres_.Lettre(mode)); });
 }
 
 TSequenceModale TSequencesTrace::Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2,
@@ -233,9 +255,7 @@ TSequenceModale TSequencesTrace::Ajoute(const TSequenceModale& sequence, int16_t
   // The rule reads of the trains only whether they differ.
   TCle cle{0, mode, static_cast<uint8_t>((train1 != train2 ? 1 : 0) | (avant ? 4 : 0))};
   std::memcpy(&cle.sequence, sequence.data(), sizeof cle.sequence);
-  const auto it = deja_.find(cle);
-  if (it != deja_.end()) return it->second;
-  return deja_[cle] = AjouteSequence(m_, sequence, lettres_.Lettre(mode), train1, train2, avant);
+  return Retient(cle, [&] { return AjouteSequence(m_, sequence, lettres_.Lettre(mode), train1, train2, avant); });
 }
 
 TLettresModes::TLettresModes(const TModele& m) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,8 @@
 #include "timetable_paths/etat_chemins_horaires.h"
 
 struct TModele;
+struct TArcRelache;
+class TEtoileRapide;
 
 // After a forward search from `source`: the pairs (source, node). The time
 // is not used. Throws TDepassementHeures when a time leaves 16 bits.
@@ -48,9 +49,10 @@ TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, cons
 // more than the rest of a tracing step.
 class TSequencesTrace {
  public:
-  TSequencesTrace(TModele& m, const TLettresModes& lettres, const TReglesModes& regles)
-      : m_(m), lettres_(lettres), regles_(regles) {}
-  bool Permanent(int16_t mode) const { return regles_.EstPermanent(mode); }
+  TSequencesTrace(TModele& m, const TLettresModes& lettres, const TEtoileRapide& etoile)
+      : m_(m), lettres_(lettres), etoile_(etoile) {}
+  const TArcRelache& Arc(int32_t a) const;
+  double Code(int32_t noeud) const;
   TSequenceModale Premiere(int16_t mode);
   TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant);
 
@@ -61,25 +63,30 @@ class TSequencesTrace {
     uint8_t drapeaux;  // 1: trains differ, 2: first arc, 4: in front
     bool operator==(const TCle&) const = default;
   };
-  struct THache {
-    std::size_t operator()(const TCle& c) const {
-      return std::hash<uint64_t>()(c.sequence * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(c.mode) << 8) ^ c.drapeaux);
-    }
+  // The results met so far, in an open table (a handful of sequences and
+  // modes recur through a whole run): the look-up is most of a step.
+  struct TCase {
+    TCle cle;
+    TSequenceModale valeur;
+    bool occupee = false;
   };
+  TCase& Case(const TCle& c);
+  template <class Calcul>
+  TSequenceModale Retient(const TCle& c, Calcul&& calcul);
+
   TModele& m_;
   const TLettresModes& lettres_;
-  const TReglesModes& regles_;
-  std::unordered_map<TCle, TSequenceModale, THache> deja_;
+  const TEtoileRapide& etoile_;
+  std::vector<TCase> cases_ = std::vector<TCase>(256);
+  std::size_t occupees_ = 0;
 };
 
-// The records the tracing of a search from (forward) or to `noeud` will add.
-int32_t NbNouveauxChemins(const TModele& m, const std::vector<int32_t>& heures,
-                          const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t noeud, TSensRecherche sens);
 // The tracings of a search kept outside the model; the new records take the
-// indices from `premier` on, the caller having made room for them.
-void TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
-                             const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t source, int32_t premier,
-                             TSequencesTrace& sequences);
-void TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
-                           const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t destination,
-                           int32_t premier, TSequencesTrace& sequences);
+// indices from `premier` on, the caller having made room for them. Gives
+// the number of records added.
+int32_t TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
+                                const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t source,
+                                int32_t premier, TSequencesTrace& sequences);
+int32_t TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
+                              const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t destination,
+                              int32_t premier, TSequencesTrace& sequences);

@@ -5,6 +5,7 @@
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
+#include "paths/pages_memoire.h"
 #include "platform/texte.h"
 
 const char* const kMessageDepassementHeures =
@@ -55,8 +56,19 @@ bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nb) {
     SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
     return false;
   }
-  std::vector<TEnregistrementChemin>().swap(h.EnregistrementsChemins);
-  h.EnregistrementsChemins.resize(std::max<std::uint64_t>(nb + 1, 3));
+  // A pool of about the size wanted is overwritten where it is (a fresh
+  // block costs a fault at the first touch of each page); any other is
+  // given back before the new one is taken.
+  const auto taille = static_cast<std::size_t>(std::max<std::uint64_t>(nb + 1, 3));
+  auto& pool = h.EnregistrementsChemins;
+  if (pool.capacity() >= taille && pool.capacity() / 2 <= taille) {
+    pool.assign(taille, TEnregistrementChemin{});
+  } else {
+    std::vector<TEnregistrementChemin>().swap(pool);
+    pool.reserve(taille);
+    PrepareBlocAEcrire(pool.data(), taille * sizeof(TEnregistrementChemin));
+    pool.resize(taille);
+  }
   h.EnregistrementsChemins[1] = EnregistrementSansChemin();
   h.DernierEnregistrementChemin = 2;
   h.GrapheEnregistrements = OrigineGrapheCourant(m);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/graphe.h"
@@ -12,6 +14,8 @@
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/dijkstra_traces.h"
 #include "timetable_paths/enregistrements_chemins.h"
+#include "timetable_paths/etoile_rapide.h"
+#include "model/classes_modes.h"
 #include "timetable_paths/reseau_horaire.h"
 
 namespace {
@@ -34,8 +38,9 @@ enum class TRecherche { Depuis, Vers, Multicritere };
 // arrays after each search, then the records and slots of the whole run.
 std::vector<TInstantane> Lance(TModele& m, TForme forme, TRecherche r, int16_t heure) {
   std::vector<TInstantane> etats;
-  if (r == TRecherche::Vers) PrepareDijkstraArrivee(m);
-  else PrepareDijkstra(m);
+  const bool etoileSimple = forme == TForme::Simple;
+  if (r == TRecherche::Vers) PrepareDijkstraArrivee(m, etoileSimple);
+  else PrepareDijkstra(m, etoileSimple);
   for (int32_t s = 1; s <= m.NbNoeuds; ++s) {
     const bool simple = forme == TForme::Simple;
     switch (r) {
@@ -92,7 +97,8 @@ TEST(DijkstraRapide, MemesResultatsQueLaFormeSimple) {
 // slots, the model left with the same search, the same progress and
 // messages. Some trials add a walk long enough to leave the 16-bit times
 // from their reference time, so that the run stops at the same origin and
-// keeps nothing.
+// keeps nothing; others run a second time without preparing again, so that
+// the tracings extend the records of the first run and number after them.
 TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
   std::mt19937 alea(1412);
   for (int essai = 0; essai < 240; ++essai) {
@@ -104,6 +110,7 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
     TModeleTest a, b;
     const std::mt19937 graine(alea());
     for (TModeleTest* t : {&a, &b}) {
+      const bool etoileSimple = t == &a;
       std::mt19937 g = graine;
       ReseauAleatoire(t->m, g, 14);
       if (depasse) {
@@ -114,12 +121,17 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
       t->m.Options.AlgoDijkstra = recherche != TRecherche::Multicritere;
       t->m.Options.AlgoDijkstraMulticritère = recherche == TRecherche::Multicritere;
       const bool vers = recherche == TRecherche::Vers;
-      ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m) : PrepareDijkstra(t->m));
+      ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m, etoileSimple) : PrepareDijkstra(t->m, etoileSimple));
     }
     const TSensRecherche sens = recherche == TRecherche::Vers ? TSensRecherche::VersNoeud : TSensRecherche::DepuisNoeud;
-    const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, heure, sens, true);
-    const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, heure, fils)
-                                                             : CalculeDijkstraDepuisTousNoeuds(b.m, heure, fils);
+    auto lance = [&](int16_t h) {
+      const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, h, sens, true);
+      const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, h, fils)
+                                                               : CalculeDijkstraDepuisTousNoeuds(b.m, h, fils);
+      return std::pair{simple, parallele};
+    };
+    auto [simple, parallele] = lance(heure);
+    if (!depasse && essai % 5 == 4) std::tie(simple, parallele) = lance(static_cast<int16_t>(heure + 7));
     const std::string cas = "trial " + std::to_string(essai);
     EXPECT_EQ(simple, parallele) << cas;
     const auto& ha = a.m.CheminsHoraires;
@@ -148,23 +160,34 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
   }
 }
 
-// The existence tests read the star when it is the direction's and the
-// graph's; they answer as the scan of every arc.
-TEST(DijkstraRapide, TestsDExistenceSurLEtoile) {
+// The star of one pass over the arcs is the plain one's, and the existence
+// tests of the runs over all nodes, which read it, answer as the scan of
+// every arc.
+TEST(DijkstraRapide, EtoileEtTestsDExistence) {
   std::mt19937 alea(7);
   for (int essai = 0; essai < 100; ++essai) {
     TModeleTest t;
     ReseauAleatoire(t.m, alea);
     const auto heure = static_cast<int16_t>(470 + alea() % 60);
     for (const bool arrivee : {false, true}) {
-      arrivee ? PrepareDijkstraArrivee(t.m) : PrepareDijkstra(t.m);
-      std::vector<bool> etoile, parcours;
-      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n)
-        etoile.push_back(arrivee ? ExisteArriveeAuNoeud(t.m, n, heure) : ExisteDepartDuNoeud(t.m, n, heure));
-      t.m.CheminsHoraires.SensEtoile = TSensRecherche::Aucune;
-      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n)
+      auto prepare = [&](bool simple) {
+        t.m.CheminsHoraires.EtoileConstruite = false;
+        ASSERT_TRUE(arrivee ? PrepareDijkstraArrivee(t.m, simple) : PrepareDijkstra(t.m, simple));
+      };
+      prepare(true);
+      const auto debuts = t.m.TablesHoraires.DebutArcsNoeud;
+      const auto arcs = t.m.CheminsHoraires.ArcsNoeuds;
+      prepare(false);
+      EXPECT_EQ(t.m.TablesHoraires.DebutArcsNoeud, debuts) << "trial " << essai;
+      EXPECT_EQ(t.m.CheminsHoraires.ArcsNoeuds, arcs) << "trial " << essai;
+      const TReglesModes regles(t.m);
+      const TEtoileRapide etoile(t.m, regles);
+      std::vector<bool> surEtoile, parcours;
+      for (int32_t n = 1; n <= t.m.NbNoeuds; ++n) {
+        surEtoile.push_back(arrivee ? etoile.ExisteArrivee(regles, n, heure) : etoile.ExisteDepart(regles, n, heure));
         parcours.push_back(arrivee ? ExisteArriveeAuNoeud(t.m, n, heure) : ExisteDepartDuNoeud(t.m, n, heure));
-      EXPECT_EQ(etoile, parcours) << "trial " << essai;
+      }
+      EXPECT_EQ(surEtoile, parcours) << "trial " << essai;
     }
   }
 }

@@ -1,0 +1,54 @@
+#include "timetable_paths/etoile_rapide.h"
+
+#include "model/classes_modes.h"
+#include "model/modele.h"
+#include "timetable_paths/dijkstra_preparation.h"
+
+TArcRelache ArcRelache(const TModele& m, int32_t a, bool permanent) {
+  const TArc& arc = m.Arcs[static_cast<std::size_t>(a)];
+  TArcRelache r;
+  r.Arc = a;
+  r.NumeroLigne = arc.NumeroLigne;
+  r.Arrivee = HeureArriveeArc(m, a);
+  r.HeureArrivee = arc.HeureArrivee;
+  r.Temps = arc.Temps;
+  r.Longueur = arc.Longueur;
+  r.IndiceDe = arc.IndiceDe;
+  r.IndiceVers = arc.IndiceVers;
+  r.Mode = arc.Mode;
+  r.HeureDepart = arc.HeureDepart;
+  r.Permanent = permanent;
+  return r;
+}
+
+TEtoileRapide::TEtoileRapide(const TModele& m, const TReglesModes& regles)
+    : debuts_(static_cast<std::size_t>(m.NbNoeuds) + 2, 0),
+      parArc_(static_cast<std::size_t>(m.NbArcs) + 1),
+      codes_(static_cast<std::size_t>(m.NbNoeuds) + 1) {
+  for (int32_t a = 0; a <= m.NbArcs; ++a)
+    parArc_[static_cast<std::size_t>(a)] = ArcRelache(m, a, regles.EstPermanent(m.Arcs[static_cast<std::size_t>(a)].Mode));
+  for (int32_t n = 0; n <= m.NbNoeuds; ++n) codes_[static_cast<std::size_t>(n)] = m.Noeuds[static_cast<std::size_t>(n)].Code;
+  for (int32_t n = 1; n <= m.NbNoeuds; ++n) {
+    debuts_[static_cast<std::size_t>(n)] = static_cast<int32_t>(arcs_.size());
+    for (const int32_t a : EtoileNoeud(m, n)) {
+      const TArcRelache& arc = parArc_[static_cast<std::size_t>(a)];
+      if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+      arcs_.push_back(arc);
+    }
+  }
+  debuts_[static_cast<std::size_t>(m.NbNoeuds) + 1] = static_cast<int32_t>(arcs_.size());
+}
+
+bool TEtoileRapide::ExisteDepart(const TReglesModes& regles, int32_t n, int32_t t) const {
+  for (const TArcRelache& arc : Etoile(n))
+    if (arc.Permanent || (arc.IndiceDe == n && regles.CorrespondancePossible(arc.HeureDepart - t, 0, arc.Mode)))
+      return true;
+  return false;
+}
+
+bool TEtoileRapide::ExisteArrivee(const TReglesModes& regles, int32_t n, int32_t t) const {
+  for (const TArcRelache& arc : Etoile(n))
+    if (arc.Permanent || (arc.IndiceVers == n && regles.CorrespondancePossible(t - arc.HeureArrivee, arc.Mode, 0)))
+      return true;
+  return false;
+}
