@@ -212,6 +212,25 @@ TEST(HorairesArcs, QuitterEtChangementDEtat) {
   }
 }
 
+TEST(HorairesArcs, DeveloppementEtOptimisation) {
+  TReseauHoraire r;
+  r.Lien(1, 2);
+  r.m.Menus.Active("menOptimisationHoraire", false);
+  const int32_t avant = r.m.NbArcs;
+  const auto version = r.m.VersionGraphe;
+  HorairesArcs_btnDévHor_Click(r.m);
+  // Train 1234 from Dijon goes on to Lyon: one direct arc at least.
+  EXPECT_GT(r.m.NbArcs, avant);
+  EXPECT_GT(r.m.VersionGraphe, version);
+  EXPECT_TRUE(r.m.Eliminations.BoutonOptimiseHorairesVisible);
+  EXPECT_TRUE(r.m.Menus.EstActif("menOptimisationHoraire"));
+
+  r.m.Eliminations.BoutonOptimiseHorairesVisible = false;
+  r.plateforme.reponsesMsgBox = {TReponse::Non};
+  HorairesArcs_btnOptimise_Click(r.m);
+  EXPECT_TRUE(r.m.Eliminations.BoutonOptimiseHorairesVisible);
+}
+
 TEST(HorairesArcs, OptionsSurLOngletHoraires) {
   TReseauHoraire r;
   int montrees = 0;
