@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/ajout_fichier_arcs.h"
 #include "timetables/lignes_horaires.h"
 #include "timetables/reseau_horaire.h"
 
@@ -210,6 +211,18 @@ TEST(HorairesArcs, QuitterEtChangementDEtat) {
     ChangeEtatEdition(r.m, c.etat);
     EXPECT_EQ(r.m.Horaires.HorairesArcs.Visible, c.resteVisible) << c.raison;
   }
+}
+
+TEST(HorairesArcs, UnFichierDArcsAjouteLeCache) {
+  // The list showed the graph before the addition: hidden even where the
+  // change of editing state would leave it (the options dialog open).
+  TReseauHoraire r;
+  r.Lien(1, 2);
+  r.m.Options.Visible = true;
+  r.plateforme.reponsesFichier = {std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat"};
+  ModifArcs_btnAjouteFichier_Click(r.m);
+  EXPECT_FALSE(r.m.Horaires.HorairesArcs.Visible);
+  EXPECT_TRUE(r.m.Editeurs.ModifArcs.Visible);
 }
 
 TEST(HorairesArcs, DeveloppementEtOptimisation) {
