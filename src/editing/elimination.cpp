@@ -25,6 +25,10 @@ void ElimineArcsEntreNoeuds(TModele& m, double a, double b, int16_t mode, int16_
     }
   }
   MarqueGrapheModifie(m);
+  SignaleElimination(m, elimines, dernier);
+}
+
+void SignaleElimination(TModele& m, int32_t elimines, int32_t dernier) {
   if (!m.Affichage.MessageElimination) return;
   const bool un = elimines < 2;
   m.Message = StrDouble(elimines) + (un ? " arc a été éliminé." : " arcs ont été éliminés.") + "\r" +

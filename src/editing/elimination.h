@@ -12,6 +12,9 @@ struct TModele;
 // `arrivee` (minutes). Reports the count and the last position removed when
 // MessageElimination is set.
 void ElimineArcsEntreNoeuds(TModele& m, double a, double b, int16_t mode, int16_t depart, int16_t arrivee);
+// The removal report of `elimines` arcs, the last at position `dernier`,
+// when MessageElimination is set.
+void SignaleElimination(TModele& m, int32_t elimines, int32_t dernier);
 
 // Every arc with the code at an end, then the first node of the code; the
 // node lists refilled and the value records re-pointed. Reports unless

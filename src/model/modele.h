@@ -47,6 +47,7 @@
 #include "platform/plateforme.h"
 #include "thematic/valeurs.h"
 #include "timetable_paths/etat_chemins_horaires.h"
+#include "timetables/etat_horaires.h"
 #include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
@@ -279,6 +280,8 @@ struct TModele {
   TEtatZooms Zooms;
   // ---- Calibration of a background picture ----
   TCalageImage CalageImage;
+  // ---- Timetable windows: the link shown, its list, the check's settings ----
+  THoraires Horaires;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

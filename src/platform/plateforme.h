@@ -44,6 +44,12 @@ class TPlateforme {
   // ---- Dialogue ----
   virtual TReponse MsgBox(const std::string& texte, TBoutons boutons = TBoutons::OK,
                           TIcone icone = TIcone::Aucune, const std::string& titre = "") = 0;
+  // The same box with "Non" as its default button, for a question whose
+  // careless Enter must not take the action.
+  virtual TReponse MsgBoxDefautNon(const std::string& texte, TBoutons boutons, TIcone icone,
+                                   const std::string& titre) {
+    return MsgBox(texte, boutons, icone, titre);
+  }
   // nullopt when the user cancels; callers that follow the original rule
   // take that as an empty text (see InputBoxTexte).
   virtual std::optional<std::string> InputBox(const std::string& invite, const std::string& titre = "",

@@ -77,6 +77,7 @@
 #include "ui/Couts.h"
 #include "export/commandes_export.h"
 #include "ui/SortieDXF.h"
+#include "ui/HorairesArcs.h"
 #include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
@@ -390,6 +391,8 @@ void VyrZek::BrancheNoyau() {
   m.Editeurs.ModifNoeuds.MontreOptions = [this] { frmOptions_->Montre(true); };
   modifArcs_ = new TModifArcs(m, this);
   m.Editeurs.ModifArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
+  new THorairesArcs(m, this);
+  m.Horaires.HorairesArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
   frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
   BrancheSouris(ima_);

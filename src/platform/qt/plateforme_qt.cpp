@@ -85,6 +85,16 @@ QString DossierDepart(const TChoixFichier& c) {
 }  // namespace
 
 TReponse TPlateformeQt::MsgBox(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre) {
+  return BoiteMessage(texte, boutons, icone, titre, false);
+}
+
+TReponse TPlateformeQt::MsgBoxDefautNon(const std::string& texte, TBoutons boutons, TIcone icone,
+                                        const std::string& titre) {
+  return BoiteMessage(texte, boutons, icone, titre, true);
+}
+
+TReponse TPlateformeQt::BoiteMessage(const std::string& texte, TBoutons boutons, TIcone icone,
+                                     const std::string& titre, bool defautNon) {
   QMessageBox b(parent_);
   b.setWindowTitle(titre.empty() ? QStringLiteral("VYRZEK") : Q(titre));
   b.setTextFormat(Qt::PlainText);
@@ -116,6 +126,7 @@ TReponse TPlateformeQt::MsgBox(const std::string& texte, TBoutons boutons, TIcon
       annuler = b.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
       break;
   }
+  if (defautNon && non) b.setDefaultButton(non);
   b.exec();
   const auto* clique = b.clickedButton();
   if (clique == oui && oui) return TReponse::Oui;

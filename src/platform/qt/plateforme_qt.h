@@ -18,6 +18,8 @@ class TPlateformeQt : public TPlateforme {
   std::function<void(int, const std::string&)> surTextePanneau;
 
   TReponse MsgBox(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre) override;
+  TReponse MsgBoxDefautNon(const std::string& texte, TBoutons boutons, TIcone icone,
+                           const std::string& titre) override;
   std::optional<std::string> InputBox(const std::string& invite, const std::string& titre,
                                       const std::string& defaut) override;
   std::optional<std::string> ChoisitFichierOuvrir(const TChoixFichier& choix) override;
@@ -37,6 +39,8 @@ class TPlateformeQt : public TPlateforme {
                   const std::function<void(TSurface&)>& dessine) override;  // presse_papiers_qt.cpp
 
  private:
+  TReponse BoiteMessage(const std::string& texte, TBoutons boutons, TIcone icone, const std::string& titre,
+                        bool defautNon);
   std::optional<std::string> ChoisitFichier(const TChoixFichier& choix, bool enregistrer);
   QWidget* parent_ = nullptr;
   TempsDeCalcul* fenetreCalcul_ = nullptr;
