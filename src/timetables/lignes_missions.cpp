@@ -9,11 +9,11 @@ namespace {
 
 constexpr int32_t kMinutesParJour = 1440;
 
-std::string Nom10(const TModele& m, int32_t i) {
+}  // namespace
+
+std::string NomNoeud10(const TModele& m, int32_t i) {
   return TexteFixe(i >= 1 && i <= m.NbNoeuds ? std::string_view(m.Noeuds[i].Nom) : std::string_view(), 10);
 }
-
-}  // namespace
 
 std::string FormateLigneMission(const TModele& m, int32_t i) {
   const TArc& a = m.Arcs[static_cast<std::size_t>(i)];
@@ -21,7 +21,7 @@ std::string FormateLigneMission(const TModele& m, int32_t i) {
   if (duree.size() < 4) duree.append(4 - duree.size(), ' ');
   return TexteHeure(a.HeureDepart) + "  " + TexteHeure(a.HeureArrivee) + "  " + duree + " " +
          FormatNombre(a.dblCodeDe, "0000000000") + " " + FormatNombre(a.dblCodeVers, "0000000000") + "  " +
-         Nom10(m, a.IndiceDe) + "  " + Nom10(m, a.IndiceVers);
+         NomNoeud10(m, a.IndiceDe) + "  " + NomNoeud10(m, a.IndiceVers);
 }
 
 TLigneHoraire LigneMission(const TModele& m, int32_t i) {

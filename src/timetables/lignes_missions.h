@@ -40,5 +40,8 @@ bool CompteArcsMissionAdjacents(TModele& m, const std::string& ligne);
 // When no line of the missions list is selected, selects them all.
 void SelectionneTousHorairesMission(TModele& m);
 
+// The first ten characters of node i's name, blank-filled; blanks for no node.
+std::string NomNoeud10(const TModele& m, int32_t i);
+
 // The minutes a leg runs, across midnight when it arrives the next day.
 int32_t DureeTrajet(const TArc& a);

@@ -89,10 +89,6 @@ class TSourceBalayage final : public TSource {
   }
 };
 
-std::string Nom10(const TModele& m, int32_t i) {
-  return TexteFixe(i >= 1 && i <= m.NbNoeuds ? std::string_view(m.Noeuds[i].Nom) : std::string_view(), 10);
-}
-
 // The mission as it is built: the arcs in running order beside the lines of
 // the list, and the minutes run.
 class TConstruction {
@@ -147,8 +143,8 @@ class TConstruction {
     const TArc& premier = m_.Arcs[arcs_.front()];
     const TArc& dernier = m_.Arcs[arcs_.back()];
     const std::string jours = Val(premier.Jours) == 0 ? "" : " (" + TexteFixe(premier.Jours, 7) + ") ";
-    info = std::to_string(premier.NumeroLigne) + "  " + jours + Nom10(m_, premier.IndiceDe) + "   " +
-           Nom10(m_, dernier.IndiceVers) + " (" + TexteDieses(double(arcs_.size()) - 1) +
+    info = std::to_string(premier.NumeroLigne) + "  " + jours + NomNoeud10(m_, premier.IndiceDe) + "   " +
+           NomNoeud10(m_, dernier.IndiceVers) + " (" + TexteDieses(double(arcs_.size()) - 1) +
            " arrêts intermédiaires, durée : " + TexteLocal(m_.Locale, ConvertitMinutesEnHhmm(total_), true) + ")";
   }
 
@@ -223,7 +219,7 @@ class TConstruction {
                                      : "Le train effectue le trajet suivant :") +
                  r + ligneBout + r +
                  (arriere ? "Deux missions (trains) arrivent à " : "Deux missions (trains) partent de ") +
-                 Nom10(m_, noeud) + " à la même heure :" + r + FormateLigneMission(m_, garde) + r +
+                 NomNoeud10(m_, noeud) + " à la même heure :" + r + FormateLigneMission(m_, garde) + r +
                  FormateLigneMission(m_, candidat) + r +
                  "Tapez 'Oui' pour garder le premier, et 'Non' pour conserver le second.";
     return m_.Plateforme.MsgBox(m_.Message, TBoutons::OuiNonAnnuler, TIcone::Question, kTitreQuestion) ==

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "paths/arcs_minimaux.h"
+#include "timetables/commandes_grille_horaire.h"
 #include "timetables/lignes_horaires.h"
 #include "timetables/lignes_missions.h"
 #include "timetables/reconstitution_mission.h"
@@ -313,6 +314,25 @@ TEST(Missions, QuitterEtCorrespondances) {
   frmMissions_BtnQuitter_Click(r.m);
   EXPECT_FALSE(r.Missions().Visible);
   EXPECT_TRUE(r.m.Horaires.HorairesArcs.Visible);
+  EXPECT_TRUE(r.m.Editeurs.ModifArcs.Visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Missions, MasqueeAvecLHoraireDuLien) {
+  TReseauMissions r;
+  InstalleCommandesGrilleHoraire(r.m);
+  r.Mission(r.dijonLyon);
+  // The editor takes another pair: the link timetable goes, and the train with it.
+  ChangeEtatEdition(r.m, "Arcs");
+  EXPECT_FALSE(r.m.Horaires.HorairesArcs.Visible);
+  EXPECT_FALSE(r.Missions().Visible);
+  // The link timetable's "Quitter" takes the train away too.
+  r.Mission(r.dijonLyon);
+  HorairesArcs_btnQuitter_Click(r.m);
+  EXPECT_FALSE(r.Missions().Visible);
   EXPECT_TRUE(r.m.Editeurs.ModifArcs.Visible);
 }
 
