@@ -1,5 +1,7 @@
 #include "timetables/lignes_missions.h"
 
+#include <algorithm>
+
 #include "model/modele.h"
 #include "platform/texte.h"
 #include "timetables/index_horaires.h"
@@ -36,35 +38,38 @@ int32_t LitLigneMission(TModele& m, const std::string& ligne) {
   return TrouveArcHoraire(m, TCleArc{de, vers, m.ModeCourant.Code, depart, arrivee});
 }
 
-int32_t LitLigneMission(TModele& m, const TLigneHoraire& ligne) { return LitLigneHoraire(m, ligne); }
+int32_t LitLigneMission(TModele& m, const TLigneHoraire& ligne) {
+  PrendModeCourant(m);
+  return TrouveArcHoraire(m, ligne.Cle);
+}
 
-int32_t ArcDeLigneHoraire(TModele& m, const TLigneHoraire& ligne) {
-  for (const int32_t k : TIndexHoraires::Prend(m).ParCle(ligne.Cle))
-    if (ligne.Texte.starts_with(FormateLigneHoraire(m, k))) {
-      PrendModeCourant(m);
-      return k;
-    }
-  return LitLigneHoraire(m, ligne);
+int32_t LitLigneMission(TModele& m, int position, std::span<const int32_t> exclus) {
+  PrendModeCourant(m);
+  const TEtatMissions& e = m.Missions.frmMissions;
+  const auto& lignes = e.ListeMissions.Lignes;
+  if (position < 0 || position >= static_cast<int>(lignes.size())) return 0;
+  const auto i = static_cast<std::size_t>(position);
+  const bool numeros = e.NumerosTrains.size() == lignes.size();
+  for (const int32_t k : TIndexHoraires::Prend(m).ParCle(lignes[i].Cle)) {
+    if (numeros && m.Arcs[k].NumeroLigne != e.NumerosTrains[i]) continue;
+    if (std::find(exclus.begin(), exclus.end(), k) == exclus.end()) return k;
+  }
+  return 0;
 }
 
 int LigneHoraireDeArc(TModele& m, int32_t k) {
   const auto& lignes = m.Horaires.HorairesArcs.ListeHoraires.Lignes;
-  const TCleArc cle = CleArc(m.Arcs[static_cast<std::size_t>(k)]);
-  const std::string texte = FormateLigneHoraire(m, k);
-  int parCle = -1;
-  for (auto i = lignes.size(); i-- > 0;) {
-    if (!(lignes[i].Cle == cle)) continue;
-    if (lignes[i].Texte.starts_with(texte)) return static_cast<int>(i);
-    if (parCle < 0) parCle = static_cast<int>(i);
-  }
-  return parCle;
+  for (auto i = lignes.size(); i-- > 0;)
+    if (LigneMontreArc(m, lignes[i], k)) return static_cast<int>(i);
+  return -1;
 }
 
 bool CompteArcsMissionAdjacents(TModele& m, const std::string& ligne) {
   const TArc a = m.Arcs[static_cast<std::size_t>(LitLigneMission(m, ligne))];
   int nombre = 0;
-  for (const TLigneHoraire& l : m.Missions.frmMissions.ListeMissions.Lignes) {
-    const TArc& b = m.Arcs[static_cast<std::size_t>(LitLigneMission(m, l))];
+  const int n = static_cast<int>(m.Missions.frmMissions.ListeMissions.Lignes.size());
+  for (int k = 0; k < n; ++k) {
+    const TArc& b = m.Arcs[static_cast<std::size_t>(LitLigneMission(m, k))];
     if (b.IndiceDe == a.IndiceDe || b.IndiceVers == a.IndiceVers || a.IndiceDe == b.IndiceVers ||
         a.IndiceVers == b.IndiceDe)
       ++nombre;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "timetables/etat_horaires.h"
@@ -20,17 +21,18 @@ TLigneHoraire LigneMission(const TModele& m, int32_t i);
 // The record behind a line read from its text alone, in the arc editor's
 // mode; 0 when none matches any more.
 int32_t LitLigneMission(TModele& m, const std::string& ligne);
-// The record behind a listed line: by the key it was written from, so a leg
-// of another mode than the editor's reads back too.
+// The record behind a mission line: by the key it was written from, so a
+// leg of another mode than the editor's reads back too. Identical records
+// come in turn, as the key look-up gives them.
 int32_t LitLigneMission(TModele& m, const TLigneHoraire& ligne);
+// The record behind line `position` of the missions list, not one of
+// `exclus`: of the records of its key, one of the train it was listed for,
+// so that of two trains sharing a link at the same times each line leads to
+// its own; 0 when it has gone.
+int32_t LitLigneMission(TModele& m, int position, std::span<const int32_t> exclus = {});
 
-// The record behind a line of the link timetable: of the records of its
-// key, one whose own line begins the text shown, so that of two trains that
-// share a link at the same times each line leads to its own; by the key
-// alone when none does.
-int32_t ArcDeLigneHoraire(TModele& m, const TLigneHoraire& ligne);
-// The last line of the link timetable that stands for record k; -1 when
-// the link listed holds none.
+// The last line of the link timetable that shows record k; -1 when the
+// link listed holds none.
 int LigneHoraireDeArc(TModele& m, int32_t k);
 
 // True when more than two lines of the missions list stand for arcs that

@@ -81,21 +81,6 @@ std::optional<double> DemandeMinutes(TModele& m, const TBoutonTrain& b) {
   return n;
 }
 
-// The record of mission line i, not one of `pris`: a record of its key and
-// of its train, so that of two trains sharing a link at the same times each
-// line leads to its own; 0 when it has gone.
-int32_t ArcDeLigneMission(TModele& m, std::size_t i, const std::vector<int32_t>& pris = {}) {
-  PrendModeCourant(m);
-  const TEtatMissions& e = Etat(m);
-  const auto& lignes = e.ListeMissions.Lignes;
-  const bool numeros = e.NumerosTrains.size() == lignes.size();
-  for (const int32_t k : TIndexHoraires::Prend(m).ParCle(lignes[i].Cle)) {
-    if (numeros && m.Arcs[k].NumeroLigne != e.NumerosTrains[i]) continue;
-    if (std::find(pris.begin(), pris.end(), k) == pris.end()) return k;
-  }
-  return 0;
-}
-
 // The records of the selected lines, each once, read before anything
 // changes.
 std::vector<int32_t> ArcsSelectionnes(TModele& m) {
@@ -103,7 +88,7 @@ std::vector<int32_t> ArcsSelectionnes(TModele& m) {
   const auto& lignes = Etat(m).ListeMissions.Lignes;
   for (std::size_t i = 0; i < lignes.size(); ++i)
     if (lignes[i].Selectionnee)
-      if (const int32_t k = ArcDeLigneMission(m, i, arcs); k != 0) arcs.push_back(k);
+      if (const int32_t k = LitLigneMission(m, static_cast<int>(i), arcs); k != 0) arcs.push_back(k);
   return arcs;
 }
 
@@ -173,7 +158,7 @@ void Decale(TModele& m, const TBoutonTrain& b, double sens) {
   // The record chosen in the link timetable is followed through the shift:
   // the train is rebuilt from it, at its new times when it moved.
   const TLigneHoraire* choisie = m.Horaires.HorairesArcs.ListeHoraires.LigneCourante();
-  int32_t suivi = choisie ? ArcDeLigneHoraire(m, *choisie) : 0;
+  int32_t suivi = choisie ? LitLigneHoraire(m, *choisie) : 0;
   const auto deplace = std::find(arcs.begin(), arcs.end(), suivi);
   suivi = SupprimeArcs(m, arcs, deplace == arcs.end() ? suivi : 0);
   for (const TArc& a : anciens) AjouteDecale(m, a, sens * *n);
@@ -218,7 +203,7 @@ void frmMissions_BtnSupprimer_Click(TModele& m) {
 void frmMissions_ListeMissions_DblClick(TModele& m) {
   TEtatMissions& e = Etat(m);
   if (!e.ListeMissions.LigneCourante()) return;
-  const int32_t k = ArcDeLigneMission(m, static_cast<std::size_t>(e.ListeMissions.Courante));
+  const int32_t k = LitLigneMission(m, e.ListeMissions.Courante);
   if (k == 0) return;
   TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
   editeur.listeOrigines = m.Arcs[k].IndiceDe;

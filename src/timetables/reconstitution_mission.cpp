@@ -243,7 +243,7 @@ void Reconstitue(TModele& m, TSource& source) {
   e.Visible = true;
   PrendModeCourant(m);
   const TLigneHoraire* choisie = m.Horaires.HorairesArcs.ListeHoraires.LigneCourante();
-  const int32_t entree = choisie ? ArcDeLigneHoraire(m, *choisie) : 0;
+  const int32_t entree = choisie ? LitLigneHoraire(m, *choisie) : 0;
   if (entree == 0 || !EstArcHoraire(m.Arcs[entree])) {
     AfficheHorairesArc(m);
     Appelle(e.Actualise);
