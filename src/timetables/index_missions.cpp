@@ -35,6 +35,9 @@ void TIndexMissions::Construit(const TModele& m) {
   nbArcs_ = m.NbArcs;
   arcs_ = m.Arcs.data();
   std::vector<std::pair<uint64_t, int32_t>> d, a, n;
+  d.reserve(static_cast<std::size_t>(m.NbArcs));
+  a.reserve(static_cast<std::size_t>(m.NbArcs));
+  n.reserve(static_cast<std::size_t>(m.NbArcs));
   for (int32_t k = 1; k <= m.NbArcs; ++k) {
     const TArc& arc = m.Arcs[k];
     if (!EstArcHoraire(arc) || arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;

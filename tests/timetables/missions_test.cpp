@@ -106,6 +106,17 @@ TEST(Missions, RetarderDeMoinsCinqAvance) {
   EXPECT_EQ(r.Textes()[0].substr(0, 12), "07:55  09:30");
 }
 
+TEST(Missions, DesMinutesFractionnairesDonnentDesMinutesEntieres) {
+  TReseauMissions r;
+  r.Mission(r.parisDijon);
+  r.SelectionneTout();
+  r.plateforme.reponsesMsgBox = {TReponse::OK};
+  r.plateforme.reponsesInputBox = {"2.5"};
+  frmMissions_BtnAvancer_Click(r.m);
+  // 482.5 and 577.5 go to the even minute, as the record's whole minutes take them.
+  EXPECT_EQ(Heures(r.m, 3, 100), (std::vector<std::pair<int16_t, int16_t>>{{482, 578}, {578, 642}, {642, 742}}));
+}
+
 TEST(Missions, SupprimerPuisSupprimerEncore) {
   TReseauMissions r;
   r.Mission(r.dijonLyon);

@@ -73,8 +73,15 @@ TEST(frmMissions, MissionPuisRetarder) {
   auto* horaires = t.f.findChild<QDialog*>(QStringLiteral("HorairesArcs"));
   ASSERT_NE(horaires, nullptr);
   auto* listeHoraires = Controle<QListWidget>(horaires, "ListeHoraires");
-  ASSERT_EQ(listeHoraires->count(), 1);
-  listeHoraires->setCurrentRow(0);
+  // The network's own TGV link between the two nodes comes first.
+  const auto ligne = [listeHoraires](const QString& debut) {
+    for (int i = 0; i < listeHoraires->count(); ++i)
+      if (listeHoraires->item(i)->text().startsWith(debut)) return i;
+    return -1;
+  };
+  const int service = ligne(QStringLiteral("08:00     09:00"));
+  ASSERT_GE(service, 0);
+  listeHoraires->setCurrentRow(service);
   QApplication::processEvents();
   Controle<QPushButton>(horaires, "btnAfficheTrain")->click();
   QApplication::processEvents();
@@ -106,8 +113,8 @@ TEST(frmMissions, MissionPuisRetarder) {
   ASSERT_EQ(liste->count(), 2);
   EXPECT_TRUE(liste->item(0)->text().startsWith(QStringLiteral("08:20  09:20  60   ")));
   EXPECT_TRUE(liste->item(1)->text().startsWith(QStringLiteral("09:20  10:20  60   ")));
-  EXPECT_EQ(listeHoraires->currentRow(), 0);
-  EXPECT_TRUE(listeHoraires->item(0)->text().startsWith(QStringLiteral("08:20     09:20")));
+  EXPECT_EQ(listeHoraires->currentRow(), ligne(QStringLiteral("08:20     09:20")));
+  EXPECT_GE(listeHoraires->currentRow(), 0);
 
   Controle<QPushButton>(fenetre, "BtnQuitter")->click();
   QApplication::processEvents();
