@@ -231,17 +231,9 @@ void HorairesArcs_bntOptions_Click(TModele& m) {
 
 void HorairesArcs_btnDetecteErreurs_Click(TModele& m) { DetecteErreursHoraires(m); }
 
-void HorairesArcs_btnDévHor_Click(TModele& m) {
-  TSablier sablier(m.Plateforme);
-  const int32_t avant = m.NbArcs;
-  DeveloppeHorairesArcs(m);
-  if (m.NbArcs != avant) {
-    MarqueGrapheEdite(m);
-    MarqueMatArcsMinPerimee(m);
-  }
-  m.Eliminations.BoutonOptimiseHorairesVisible = true;
-  m.Menus.Active("menOptimisationHoraire", true);
-}
+// The same as the main window's "Développement &horaire", whose arc count
+// and end indices are worth having here too.
+void HorairesArcs_btnDévHor_Click(TModele& m) { menDéveloppmentHoraire_Click(m); }
 
 // The same as the main window's "Op&timisation horaire".
 void HorairesArcs_btnOptimise_Click(TModele& m) { menOptimisationHoraire_Click(m); }

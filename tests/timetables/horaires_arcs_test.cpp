@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/ajout_fichier_arcs.h"
 #include "timetables/lignes_horaires.h"
 #include "timetables/reseau_horaire.h"
 
@@ -210,6 +211,37 @@ TEST(HorairesArcs, QuitterEtChangementDEtat) {
     ChangeEtatEdition(r.m, c.etat);
     EXPECT_EQ(r.m.Horaires.HorairesArcs.Visible, c.resteVisible) << c.raison;
   }
+}
+
+TEST(HorairesArcs, UnFichierDArcsAjouteLeCache) {
+  // The list showed the graph before the addition: hidden even where the
+  // change of editing state would leave it (the options dialog open).
+  TReseauHoraire r;
+  r.Lien(1, 2);
+  r.m.Options.Visible = true;
+  r.plateforme.reponsesFichier = {std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat"};
+  ModifArcs_btnAjouteFichier_Click(r.m);
+  EXPECT_FALSE(r.m.Horaires.HorairesArcs.Visible);
+  EXPECT_TRUE(r.m.Editeurs.ModifArcs.Visible);
+}
+
+TEST(HorairesArcs, DeveloppementEtOptimisation) {
+  TReseauHoraire r;
+  r.Lien(1, 2);
+  r.m.Menus.Active("menOptimisationHoraire", false);
+  const int32_t avant = r.m.NbArcs;
+  const auto version = r.m.VersionGraphe;
+  HorairesArcs_btnDévHor_Click(r.m);
+  // Train 1234 from Dijon goes on to Lyon: one direct arc at least.
+  EXPECT_GT(r.m.NbArcs, avant);
+  EXPECT_GT(r.m.VersionGraphe, version);
+  EXPECT_TRUE(r.m.Eliminations.BoutonOptimiseHorairesVisible);
+  EXPECT_TRUE(r.m.Menus.EstActif("menOptimisationHoraire"));
+
+  r.m.Eliminations.BoutonOptimiseHorairesVisible = false;
+  r.plateforme.reponsesMsgBox = {TReponse::Non};
+  HorairesArcs_btnOptimise_Click(r.m);
+  EXPECT_TRUE(r.m.Eliminations.BoutonOptimiseHorairesVisible);
 }
 
 TEST(HorairesArcs, OptionsSurLOngletHoraires) {
