@@ -224,12 +224,7 @@ void frmMissions_btnCorrespondances_Click(TModele& m) { Appelle(Etat(m).MontreCo
 
 void frmMissions_BtnQuitter_Click(TModele& m) {
   MasqueMissions(m);
-  TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
-  editeur.Visible = true;
-  Appelle(editeur.Actualise);
-  TEtatHorairesArcs& horaires = m.Horaires.HorairesArcs;
-  horaires.Visible = true;
-  Appelle(horaires.Actualise);
+  MontreEditeurEtHorairesArcs(m);
 }
 
 void MasqueMissions(TModele& m) {

@@ -259,17 +259,21 @@ void Reconstitue(TModele& m, TSource& source) {
   c.EcritLegende();
 
   m.Eliminations.EliminationHoraire = true;
+  MontreEditeurEtHorairesArcs(m);
+  Appelle(e.Actualise);
+  Appelle(e.ActualiseCorrespondances);
+}
+
+}  // namespace
+
+void MontreEditeurEtHorairesArcs(TModele& m) {
   TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
   editeur.Visible = true;
   Appelle(editeur.Actualise);
   TEtatHorairesArcs& horaires = m.Horaires.HorairesArcs;
   horaires.Visible = true;
   Appelle(horaires.Actualise);
-  Appelle(e.Actualise);
-  Appelle(e.ActualiseCorrespondances);
 }
-
-}  // namespace
 
 void ReconstitueMission(TModele& m) {
   TSourceIndex source;

@@ -9,6 +9,8 @@ struct TModele;
 // With no line chosen, or a line whose record is gone or runs at no set
 // time, the list stays empty and the link timetable is listed again.
 void ReconstitueMission(TModele& m);
+// The arc editor and the link timetable shown beside the train.
+void MontreEditeurEtHorairesArcs(TModele& m);
 // The same rebuild by plain scans of every arc and every listed line, which
 // the indexed rebuild must match line for line.
 void ReconstitueMissionParBalayage(TModele& m);
