@@ -38,6 +38,7 @@
 #include "timetable_paths/commandes_horaires.h"
 #include "timetable_paths/resultats_horaires.h"
 #include "timetables/commandes_grille_horaire.h"
+#include "timetables/missions.h"
 #include "ui/Angles.h"
 #include "ui/AspectVisuelArcs.h"
 #include "ui/AspectVisuelNoeuds.h"
@@ -78,6 +79,7 @@
 #include "export/commandes_export.h"
 #include "ui/SortieDXF.h"
 #include "ui/HorairesArcs.h"
+#include "ui/frmMissions.h"
 #include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
@@ -377,6 +379,7 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesExport(m);
   new TSortieDXFQt(m, this);
   InstalleCommandesGrilleHoraire(m);
+  InstalleMissions(m);
   indicZek_ = new TIndicZek(m, this);
   InstalleCommandesCriteres(m);
   InstalleCommandesCongestion(m);
@@ -392,6 +395,7 @@ void VyrZek::BrancheNoyau() {
   modifArcs_ = new TModifArcs(m, this);
   m.Editeurs.ModifArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   new THorairesArcs(m, this);
+  new TfrmMissions(m, this);
   m.Horaires.HorairesArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
   frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
