@@ -48,6 +48,7 @@
 #include "thematic/valeurs.h"
 #include "timetable_paths/etat_chemins_horaires.h"
 #include "timetables/etat_horaires.h"
+#include "timetables/etat_horaires_noeuds.h"
 #include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
@@ -282,6 +283,8 @@ struct TModele {
   TCalageImage CalageImage;
   // ---- Timetable windows: the link shown, its list, the check's settings ----
   THoraires Horaires;
+  // ---- Node timetables, their directions and the connections of a run ----
+  THorairesNoeuds HorairesNoeuds;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -78,6 +78,9 @@
 #include "export/commandes_export.h"
 #include "ui/SortieDXF.h"
 #include "ui/HorairesArcs.h"
+#include "timetables/commandes_horaires_noeuds.h"
+#include "ui/frmCorrespondances.h"
+#include "ui/frmHorairesNoeuds.h"
 #include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
@@ -393,6 +396,9 @@ void VyrZek::BrancheNoyau() {
   m.Editeurs.ModifArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   new THorairesArcs(m, this);
   m.Horaires.HorairesArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
+  InstalleHorairesNoeuds(m);
+  new TfrmHorairesNoeuds(m, this);
+  new TfrmCorrespondances(m, this);
   frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
   frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
   BrancheSouris(ima_);

@@ -1,0 +1,7 @@
+#pragma once
+
+struct TModele;
+
+// The node editor's timetable button, and the change of editing state that
+// puts the node timetable and the connections away.
+void InstalleHorairesNoeuds(TModele& m);
