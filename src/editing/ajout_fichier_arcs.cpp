@@ -125,6 +125,12 @@ void ModifArcs_btnAjouteFichier_Click(TModele& m) {
     if (AjouteFichierArcs(m, *chemin)) ImplementeIndicesArcs(m);
   }
   d.AjoutFichierArcsEnCours = false;
+  // The link's timetable listed the graph before the addition.
+  TEtatHorairesArcs& horaires = m.Horaires.HorairesArcs;
+  if (horaires.Visible) {
+    horaires.Visible = false;
+    Appelle(horaires.Actualise);
+  }
   TEtatModifArcs& e = m.Editeurs.ModifArcs;
   e.Visible = true;
   Appelle(e.Actualise);

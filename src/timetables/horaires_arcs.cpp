@@ -11,6 +11,7 @@
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "model/modes.h"
+#include "paths/arcs_minimaux.h"
 #include "platform/texte.h"
 #include "timetables/developpement_horaire.h"
 #include "timetables/index_horaires.h"
@@ -47,17 +48,19 @@ bool DemandeHeures(TModele& m, int16_t& depart, int16_t& arrivee) {
   const std::optional<std::string> t1 =
       DemandeHeure(m, "Entrez l'heure de départ : ", "Heure de départ (0903 pour 9:03)");
   if (!t1) return false;
-  const std::optional<std::string> t2 = DemandeHeure(m, "Entrez l'heure de d'arrivée (>" + *t1 + ") : ", "Heure d'arrivée");
+  const std::optional<std::string> t2 =
+      DemandeHeure(m, "Entrez l'heure de d'arrivée (>" + *t1 + ") : ", "Heure d'arrivée");
   if (!t2) return false;
   depart = static_cast<int16_t>(ConvertitTexteHhmmEnMinutes(*t1));
   arrivee = static_cast<int16_t>(ConvertitTexteHhmmEnMinutes(*t2));
   return true;
 }
 
-void SelectionneCle(TModele& m, const TCleArc& cle) {
+// The line of record `arc`, chosen as a click does.
+void SelectionneArc(TModele& m, int32_t arc) {
   const std::vector<TLigneHoraire>& lignes = Etat(m).ListeHoraires.Lignes;
   for (std::size_t k = 0; k < lignes.size(); ++k) {
-    if (lignes[k].Cle == cle) {
+    if (LigneMontreArc(m, lignes[k], arc)) {
       HorairesArcs_ListeHoraires_Click(m, static_cast<int>(k));
       return;
     }
@@ -69,6 +72,7 @@ void SelectionneCle(TModele& m, const TCleArc& cle) {
 void ArcsChanges(TModele& m) {
   RederiveChampsArcs(m);
   MarqueGrapheEdite(m);
+  MarqueMatArcsMinPerimee(m);
 }
 
 }  // namespace
@@ -88,7 +92,9 @@ void RemplitHorairesArc(TModele& m) {
   h.IndiceNoeud2 = m.Editeurs.ModifArcs.listeDestinations;
   e.ListeHoraires.Vide();
   const int32_t n1 = h.IndiceNoeud1, n2 = h.IndiceNoeud2;
-  const auto nom = [&m](int32_t i) { return NoeudValide(m, i) ? TexteFixe(m.Noeuds[i].Nom, 12) : std::string(12, ' '); };
+  const auto nom = [&m](int32_t i) {
+    return NoeudValide(m, i) ? TexteFixe(m.Noeuds[i].Nom, 12) : std::string(12, ' ');
+  };
   const std::string lien = nom(n1) + "  " + nom(n2) + " en " + m.ModeCourant.Nom;
 
   const int16_t mode = m.ModeCourant.Code;
@@ -124,8 +130,8 @@ void RemplitHorairesArc(TModele& m) {
     }
   }
   h.MoyenneHoraires = nbHoraires == 0 ? 0 : total / nbHoraires;
-  e.panOriDest = lien + "  (" + TexteDieses(nombre) + " HorairesArcs, moyenne : " +
-                 TexteDieses(ArrondiPair(h.MoyenneHoraires)) + ")";
+  e.panOriDest = lien + "  (" + TexteDieses(nombre) +
+                 " HorairesArcs, moyenne : " + TexteDieses(ArrondiPair(h.MoyenneHoraires)) + ")";
   m.Eliminations.EliminationHoraire = true;
   e.btnModifier = e.btnAfficheTrain = false;
 }
@@ -170,10 +176,9 @@ void HorairesArcs_btnNouveau_Click(TModele& m) {
   AjouteArc(m, "Arcs", codeDe, codeVers, static_cast<int16_t>(o), static_cast<int16_t>(d), mode.Code,
             Val(editeur.Longueur), TempsHoraire(depart, arrivee, codeDe == codeVers), depart, arrivee, "", numero,
             capacite, mode.Vitesse, mode.VitesseMax);
-  const TCleArc cle = CleArc(m.Arcs[m.NbArcs]);
   ArcsChanges(m);
   AfficheHorairesArc(m);
-  SelectionneCle(m, cle);
+  SelectionneArc(m, m.NbArcs);
 }
 
 void HorairesArcs_btnModifier_Click(TModele& m) {
@@ -193,10 +198,9 @@ void HorairesArcs_btnModifier_Click(TModele& m) {
   a.Temps = TempsHoraire(depart, arrivee, a.dblCodeDe == a.dblCodeVers);
   a.ErreurHoraire = false;
   a.FerryAjoute = false;
-  const TCleArc cle = CleArc(a);
   ArcsChanges(m);
   AfficheHorairesArc(m);
-  SelectionneCle(m, cle);
+  SelectionneArc(m, k);
 }
 
 void HorairesArcs_BtnSupprimer_Click(TModele& m) {
@@ -230,15 +234,16 @@ void HorairesArcs_btnDévHor_Click(TModele& m) {
   TSablier sablier(m.Plateforme);
   const int32_t avant = m.NbArcs;
   DeveloppeHorairesArcs(m);
-  if (m.NbArcs != avant) MarqueGrapheEdite(m);
+  if (m.NbArcs != avant) {
+    MarqueGrapheEdite(m);
+    MarqueMatArcsMinPerimee(m);
+  }
+  m.Eliminations.BoutonOptimiseHorairesVisible = true;
   m.Menus.Active("menOptimisationHoraire", true);
 }
 
-void HorairesArcs_btnOptimise_Click(TModele& m) {
-  TSablier sablier(m.Plateforme);
-  OptimiseHoraires(m);
-  ImplementeIndicesArcs(m);
-}
+// The same as the main window's "Op&timisation horaire".
+void HorairesArcs_btnOptimise_Click(TModele& m) { menOptimisationHoraire_Click(m); }
 
 void HorairesArcs_btnQuitter_Click(TModele& m) {
   TEtatHorairesArcs& e = Etat(m);
@@ -252,7 +257,9 @@ void HorairesArcs_btnQuitter_Click(TModele& m) {
 
 void FenetresEditionHoraires(TModele& m, const std::string& etat) {
   TEtatHorairesArcs& e = Etat(m);
-  if (etat != "Arcs" || m.Options.Visible || !e.Visible) return;
+  // Node editing always takes the window away; the other states leave it
+  // while the options dialog, opened from it, is on screen.
+  if (!e.Visible || (etat != "Noeuds" && m.Options.Visible)) return;
   e.Visible = false;
   Appelle(e.Actualise);
 }

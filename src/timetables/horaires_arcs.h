@@ -36,5 +36,6 @@ void HorairesArcs_btnQuitter_Click(TModele& m);
 // day; two places at one minute get a time a path can tell from none.
 float TempsHoraire(int16_t depart, int16_t arrivee, bool memeNoeud);
 
-// The timetable windows' part of a change of editing state.
+// The timetable windows' part of a change of editing state: "Noeuds"
+// hides them, "Arcs" and "Rien" too unless the options dialog is open.
 void FenetresEditionHoraires(TModele& m, const std::string& etat);

@@ -11,6 +11,7 @@ namespace {
 
 using TCleTriee = std::tuple<double, double, int16_t, int16_t, int16_t>;
 using TCleLien = std::tuple<int16_t, int32_t, int32_t>;
+using TCleTrain = std::tuple<int16_t, int32_t, int32_t>;  // mode, node, train number
 
 TCleTriee Triee(const TCleArc& c) { return {c.CodeDe, c.CodeVers, c.Mode, c.HeureDepart, c.HeureArrivee}; }
 
@@ -44,6 +45,7 @@ TCleArc CleArc(const TArc& a) { return {a.dblCodeDe, a.dblCodeVers, a.Mode, a.He
 struct TIndexHoraires::TTables {
   std::vector<TCleTriee> cles;
   std::vector<TCleLien> liens, arrivees;
+  std::vector<TCleTrain> trainsVers, trainsDe;
 };
 
 TIndexHoraires::TIndexHoraires() : t_(std::make_unique<TTables>()) {}
@@ -57,6 +59,8 @@ TIndexHoraires& TIndexHoraires::Prend(TModele& m) {
 }
 
 void TIndexHoraires::Construit(const TModele& m) {
+  m_ = &m;
+  trains_ = false;
   version_ = m.VersionGraphe;
   nbArcs_ = m.NbArcs;
   arcs_ = m.Arcs.data();
@@ -69,10 +73,16 @@ void TIndexHoraires::Construit(const TModele& m) {
       },
       parCle_, t_->cles);
   Trie<TCleLien>(
-      m, [](const TArc& a) -> std::optional<TCleLien> { return TCleLien{a.Mode, a.IndiceDe, a.IndiceVers}; },
+      m,
+      [](const TArc& a) -> std::optional<TCleLien> {
+        return TCleLien{a.Mode, a.IndiceDe, a.IndiceVers};
+      },
       parLien_, t_->liens);
   Trie<TCleLien>(
-      m, [](const TArc& a) -> std::optional<TCleLien> { return TCleLien{a.Mode, a.IndiceVers, a.HeureArrivee}; },
+      m,
+      [](const TArc& a) -> std::optional<TCleLien> {
+        return TCleLien{a.Mode, a.IndiceVers, a.HeureArrivee};
+      },
       parArrivee_, t_->arrivees);
 }
 
@@ -87,4 +97,35 @@ std::span<const int32_t> TIndexHoraires::ParLien(int16_t mode, int32_t de, int32
 
 std::span<const int32_t> TIndexHoraires::ParArrivee(int16_t mode, int32_t vers, int16_t arrivee) const {
   return Plage(parArrivee_, t_->arrivees, TCleLien{mode, vers, arrivee});
+}
+
+void TIndexHoraires::ConstruitTrains() const {
+  if (trains_) return;
+  trains_ = true;
+  // Only timetabled arcs carry a train number, and 0 is none.
+  const auto numero = [](const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0 && a.NumeroLigne != 0; };
+  Trie<TCleTrain>(
+      *m_,
+      [&](const TArc& a) -> std::optional<TCleTrain> {
+        if (!numero(a)) return std::nullopt;
+        return TCleTrain{a.Mode, a.IndiceVers, a.NumeroLigne};
+      },
+      parTrainVers_, t_->trainsVers);
+  Trie<TCleTrain>(
+      *m_,
+      [&](const TArc& a) -> std::optional<TCleTrain> {
+        if (!numero(a)) return std::nullopt;
+        return TCleTrain{a.Mode, a.IndiceDe, a.NumeroLigne};
+      },
+      parTrainDe_, t_->trainsDe);
+}
+
+std::span<const int32_t> TIndexHoraires::ParTrainVers(int16_t mode, int32_t vers, int32_t numero) const {
+  ConstruitTrains();
+  return Plage(parTrainVers_, t_->trainsVers, TCleTrain{mode, vers, numero});
+}
+
+std::span<const int32_t> TIndexHoraires::ParTrainDe(int16_t mode, int32_t de, int32_t numero) const {
+  ConstruitTrains();
+  return Plage(parTrainDe_, t_->trainsDe, TCleTrain{mode, de, numero});
 }

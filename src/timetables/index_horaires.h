@@ -27,14 +27,23 @@ class TIndexHoraires {
   // Arc indices, increasing, of the mode's arcs that end at node `vers` at
   // the minute `arrivee`.
   std::span<const int32_t> ParArrivee(int16_t mode, int32_t vers, int16_t arrivee) const;
+  // Arc indices, increasing, of the timetabled arcs of the mode that carry
+  // the train number `numero` (never 0) and end at node `vers`, or leave
+  // node `de`. Built at the first question after a change of the graph.
+  std::span<const int32_t> ParTrainVers(int16_t mode, int32_t vers, int32_t numero) const;
+  std::span<const int32_t> ParTrainDe(int16_t mode, int32_t de, int32_t numero) const;
 
  private:
   void Construit(const TModele& m);
+  void ConstruitTrains() const;
 
   std::uint64_t version_ = 0;
   int32_t nbArcs_ = -1;
   const void* arcs_ = nullptr;
   std::vector<int32_t> parCle_, parLien_, parArrivee_;
+  mutable std::vector<int32_t> parTrainVers_, parTrainDe_;
+  mutable bool trains_ = false;
+  const TModele* m_ = nullptr;
   // The sort key of each entry, beside it.
   struct TTables;
   std::unique_ptr<TTables> t_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/heures.h"
 #include "model/modele.h"
@@ -25,6 +26,8 @@ bool LitHeure(const std::string& ligne, std::size_t debut, int16_t& minutes) {
   return true;
 }
 
+bool PorteNumeroTrain(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0 && a.NumeroLigne != 0; }
+
 double CodeNoeud(const TModele& m, int32_t i) { return i >= 1 && i <= m.NbNoeuds ? m.Noeuds[i].Code : 0; }
 
 }  // namespace
@@ -44,8 +47,8 @@ std::string FormateLigneHoraire(const TModele& m, int32_t i) {
   const TArc& a = m.Arcs[static_cast<std::size_t>(i)];
   std::string duree = TexteDieses(a.Temps);
   if (!duree.empty() && duree.size() < 3) duree.insert(0, 3 - duree.size(), ' ');
-  return TexteHeure(a.HeureDepart) + "     " + TexteHeure(a.HeureArrivee) + "       " + TexteFixe(a.Jours, 7) +
-         "   " + duree + "   " + FormatNombre(a.NumeroLigne, "000000");
+  return TexteHeure(a.HeureDepart) + "     " + TexteHeure(a.HeureArrivee) + "       " + TexteFixe(a.Jours, 7) + "   " +
+         duree + "   " + FormatNombre(a.NumeroLigne, "000000");
 }
 
 std::string FormateLigneHoraireArc(TModele& m, int32_t i) {
@@ -61,6 +64,28 @@ std::string FormateLigneHoraireArc(TModele& m, int32_t i) {
     if (b.IndiceDe != a.IndiceVers) return ligne + "  " + NomNoeud(m, b.IndiceDe, 7);
   }
   return ligne + "  " + std::string(6, ' ') + NomNoeud(m, a.IndiceDe, 7);
+}
+
+std::string FormateLigneHoraireNoeud(TModele& m, int32_t i, bool arrivee) {
+  const TArc& a = m.Arcs[static_cast<std::size_t>(i)];
+  const int32_t noeud = arrivee ? a.IndiceVers : a.IndiceDe;
+  const int32_t autre = arrivee ? a.IndiceDe : a.IndiceVers;
+  std::string arret = (arrivee ? "terminus : " : "part de : ") + NomNoeud(m, noeud, 7);
+  if (PorteNumeroTrain(a)) {
+    // The same train's last leg, in index order, into the stop (or out of
+    // it), that does not come back from (or go back to) the other end.
+    const TIndexHoraires& index = TIndexHoraires::Prend(m);
+    const auto voisins =
+        arrivee ? index.ParTrainDe(a.Mode, noeud, a.NumeroLigne) : index.ParTrainVers(a.Mode, noeud, a.NumeroLigne);
+    for (auto j = voisins.rbegin(); j != voisins.rend(); ++j) {
+      const TArc& b = m.Arcs[static_cast<std::size_t>(*j)];
+      const int32_t loin = arrivee ? b.IndiceVers : b.IndiceDe;
+      if (loin == autre) continue;
+      arret = NomNoeud(m, loin, 7);
+      break;
+    }
+  }
+  return FormateLigneHoraire(m, i) + "  " + NomNoeud(m, autre, 10) + "  (" + arret + ")";
 }
 
 double ConvertitTexteHhmmEnMinutes(const std::string& texte) {
@@ -122,9 +147,57 @@ int32_t LitLigneHoraire(TModele& m, const std::string& ligne, const std::string&
   return TrouveArcHoraire(m, TCleArc{de, vers, mode, depart, arrivee});
 }
 
+int32_t LitLigneHoraireNoeud(TModele& m, const std::string& ligne, bool arrivees) {
+  PrendModeCourant(m);
+  int16_t depart = 0, arrivee = 0;
+  if (!LitHeuresLigne(ligne, depart, arrivee)) return 0;
+  // The other end's name starts at the first plain letter from column 41
+  // and stops two columns before the "(" of the stop field.
+  std::u32string c;
+  for (std::size_t k = 0; k < ligne.size();) c.push_back(DecodeCaractere(ligne, k));
+  std::size_t p = 40;
+  while (p < c.size() && (c[p] < U'A' || c[p] > U'z')) ++p;
+  if (p >= c.size()) return 0;
+  std::size_t q = p;
+  while (q < c.size() && c[q] != U'(') ++q;
+  if (q < p + 3) return 0;
+  const std::string nom = SousChaine(ligne, p + 1, q - 2 - p);
+  const std::size_t n = q - 2 - p;
+  int32_t k = 1;
+  while (k <= m.NbNoeuds && TexteFixe(m.Noeuds[static_cast<std::size_t>(k)].Nom, n) != nom) ++k;
+  if (k > m.NbNoeuds) return 0;
+  double de = CodeNoeud(m, m.Editeurs.ModifNoeuds.ListeModifiable1), vers = m.Noeuds[static_cast<std::size_t>(k)].Code;
+  if (arrivees) std::swap(de, vers);
+  return TrouveArcHoraire(m, TCleArc{de, vers, m.ModeCourant.Code, depart, arrivee});
+}
+
+bool LigneMontreArc(const TModele& m, const TLigneHoraire& ligne, int32_t k) {
+  if (!(ligne.Cle == CleArc(m.Arcs[static_cast<std::size_t>(k)]))) return false;
+  // Every line starts with the record's timetable line; what follows, on a
+  // link or node line, starts with two blanks.
+  const std::string debut = FormateLigneHoraire(m, k);
+  const std::string& t = ligne.Texte;
+  return t.size() >= debut.size() && t.compare(0, debut.size(), debut) == 0 &&
+         (t.size() == debut.size() || t.compare(debut.size(), 2, "  ") == 0);
+}
+
 int32_t LitLigneHoraire(TModele& m, const TLigneHoraire& ligne) {
   PrendModeCourant(m);
-  return TrouveArcHoraire(m, ligne.Cle);
+  const bool montant = m.Horaires.SensRechercheArc;
+  m.Horaires.SensRechercheArc = !montant;
+  // Two trains at the same times share the key; the line's own text, its
+  // number and days, tells them apart. Records alike in both still come
+  // in turn, as the look-up by key gives them.
+  const auto montre = [&](int32_t k) { return LigneMontreArc(m, ligne, k); };
+  const auto indices = TIndexHoraires::Prend(m).ParCle(ligne.Cle);
+  if (montant) {
+    for (const int32_t k : indices)
+      if (montre(k)) return k;
+  } else {
+    for (auto k = indices.rbegin(); k != indices.rend(); ++k)
+      if (montre(*k)) return *k;
+  }
+  return 0;
 }
 
 int TListeHoraires::Ajoute(std::string texte, const TCleArc& cle) {

@@ -41,7 +41,8 @@ bool HoraireAberrant(double duree, double moyenne, double margeSup, double marge
 
 void DetecteErreursHoraires(TModele& m) {
   THoraires& h = m.Horaires;
-  for (double* r : {&h.MargeSupHoraire, &h.MargeInfHoraire}) if (!(*r > 0)) *r = 1.2;
+  for (double* r : {&h.MargeSupHoraire, &h.MargeInfHoraire})
+    if (!(*r > 0)) *r = 1.2;
   if (!(h.EcartMaxHoraire > 0)) h.EcartMaxHoraire = 5;
   if (!DemandeReglage(m, "Indiquez la marge supérieure de tolérance (par défaut 20%) :", h.MargeSupHoraire) ||
       !DemandeReglage(m, "Indiquez la marge inférieure de tolérance (par défaut 20%) :", h.MargeInfHoraire) ||
@@ -53,13 +54,16 @@ void DetecteErreursHoraires(TModele& m) {
   TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
   std::vector<bool> verifies(static_cast<std::size_t>(m.NbArcs) + 1, false);
   bool unLien = false;
+  // The bar moves by whole percents: a report for every arc would cost
+  // more than the check itself on a developed graph.
+  const std::string message = kProgression;
+  TProgressionParPourcent progression(m, m.NbArcs, message);
   for (int32_t i = 1; i <= m.NbArcs; ++i) {
-    AfficheProgression(m, m.NbArcs, i, kProgression);
+    progression.Rapporte(i);
     const TArc& arc = m.Arcs[i];
     // The walk lists the links of the mode shown; another mode's arc would
     // only list one of them again.
-    if (arc.HeureDepart + arc.HeureArrivee == 0 || verifies[static_cast<std::size_t>(i)] || arc.Mode != mode)
-      continue;
+    if (arc.HeureDepart + arc.HeureArrivee == 0 || verifies[static_cast<std::size_t>(i)] || arc.Mode != mode) continue;
     editeur.listeOrigines = arc.IndiceDe;
     editeur.listeDestinations = arc.IndiceVers;
     unLien = true;

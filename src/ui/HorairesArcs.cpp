@@ -75,9 +75,12 @@ THorairesArcs::THorairesArcs(TModele& m, QWidget* parent) : QDialog(parent), m_(
   panOriDest_->setFrameShadow(QFrame::Sunken);
   racine->addWidget(panOriDest_);
 
-  connect(liste_, &QListWidget::currentRowChanged, this, [this](int ligne) {
-    if (actualise_ || ligne < 0) return;
-    HorairesArcs_ListeHoraires_Click(m_, ligne);
+  // A line chosen by the mouse or the keys; the current row alone moves
+  // when the list takes the focus, which chooses nothing.
+  connect(liste_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> choisies = liste_->selectedItems();
+    if (actualise_ || choisies.isEmpty()) return;
+    HorairesArcs_ListeHoraires_Click(m_, liste_->row(choisies.front()));
   });
 
   m_.Horaires.HorairesArcs.Actualise = [this] { Actualise(); };
@@ -100,6 +103,7 @@ void THorairesArcs::Actualise() {
     liste_->clear();
     for (const TLigneHoraire& l : lignes) liste_->addItem(QString::fromStdString(l.Texte));
   }
+  if (e.ListeHoraires.Courante < 0) liste_->clearSelection();
   liste_->setCurrentRow(e.ListeHoraires.Courante);
   panOriDest_->setText(QString::fromStdString(e.panOriDest));
   modifier_->setEnabled(e.btnModifier);

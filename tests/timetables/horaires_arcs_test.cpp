@@ -114,53 +114,62 @@ TEST(HorairesArcs, UnAbandonNeChangeRien) {
 }
 
 TEST(HorairesArcs, ModifierNeChangeQueLesHeures) {
-  TReseauHoraire r;
-  r.Lien(1, 2);
-  ASSERT_EQ(r.Lignes()[1].Cle.HeureDepart, 543);
-  HorairesArcs_ListeHoraires_Click(r.m, 1);  // train 5678
-  ASSERT_TRUE(r.m.Horaires.HorairesArcs.btnModifier);
-  const int32_t avant = r.m.NbArcs;
-  r.plateforme.reponsesInputBox = {"0910", "1020"};
-  HorairesArcs_btnModifier_Click(r.m);
-  EXPECT_EQ(r.m.NbArcs, avant);
-  const TArc& a = r.m.Arcs[r.train5678];
-  EXPECT_EQ(a.HeureDepart, 550);
-  EXPECT_EQ(a.HeureArrivee, 620);
-  EXPECT_EQ(a.Temps, 70);
-  EXPECT_EQ(a.NumeroLigne, 5678);
-  EXPECT_EQ(a.Jours, "1111100");
-  EXPECT_EQ(a.Capacite, 400);
-  EXPECT_EQ(r.m.Arcs[r.train1234].HeureDepart, 543) << "the other train with the same times stays";
-  EXPECT_TRUE(r.plateforme.messages.empty()) << "no removal report: nothing is removed";
-  const TLigneHoraire* l = r.m.Horaires.HorairesArcs.ListeHoraires.LigneCourante();
-  ASSERT_NE(l, nullptr);
-  EXPECT_EQ(LitLigneHoraire(r.m, *l), r.train5678);
+  // Train 1234 shares its times with 5678: whichever way the next look-up
+  // scans, only the chosen train changes.
+  for (const bool montant : {false, true}) {
+    TReseauHoraire r;
+    r.Lien(1, 2);
+    ASSERT_EQ(r.Lignes()[1].Cle.HeureDepart, 543);
+    HorairesArcs_ListeHoraires_Click(r.m, 1);  // train 5678
+    ASSERT_TRUE(r.m.Horaires.HorairesArcs.btnModifier);
+    r.m.Horaires.SensRechercheArc = montant;
+    const int32_t avant = r.m.NbArcs;
+    r.plateforme.reponsesInputBox = {"0910", "1020"};
+    HorairesArcs_btnModifier_Click(r.m);
+    EXPECT_EQ(r.m.NbArcs, avant);
+    const TArc& a = r.m.Arcs[r.train5678];
+    EXPECT_EQ(a.HeureDepart, 550);
+    EXPECT_EQ(a.HeureArrivee, 620);
+    EXPECT_EQ(a.Temps, 70);
+    EXPECT_EQ(a.NumeroLigne, 5678);
+    EXPECT_EQ(a.Jours, "1111100");
+    EXPECT_EQ(a.Capacite, 400);
+    EXPECT_EQ(r.m.Arcs[r.train1234].HeureDepart, 543) << "the other train with the same times stays";
+    EXPECT_TRUE(r.plateforme.messages.empty()) << "no removal report: nothing is removed";
+    const TLigneHoraire* l = r.m.Horaires.HorairesArcs.ListeHoraires.LigneCourante();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(LitLigneHoraire(r.m, *l), r.train5678);
+  }
 }
 
 TEST(HorairesArcs, SupprimerOteLeSeulRecordChoisi) {
-  TReseauHoraire r;
-  r.Lien(1, 2);
-  HorairesArcs_ListeHoraires_Click(r.m, 1);  // train 5678, same times as 1234
-  const int32_t avant = r.m.NbArcs;
-  HorairesArcs_BtnSupprimer_Click(r.m);
-  ASSERT_EQ(r.m.NbArcs, avant - 1);
-  ASSERT_EQ(r.plateforme.messages.size(), 1u);
-  EXPECT_EQ(r.plateforme.messages[0].texte, " 1 arc a été éliminé.\rNuméro de ligne :  " + std::to_string(r.train5678));
-  EXPECT_EQ(r.plateforme.messages[0].titre, "Elimination des arcs");
-  int trains1234 = 0, trains5678 = 0;
-  for (int32_t k = 1; k <= r.m.NbArcs; ++k) {
-    trains1234 += r.m.Arcs[k].NumeroLigne == 1234 && r.m.Arcs[k].IndiceDe == 1;
-    trains5678 += r.m.Arcs[k].NumeroLigne == 5678;
+  for (const bool montant : {false, true}) {
+    TReseauHoraire r;
+    r.Lien(1, 2);
+    HorairesArcs_ListeHoraires_Click(r.m, 1);  // train 5678, same times as 1234
+    r.m.Horaires.SensRechercheArc = montant;
+    const int32_t avant = r.m.NbArcs;
+    HorairesArcs_BtnSupprimer_Click(r.m);
+    ASSERT_EQ(r.m.NbArcs, avant - 1);
+    ASSERT_EQ(r.plateforme.messages.size(), 1u);
+    EXPECT_EQ(r.plateforme.messages[0].texte,
+              " 1 arc a été éliminé.\rNuméro de ligne :  " + std::to_string(r.train5678));
+    EXPECT_EQ(r.plateforme.messages[0].titre, "Elimination des arcs");
+    int trains1234 = 0, trains5678 = 0;
+    for (int32_t k = 1; k <= r.m.NbArcs; ++k) {
+      trains1234 += r.m.Arcs[k].NumeroLigne == 1234 && r.m.Arcs[k].IndiceDe == 1;
+      trains5678 += r.m.Arcs[k].NumeroLigne == 5678;
+    }
+    EXPECT_EQ(trains1234, 1);
+    EXPECT_EQ(trains5678, 0);
+    // The last arc, a two-way road, took the freed slot and stays two-way.
+    const TArc& deplace = r.m.Arcs[r.train5678];
+    EXPECT_EQ(deplace.Mode, 7);
+    EXPECT_FALSE(deplace.Oriente);
+    EXPECT_EQ(deplace.Vitesse, 80);
+    ASSERT_EQ(r.Lignes().size(), 2u);
+    EXPECT_EQ(r.m.Horaires.HorairesArcs.ListeHoraires.Courante, -1);
   }
-  EXPECT_EQ(trains1234, 1);
-  EXPECT_EQ(trains5678, 0);
-  // The last arc, a two-way road, took the freed slot and stays two-way.
-  const TArc& deplace = r.m.Arcs[r.train5678];
-  EXPECT_EQ(deplace.Mode, 7);
-  EXPECT_FALSE(deplace.Oriente);
-  EXPECT_EQ(deplace.Vitesse, 80);
-  ASSERT_EQ(r.Lignes().size(), 2u);
-  EXPECT_EQ(r.m.Horaires.HorairesArcs.ListeHoraires.Courante, -1);
 }
 
 TEST(HorairesArcs, SupprimerSansLigneChoisie) {
@@ -183,11 +192,24 @@ TEST(HorairesArcs, QuitterEtChangementDEtat) {
   EXPECT_FALSE(r.m.Horaires.HorairesArcs.Visible);
   EXPECT_FALSE(r.m.Eliminations.EliminationHoraire);
   EXPECT_TRUE(r.m.Editeurs.ModifArcs.Visible);
-  r.Lien(1, 2);
-  FenetresEditionHoraires(r.m, "Noeuds");
-  EXPECT_TRUE(r.m.Horaires.HorairesArcs.Visible);
-  FenetresEditionHoraires(r.m, "Arcs");
-  EXPECT_FALSE(r.m.Horaires.HorairesArcs.Visible);
+  struct Cas {
+    const char* etat;
+    bool optionsOuvertes, resteVisible;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {"Arcs", false, false, "another pair taken in the arc editor"},
+      {"Arcs", true, true, "the options dialog opened from the window"},
+      {"Rien", false, false, "editing left"},
+      {"Rien", true, true, "the options dialog opened from the window"},
+      {"Noeuds", true, false, "node editing takes it away in any case"},
+  };
+  for (const Cas& c : cas) {
+    r.Lien(1, 2);
+    r.m.Options.Visible = c.optionsOuvertes;
+    ChangeEtatEdition(r.m, c.etat);
+    EXPECT_EQ(r.m.Horaires.HorairesArcs.Visible, c.resteVisible) << c.raison;
+  }
 }
 
 TEST(HorairesArcs, OptionsSurLOngletHoraires) {

@@ -19,6 +19,7 @@
 #include "editing/etat_edition.h"
 #include "model/modes_noeuds.h"
 #include "support/graphe_test.h"
+#include "timetables/commandes_grille_horaire.h"
 #include "timetables/horaires_arcs.h"
 
 struct TReseauHoraire : TGrapheTest {
@@ -40,6 +41,7 @@ struct TReseauHoraire : TGrapheTest {
     DefinitOrientationArcs(m);
     MarqueGrapheModifie(m);
     InstalleEditeurs(m);
+    InstalleCommandesGrilleHoraire(m);
     ChangeEtatEdition(m, "Arcs");
   }
   int32_t Service(double de, double vers, int16_t depart, int16_t arrivee, int32_t train) {

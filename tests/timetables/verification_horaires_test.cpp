@@ -22,7 +22,8 @@ TEST(VerificationHoraires, LaRegle) {
       {54, 60, 1.2, 0, 5, true, "a lower factor of 0 leaves the gap alone, no division"},
       {56, 60, 1.2, 0, 5, false, "and the gap still has to be passed"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(HoraireAberrant(c.duree, c.moyenne, c.sup, c.inf, c.ecart), c.aberrant) << c.raison;
+  for (const Cas& c : cas)
+    EXPECT_EQ(HoraireAberrant(c.duree, c.moyenne, c.sup, c.inf, c.ecart), c.aberrant) << c.raison;
 }
 
 // Paris → Lyon gets services of 55, 52 and 73 minutes besides the

@@ -10,32 +10,51 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "model/graphe.h"
-#include "model/modes_noeuds.h"
+#include "model/modele.h"
 #include "support/fenetre_europe.h"
 
 namespace {
 
-// Answers the next input boxes, in turn, with `reponses`.
-void RepondSaisies(std::vector<std::string> reponses) {
-  auto suivante = std::make_shared<std::function<void(std::size_t)>>();
-  *suivante = [reponses, suivante](std::size_t k) {
-    if (k >= reponses.size()) return;
-    auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (d == nullptr) {
-      QTimer::singleShot(10, [suivante, k] { (*suivante)(k); });
+// Handles the next modal boxes in turn, each step with the box it gets.
+using TEtape = std::function<void(QWidget*)>;
+void RepondBoites(std::vector<TEtape> etapes) {
+  auto suivante = std::make_shared<std::function<void(std::size_t, QPointer<QWidget>)>>();
+  *suivante = [etapes, suivante](std::size_t k, QPointer<QWidget> precedente) {
+    if (k >= etapes.size()) return;
+    QWidget* boite = QApplication::activeModalWidget();
+    // The box just answered may still be on screen for one more turn.
+    if (boite == nullptr || boite == precedente.data()) {
+      QTimer::singleShot(10, [suivante, k, precedente] { (*suivante)(k, precedente); });
       return;
     }
-    d->setTextValue(QString::fromStdString(reponses[k]));
-    d->accept();
-    QTimer::singleShot(0, [suivante, k] { (*suivante)(k + 1); });
+    etapes[k](boite);
+    QPointer<QWidget> celleCi(boite);
+    QTimer::singleShot(0, [suivante, k, celleCi] { (*suivante)(k + 1, celleCi); });
   };
-  QTimer::singleShot(0, [suivante] { (*suivante)(0); });
+  QTimer::singleShot(0, [suivante] { (*suivante)(0, nullptr); });
+}
+
+TEtape Saisit(const std::string& texte) {
+  return [texte](QWidget* boite) {
+    auto* d = qobject_cast<QInputDialog*>(boite);
+    ASSERT_NE(d, nullptr) << "an input box expected";
+    if (!texte.empty()) d->setTextValue(QString::fromStdString(texte));
+    d->accept();
+  };
+}
+
+void RepondSaisies(const std::vector<std::string>& reponses) {
+  std::vector<TEtape> etapes;
+  for (const std::string& r : reponses) etapes.push_back(Saisit(r));
+  RepondBoites(std::move(etapes));
 }
 
 void Choisit(QComboBox* liste, const QString& texte) {
@@ -54,12 +73,8 @@ void Choisit(QComboBox* liste, int i) {
 
 TEST(HorairesArcs, BoutonHorairesPuisNouveau) {
   TFenetreEurope t;
-  // A TGV service from node 1 to node 2, 09:03 to 10:12.
-  AjouteArc(t.m, "Arcs", t.m.Noeuds[1].Code, t.m.Noeuds[2].Code, 1, 2, 3, 431, 69, 543, 612, "1111100", 1234, 0, 220,
-            0);
-  RecenseModesPresents(t.m);
-  QApplication::processEvents();
-
+  // The network's TGV from Paris (node 1) to Marseille (node 2) runs 07:07
+  // to 10:26.
   t.f.Action("menModifieOD")->trigger();
   QApplication::processEvents();
   QDialog* editeur = t.f.findChild<QDialog*>(QStringLiteral("ModifArcs"));
@@ -78,17 +93,38 @@ TEST(HorairesArcs, BoutonHorairesPuisNouveau) {
   EXPECT_FALSE(fenetre->isModal());
   auto* liste = Controle<QListWidget>(fenetre, "ListeHoraires");
   ASSERT_EQ(liste->count(), 1);
-  EXPECT_TRUE(liste->item(0)->text().startsWith(QStringLiteral("09:03     10:12       1111100    69   001234")));
+  EXPECT_TRUE(liste->item(0)->text().startsWith(QStringLiteral("07:07     10:26       1111111   199   006101")));
   EXPECT_FALSE(Controle<QPushButton>(fenetre, "btnModifier")->isEnabled());
 
-  RepondSaisies({"1000", "1100"});
+  RepondSaisies({"1000", "1110"});
   Controle<QPushButton>(fenetre, "btnNouveau")->click();
   QApplication::processEvents();
   ASSERT_EQ(liste->count(), 2);
   ASSERT_EQ(liste->currentRow(), 1) << "the new record's line is chosen";
-  EXPECT_TRUE(liste->item(1)->text().startsWith(QStringLiteral("10:00     11:00")));
+  EXPECT_TRUE(liste->item(1)->text().startsWith(QStringLiteral("10:00     11:10")));
   EXPECT_TRUE(Controle<QPushButton>(fenetre, "btnModifier")->isEnabled());
-  EXPECT_TRUE(Controle<QLabel>(fenetre, "panOriDest")->text().contains(QStringLiteral("(2 HorairesArcs, moyenne : 64)")));
+  EXPECT_TRUE(
+      Controle<QLabel>(fenetre, "panOriDest")->text().contains(QStringLiteral("(2 HorairesArcs, moyenne : 134)")));
+
+  // 199 and 70 minutes, each far from their mean of 134.5.
+  // "Vérifier": the defaults taken, then "Oui" to leave on the first line
+  // flagged; the question offers "Non" to a careless Enter.
+  QString defaut;
+  RepondBoites({Saisit(""), Saisit(""), Saisit(""), [&defaut](QWidget* boite) {
+                  auto* b = qobject_cast<QMessageBox*>(boite);
+                  ASSERT_NE(b, nullptr) << "the question expected";
+                  ASSERT_NE(b->defaultButton(), nullptr);
+                  defaut = b->defaultButton()->text();
+                  for (QAbstractButton* bouton : b->buttons())
+                    if (bouton->text() == QStringLiteral("Oui")) bouton->click();
+                }});
+  Controle<QPushButton>(fenetre, "btnDetecteErreurs")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(defaut, QStringLiteral("Non"));
+  ASSERT_TRUE(fenetre->isVisible());
+  ASSERT_GE(liste->currentRow(), 0);
+  EXPECT_EQ(liste->currentItem()->text().toStdString(), t.m.Horaires.HorairesArcs.LigneSelectionnee);
+  EXPECT_TRUE(Controle<QPushButton>(fenetre, "btnModifier")->isEnabled());
 
   Controle<QPushButton>(fenetre, "btnQuitter")->click();
   QApplication::processEvents();
