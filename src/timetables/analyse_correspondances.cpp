@@ -12,7 +12,6 @@
 #include "timetables/horaires_noeuds.h"
 #include "timetables/index_trains.h"
 #include "timetables/lignes_horaires.h"
-#include "timetables/lignes_horaires_noeuds.h"
 
 namespace {
 
@@ -152,7 +151,7 @@ int32_t MinimumCorrespondance(const TModele& m, int16_t mode) {
 std::vector<int32_t> ArcsDesLignes(TModele& m, const TListeHoraires& liste) {
   std::vector<int32_t> arcs;
   arcs.reserve(liste.Lignes.size());
-  for (const TLigneHoraire& l : liste.Lignes) arcs.push_back(LitLigneHoraireNoeud(m, l));
+  for (const TLigneHoraire& l : liste.Lignes) arcs.push_back(LitLigneHoraire(m, l));
   return arcs;
 }
 

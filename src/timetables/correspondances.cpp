@@ -83,8 +83,8 @@ struct TRecherche {
     TEtatCorrespondances& e = Etat(m);
     const auto candidat = [&](int32_t k) {
       const TArc& a = Arc(m, k);
-      // Other modes are reached by timetabled trains only.
-      if (autres ? !EstArcHoraire(a.HeureDepart, a.HeureArrivee) : a.Mode != mode.Code) return false;
+      // A permanent link is no train to change to, in any mode.
+      if (!EstArcHoraire(a.HeureDepart, a.HeureArrivee) || (!autres && a.Mode != mode.Code)) return false;
       return !DeLaMission(k) && !LongeLaMission(k);
     };
     const auto nom = [&](const TArc& a) {
@@ -140,12 +140,14 @@ struct TRecherche {
 
 bool EstArcPieton(const TModele& m, int16_t mode) { return EstModeMarche(m, mode); }
 
-// A train of the mode arrives and no train of the mode leaves at that very
+// A train of the mode arrives and nothing of the mode leaves at that very
 // minute: someone gets off there.
 bool OffreCorrespondance(const TModele& m, const TIndexTrains* index, int32_t noeud, int16_t mode) {
   bool offre = false;
   PourArcsDuNoeud(m, index, noeud, true, false, mode, [&](int32_t k) {
-    const int16_t arrivee = Arc(m, k).HeureArrivee;
+    const TArc& a = Arc(m, k);
+    if (!EstArcHoraire(a.HeureDepart, a.HeureArrivee)) return true;
+    const int16_t arrivee = a.HeureArrivee;
     bool continue_ = false;
     if (index) {
       continue_ = !index->Departs(noeud, mode, arrivee).empty();

@@ -13,7 +13,6 @@
 #include "timetables/index_horaires.h"
 #include "timetables/index_trains.h"
 #include "timetables/lignes_horaires.h"
-#include "timetables/lignes_horaires_noeuds.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void MontreListe(TModele& m, bool arrivees) {
 void DoubleClic(TModele& m, const TListeHoraires& liste, int position) {
   if (position < 0 || position >= static_cast<int>(liste.Lignes.size())) return;
   // A line whose record has gone leads nowhere.
-  const int32_t a = LitLigneHoraireNoeud(m, liste.Lignes[static_cast<std::size_t>(position)]);
+  const int32_t a = LitLigneHoraire(m, liste.Lignes[static_cast<std::size_t>(position)]);
   if (a == 0) return;
   const TArc& arc = m.Arcs[static_cast<std::size_t>(a)];
   const TCleArc cle = CleArc(arc);
@@ -53,7 +52,7 @@ void DoubleClic(TModele& m, const TListeHoraires& liste, int position) {
     const TLigneHoraire& l = lien.ListeHoraires.Lignes[k];
     if (l.Cle != cle) continue;
     memeCle = static_cast<int>(k);
-    if (EcritDepuis(m, a, l.Texte)) choisie = memeCle;
+    if (LigneMontreArc(m, l, a)) choisie = memeCle;
   }
   if (choisie < 0) choisie = std::max(memeCle, 0);
   HorairesArcs_ListeHoraires_Click(m, choisie);
@@ -90,7 +89,7 @@ void AfficheHorairesNoeud(TModele& m) {
     const TArc& a = m.Arcs[static_cast<std::size_t>(k)];
     // A two-way record has no direction to list it by.
     if (a.IndiceDe == 0 || a.IndiceVers == 0 || !a.Oriente) continue;
-    liste.Ajoute(FormateLigneHoraireNoeud(m, k, departs, &index), CleArc(a));
+    liste.Ajoute(FormateLigneHoraireNoeud(m, k, !departs), CleArc(a));
     ++nombre;
   }
   AfficheProgression(m, m.NbArcs, m.NbArcs, message);

@@ -5,8 +5,6 @@
 #include <random>
 
 #include "timetables/directions.h"
-#include "timetables/index_trains.h"
-#include "timetables/lignes_horaires_noeuds.h"
 #include "timetables/reseau_correspondances.h"
 
 namespace {
@@ -225,10 +223,6 @@ TEST(AnalyseCorrespondances, LeParcoursIndexeDonneCeluiDesBoucles) {
   for (int graphe = 0; graphe < 12; ++graphe) {
     TReseauCorrespondances r({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
     GrapheAleatoire(r, g, 10);
-    const TIndexTrains& index = TIndexTrains::Prend(r.m);
-    for (int32_t k = 1; k <= r.m.NbArcs; ++k)
-      for (const bool depart : {true, false})
-        ASSERT_EQ(FormateLigneHoraireNoeud(r.m, k, depart, &index), FormateLigneHoraireNoeud(r.m, k, depart, nullptr));
     for (int noeud = 1; noeud <= 10; ++noeud) {
       std::vector<std::string> textes[2], panneaux[2];
       std::vector<TCelluleCorrespondance> tables[2];

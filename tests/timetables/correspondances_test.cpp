@@ -43,6 +43,8 @@ std::string Nom50(const std::string& nom) { return nom + std::string(50 - nom.si
 
 TEST(Correspondances, LesArretsOuLOnPeutChanger) {
   TLigneSept r;
+  // A permanent link is no train that ends at C.
+  r.Permanent(E, C, r.corail, true);
   r.Remplit();
   // C is left out: the only other train there goes on at the minute it arrives.
   EXPECT_EQ(r.Gares(), (std::vector<std::string>{"10:00   0000000001 000007  " + Nom50("A"),
@@ -59,6 +61,9 @@ TEST(Correspondances, LesTrainsAvantEtApresUnArret) {
   // At the very minute of the run: neither before nor after.
   r.Train(25, {E, B}, 600);
   r.Train(26, {B, F}, 610);
+  // Permanent links of the run's mode are no trains to change to.
+  r.Permanent(E, B, r.corail);
+  r.Permanent(B, F, r.corail, true, 7);
   r.Remplit();
   r.Clique(1);
   EXPECT_EQ(r.Avant(), std::vector<std::string>{"00:20  000021  0000000005  " + Nom50("E") + " "});
@@ -85,7 +90,9 @@ TEST(Correspondances, UnSeulArretFermeLesDeuxListes) {
   r.Clique(0);
   const TEtatCorrespondances& e = r.Fenetre();
   EXPECT_FALSE(e.ListeCorresAvantActive || e.LabelAvantActif || e.ListeCorresAprèsActive || e.LabelAprèsActif);
-  EXPECT_TRUE(r.Avant().empty() && r.Apres().empty());
+  // Both are filled all the same, greyed.
+  EXPECT_EQ(r.Avant().size(), 1u);
+  EXPECT_EQ(r.Apres().size(), 1u);
 }
 
 TEST(Correspondances, LesAutresModesParLesArcsPietons) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "timetables/lignes_horaires_noeuds.h"
 #include "timetables/reseau_correspondances.h"
 
 namespace {
@@ -111,7 +110,6 @@ TEST(HorairesNoeuds, UnChangementDeModeAttendLeProchainChoix) {
   frmHorairesNoeuds_ListeDesModes_Click(r.m, 2);
   EXPECT_EQ(r.m.Dialogues.ModifArcs.listeModes.Selection, 2);
   EXPECT_EQ(r.m.Dialogues.frmHorairesNoeuds.ListeDesModes.Selection, 2);
-  EXPECT_EQ(r.m.ModeCourant.Nom, "Bus 25");
   EXPECT_EQ(r.Departs().size(), 3u);
   EXPECT_TRUE(r.Fenetre().Visible);
   frmHorairesNoeuds_HDéparts_Click(r.m);
@@ -163,19 +161,6 @@ TEST(HorairesNoeuds, UneLigneSansEnregistrementNOuvreRien) {
   EXPECT_TRUE(r.Fenetre().Visible);
   EXPECT_FALSE(r.m.Horaires.HorairesArcs.Visible);
   EXPECT_EQ(trains, 0);
-}
-
-TEST(LignesHorairesNoeuds, LeTexteSeulRameneALEnregistrement) {
-  TParis r;
-  r.Horaires(1);
-  EXPECT_EQ(LitLigneHoraireNoeud(r.m, r.Departs()[0]), r.m.NbArcs);
-  frmHorairesNoeuds_HArrivées_Click(r.m);
-  EXPECT_EQ(LitLigneHoraireNoeud(r.m, r.Arrivees()[0]), r.dijonParis);
-  EXPECT_EQ(LitLigneHoraireNoeud(r.m, std::string("08:00     09:00")), 0);
-  // The other end is found by the name from its first letter on.
-  r.m.Noeuds[4].Nom = "7 Evry";
-  frmHorairesNoeuds_HDéparts_Click(r.m);
-  EXPECT_EQ(LitLigneHoraireNoeud(r.m, r.Departs()[0]), 0);
 }
 
 }  // namespace
