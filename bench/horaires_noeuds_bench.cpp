@@ -55,6 +55,9 @@ struct TReseau {
 
 void Correspond(benchmark::State& etat) {
   TReseau r;
+  // The indices, built once for the graph.
+  HorairesNoeudDepuisEditeur(r.m);
+  frmHorairesNoeuds_btnAnalyseCorres_Click(r.m);
   for (auto _ : etat) {
     HorairesNoeudDepuisEditeur(r.m);
     frmHorairesNoeuds_btnAnalyseCorres_Click(r.m);
@@ -68,6 +71,8 @@ void AnalyseMission(benchmark::State& etat) {
   TReseau r;
   const std::vector<int32_t> dix(r.train.begin(), r.train.begin() + 9);
   TListeHoraires& gares = r.m.HorairesNoeuds.frmCorrespondances.ListeGaresCorres;
+  HorairesNoeudDepuisEditeur(r.m);
+  frmHorairesNoeuds_btnAnalyseCorres_Click(r.m);
   for (auto _ : etat) {
     etat.PauseTiming();
     gares.Vide();
@@ -85,6 +90,7 @@ void RemplitEtClique(benchmark::State& etat) {
   TReseau r;
   r.m.HorairesNoeuds.frmCorrespondances.CorresAutresModes = true;
   TEtatCorrespondances& e = r.m.HorairesNoeuds.frmCorrespondances;
+  RemplitArretsAvecCorrespondances(r.m, r.train);
   for (auto _ : etat) {
     RemplitArretsAvecCorrespondances(r.m, r.train);
     e.ListeGaresCorres.Choisit(static_cast<int>(e.ListeGaresCorres.Lignes.size()) / 2);

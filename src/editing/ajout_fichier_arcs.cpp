@@ -125,11 +125,16 @@ void ModifArcs_btnAjouteFichier_Click(TModele& m) {
     if (AjouteFichierArcs(m, *chemin)) ImplementeIndicesArcs(m);
   }
   d.AjoutFichierArcsEnCours = false;
-  // The link's timetable listed the graph before the addition.
+  // The link's timetable and the train listed the graph before the addition.
   TEtatHorairesArcs& horaires = m.Horaires.HorairesArcs;
   if (horaires.Visible) {
     horaires.Visible = false;
     Appelle(horaires.Actualise);
+  }
+  TEtatMissions& missions = m.Missions.frmMissions;
+  if (missions.Visible) {
+    missions.Visible = false;
+    Appelle(missions.Actualise);
   }
   TEtatModifArcs& e = m.Editeurs.ModifArcs;
   e.Visible = true;

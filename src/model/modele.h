@@ -48,6 +48,7 @@
 #include "thematic/valeurs.h"
 #include "timetable_paths/etat_chemins_horaires.h"
 #include "timetables/etat_horaires.h"
+#include "timetables/etat_missions.h"
 #include "timetables/etat_horaires_noeuds.h"
 #include "timetable_paths/tables_horaires.h"
 
@@ -283,6 +284,8 @@ struct TModele {
   TCalageImage CalageImage;
   // ---- Timetable windows: the link shown, its list, the check's settings ----
   THoraires Horaires;
+  // ---- Train runs: the missions dialog and its index ----
+  TMissions Missions;
   // ---- Node timetables, their directions and the connections of a run ----
   THorairesNoeuds HorairesNoeuds;
 };

@@ -16,6 +16,7 @@
 #include "timetables/developpement_horaire.h"
 #include "timetables/index_horaires.h"
 #include "timetables/lignes_horaires.h"
+#include "timetables/missions.h"
 #include "timetables/optimisation_horaire.h"
 #include "timetables/verification_horaires.h"
 
@@ -250,6 +251,7 @@ void HorairesArcs_btnQuitter_Click(TModele& m) {
   m.Eliminations.EliminationHoraire = false;
   e.Visible = false;
   Appelle(e.Actualise);
+  MasqueMissions(m);
   TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
   editeur.Visible = true;
   Appelle(editeur.Actualise);
@@ -262,4 +264,5 @@ void FenetresEditionHoraires(TModele& m, const std::string& etat) {
   if (!e.Visible || (etat != "Noeuds" && m.Options.Visible)) return;
   e.Visible = false;
   Appelle(e.Actualise);
+  MasqueMissions(m);
 }

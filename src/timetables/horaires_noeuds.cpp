@@ -13,6 +13,7 @@
 #include "timetables/index_horaires.h"
 #include "timetables/index_trains.h"
 #include "timetables/lignes_horaires.h"
+#include "timetables/lignes_missions.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ void DoubleClic(TModele& m, const TListeHoraires& liste, int position) {
   const int32_t a = LitLigneHoraire(m, liste.Lignes[static_cast<std::size_t>(position)]);
   if (a == 0) return;
   const TArc& arc = m.Arcs[static_cast<std::size_t>(a)];
-  const TCleArc cle = CleArc(arc);
   TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
   editeur.Visible = true;
   // The arc editor takes the pair as a user's choice: it switches to arc
@@ -46,15 +46,8 @@ void DoubleClic(TModele& m, const TListeHoraires& liste, int position) {
   ModifArcs_listeDestinations_Click(m);
   AfficheHorairesArc(m);
   TEtatHorairesArcs& lien = m.Horaires.HorairesArcs;
-  // The line of the record; of lines of one key, the one showing it.
-  int choisie = -1, memeCle = -1;
-  for (std::size_t k = 0; k < lien.ListeHoraires.Lignes.size(); ++k) {
-    const TLigneHoraire& l = lien.ListeHoraires.Lignes[k];
-    if (l.Cle != cle) continue;
-    memeCle = static_cast<int>(k);
-    if (LigneMontreArc(m, l, a)) choisie = memeCle;
-  }
-  if (choisie < 0) choisie = std::max(memeCle, 0);
+  // The line that shows the record; the first when none does.
+  const int choisie = std::max(LigneHoraireDeArc(m, a), 0);
   HorairesArcs_ListeHoraires_Click(m, choisie);
   lien.btnModifier = true;
   Appelle(lien.Actualise);

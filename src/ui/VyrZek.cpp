@@ -38,6 +38,7 @@
 #include "timetable_paths/commandes_horaires.h"
 #include "timetable_paths/resultats_horaires.h"
 #include "timetables/commandes_grille_horaire.h"
+#include "timetables/missions.h"
 #include "ui/Angles.h"
 #include "ui/AspectVisuelArcs.h"
 #include "ui/AspectVisuelNoeuds.h"
@@ -78,6 +79,7 @@
 #include "export/commandes_export.h"
 #include "ui/SortieDXF.h"
 #include "ui/HorairesArcs.h"
+#include "ui/frmMissions.h"
 #include "timetables/commandes_horaires_noeuds.h"
 #include "ui/frmCorrespondances.h"
 #include "ui/frmHorairesNoeuds.h"
@@ -380,6 +382,7 @@ void VyrZek::BrancheNoyau() {
   InstalleCommandesExport(m);
   new TSortieDXFQt(m, this);
   InstalleCommandesGrilleHoraire(m);
+  InstalleMissions(m);
   indicZek_ = new TIndicZek(m, this);
   InstalleCommandesCriteres(m);
   InstalleCommandesCongestion(m);
@@ -395,6 +398,7 @@ void VyrZek::BrancheNoyau() {
   modifArcs_ = new TModifArcs(m, this);
   m.Editeurs.ModifArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   new THorairesArcs(m, this);
+  new TfrmMissions(m, this);
   m.Horaires.HorairesArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
   InstalleHorairesNoeuds(m);
   new TfrmHorairesNoeuds(m, this);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
+#include "timetables/horaires_arcs.h"
+#include "timetables/missions.h"
+#include "timetables/reconstitution_mission.h"
 #include "timetables/reseau_correspondances.h"
 
 namespace {
@@ -185,6 +189,50 @@ TEST(Correspondances, AnalyseDUnArretSansArriveeALHeure) {
   AnalyseCorrespondancesMission(r.m);
   EXPECT_EQ(r.Gares()[1], "10:12   0000000002 000007  " + Nom50("B"));
   EXPECT_EQ(r.Gares()[2], "10:30   0000000004 000007  " + Nom50("D") + " 0/-1");
+}
+
+// The run of the link's line `ligne` rebuilt in the missions window.
+void Mission(TLigneSept& r, int de, int vers, int ligne) {
+  r.m.Editeurs.ModifArcs.listeOrigines = de;
+  r.m.Editeurs.ModifArcs.listeDestinations = vers;
+  AfficheHorairesArc(r.m);
+  HorairesArcs_ListeHoraires_Click(r.m, ligne);
+  ReconstitueMission(r.m);
+}
+
+TEST(Correspondances, DepuisLaFenetreDesMissions) {
+  TLigneSept r;
+  InstalleMissions(r.m);
+  r.m.Options.chkHorairesIdTrains = 1;
+  Mission(r, A, B, 0);
+  frmMissions_btnCorrespondances_Click(r.m);
+  EXPECT_TRUE(r.Fenetre().Visible);
+  EXPECT_EQ(r.Gares().size(), 3u);
+  // Another train rebuilt: the stops follow it while the window is shown.
+  Mission(r, E, B, 0);
+  EXPECT_EQ(r.Gares(), std::vector<std::string>{"09:50   0000000002 000021  " + Nom50("B")});
+  r.Fenetre().Visible = false;
+  Mission(r, A, B, 0);
+  EXPECT_EQ(r.Gares().size(), 1u);
+}
+
+// Train 8 leaves A at 23:50 and reaches B at 00:05 the next day, then C.
+TEST(Correspondances, UneMissionPasseMinuit) {
+  TLigneSept r;
+  InstalleMissions(r.m);
+  r.m.Options.chkHorairesIdTrains = 1;
+  for (const auto& [de, vers, depart, arrivee] : {std::tuple{A, B, 1430, 1445}, std::tuple{B, C, 5, 15}}) {
+    const int32_t k = r.Arc(de, vers, r.corail, static_cast<int16_t>(depart), static_cast<int16_t>(arrivee));
+    r.m.Arcs[static_cast<std::size_t>(k)].NumeroLigne = 8;
+    r.m.Arcs[static_cast<std::size_t>(k)].Oriente = true;
+  }
+  MarqueGrapheModifie(r.m);
+  Mission(r, A, B, 1);
+  frmMissions_btnCorrespondances_Click(r.m);
+  const std::vector<std::string> gares = r.Gares();
+  ASSERT_EQ(gares.size(), 3u);
+  EXPECT_EQ(gares.front().substr(0, 5), "23:50");
+  EXPECT_EQ(gares.back().substr(0, 5), "00:15");
 }
 
 TEST(Correspondances, LesListesSePartagentLaHauteur) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "timetables/missions.h"
 #include "timetables/reseau_correspondances.h"
 
 namespace {
@@ -148,6 +149,19 @@ TEST(HorairesNoeuds, LeDoubleClicOuvreLeLienSurLaMemeLigne) {
     EXPECT_FALSE(r.Fenetre().Visible);
   }
   EXPECT_EQ(trains, 2);
+}
+
+TEST(HorairesNoeuds, LeDoubleClicMontreLaMission) {
+  TParis r;
+  InstalleMissions(r.m);
+  r.m.Options.chkHorairesIdTrains = 1;
+  r.Horaires(1);
+  frmHorairesNoeuds_ListeDéparts_DblClick(r.m, 1);
+  const TEtatMissions& e = r.m.Missions.frmMissions;
+  EXPECT_TRUE(e.Visible);
+  EXPECT_EQ(e.NumerosTrains, (std::vector<int32_t>{1234, 1234}));
+  EXPECT_TRUE(r.m.Horaires.HorairesArcs.Visible);
+  EXPECT_FALSE(r.Fenetre().Visible);
 }
 
 TEST(HorairesNoeuds, UneLigneSansEnregistrementNOuvreRien) {
