@@ -24,14 +24,15 @@ void Choisit(QComboBox* liste, int i) {
   QApplication::processEvents();
 }
 
-// Train 7 in TGV 220 runs node 1 → 2 → 3 → 4 from 10:00, ten minutes a
-// leg; train 24 reaches node 1 at 09:40, train 21 node 2 at 09:50, and
-// train 22 leaves node 2 for node 6 at 10:20.
+// Train 7 in "Bus 25", which the bundled network has none of, runs node
+// 1 → 2 → 3 → 4 from 10:00, ten minutes a leg; train 24 reaches node 1 at
+// 09:40, train 21 node 2 at 09:50, and train 22 leaves node 2 for node 6
+// at 10:20.
 void Trains(TModele& m) {
   const auto leg = [&m](int de, int vers, int16_t depart, int32_t train) {
     AjouteArc(m, "Arcs", m.Noeuds[de].Code, m.Noeuds[vers].Code, static_cast<int16_t>(de),
-              static_cast<int16_t>(vers), 3, 30, 10, depart, static_cast<int16_t>(depart + 10), "1111111", train, 0,
-              220, 0);
+              static_cast<int16_t>(vers), 813, 30, 10, depart, static_cast<int16_t>(depart + 10), "1111111", train, 0,
+              25, 0);
   };
   leg(1, 2, 600, 7);
   leg(2, 3, 610, 7);
@@ -51,7 +52,7 @@ TEST(frmCorrespondances, CorrespPuisUnArretPuisAnalyse) {
   QDialog* editeur = t.f.findChild<QDialog*>(QStringLiteral("ModifArcs"));
   ASSERT_NE(editeur, nullptr);
   auto* modes = Controle<QComboBox>(editeur, "listeModes");
-  Choisit(modes, modes->findText(QStringLiteral("TGV 220")));
+  Choisit(modes, modes->findText(QStringLiteral("Bus 25")));
   Choisit(Controle<QComboBox>(editeur, "listeOrigines"), 1);
   Choisit(Controle<QComboBox>(editeur, "listeDestinations"), 2);
   Controle<QPushButton>(editeur, "btnHoraires")->click();

@@ -19,21 +19,25 @@
 
 namespace {
 
-// Two trains cross at node 1 in opposite directions, 09:30.
+// Two buses of "Bus 25", which the bundled network has none of, cross at
+// node 1 in opposite directions at 09:30.
 void DeuxTrains(TModele& m) {
   const auto leg = [&m](int de, int vers, int16_t depart, int32_t train) {
     AjouteArc(m, "Arcs", m.Noeuds[de].Code, m.Noeuds[vers].Code, static_cast<int16_t>(de),
-              static_cast<int16_t>(vers), 4, 30, 30, depart, static_cast<int16_t>(depart + 30), "1111111", train, 0,
-              110, 0);
+              static_cast<int16_t>(vers), 813, 30, 30, depart, static_cast<int16_t>(depart + 30), "1111111", train, 0,
+              25, 0);
   };
   leg(2, 1, 540, 11);
   leg(1, 3, 570, 11);
   leg(3, 1, 540, 12);
   leg(1, 2, 570, 12);
   RecenseModesPresents(m);
+  // Runs are rebuilt by train number: at node 1 the two buses meet end to
+  // start at the same minute.
+  m.Options.chkHorairesIdTrains = 1;
   TListe& modes = m.Dialogues.ModifArcs.listeModes;
   for (std::size_t i = 0; i < modes.Elements.size(); ++i)
-    if (modes.Elements[i] == "Corail 110") modes.Selection = static_cast<int>(i);
+    if (modes.Elements[i] == "Bus 25") modes.Selection = static_cast<int>(i);
 }
 
 TEST(frmHorairesNoeuds, BoutonHorairesPuisCorrespondances) {
@@ -57,7 +61,7 @@ TEST(frmHorairesNoeuds, BoutonHorairesPuisCorrespondances) {
   auto* departs = Controle<QListWidget>(fenetre, "ListeDéparts");
   ASSERT_EQ(departs->count(), 2);
   EXPECT_TRUE(departs->isVisible());
-  EXPECT_TRUE(Controle<QLabel>(fenetre, "DépartDe")->text().endsWith(QStringLiteral("en Corail 110  (2 horaires)")));
+  EXPECT_TRUE(Controle<QLabel>(fenetre, "DépartDe")->text().endsWith(QStringLiteral("en Bus 25  (2 horaires)")));
 
   Controle<QPushButton>(fenetre, "btnAnalyseCorres")->click();
   QApplication::processEvents();
