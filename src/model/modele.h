@@ -49,6 +49,7 @@
 #include "timetable_paths/etat_chemins_horaires.h"
 #include "timetables/etat_horaires.h"
 #include "timetables/etat_missions.h"
+#include "timetables/etat_horaires_noeuds.h"
 #include "timetable_paths/tables_horaires.h"
 
 inline constexpr float kPasDeChemin = 32000.0f;  // "no path" in every path value
@@ -285,6 +286,8 @@ struct TModele {
   THoraires Horaires;
   // ---- Train runs: the missions dialog and its index ----
   TMissions Missions;
+  // ---- Node timetables, their directions and the connections of a run ----
+  THorairesNoeuds HorairesNoeuds;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -80,6 +80,9 @@
 #include "ui/SortieDXF.h"
 #include "ui/HorairesArcs.h"
 #include "ui/frmMissions.h"
+#include "timetables/commandes_horaires_noeuds.h"
+#include "ui/frmCorrespondances.h"
+#include "ui/frmHorairesNoeuds.h"
 #include "ui/ModifArcs.h"
 #include "ui/ModifNoeuds.h"
 #include "ui/frmTesteGraphe.h"
@@ -397,6 +400,9 @@ void VyrZek::BrancheNoyau() {
   new THorairesArcs(m, this);
   new TfrmMissions(m, this);
   m.Horaires.HorairesArcs.MontreOptions = [this] { frmOptions_->Montre(true); };
+  InstalleHorairesNoeuds(m);
+  new TfrmHorairesNoeuds(m, this);
+  new TfrmCorrespondances(m, this);
   frmOptions_->ChoisitValuation = [](TModele& mo) { ChoisitValuation(mo); };
   frmOptions_->RecenseModesPresents = [](TModele& mo) { RecenseModesPresents(mo); };
   BrancheSouris(ima_);

@@ -1,0 +1,49 @@
+// The arcs grouped so that following a train, or listing what leaves or
+// reaches a node, reads a few entries rather than the whole arc array.
+// Built from one graph version; Prend builds it again when the graph
+// changed since.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct TModele;
+struct TArc;
+
+// Whether the arc runs at set times: only such arcs carry a train number.
+inline bool EstArcHoraire(int16_t depart, int16_t arrivee) { return depart + arrivee != 0; }
+// The train an arc belongs to: its number when it is timetabled, else 0,
+// which is no train.
+int32_t NumeroTrain(const TArc& a);
+
+class TIndexTrains {
+ public:
+  // The index of the model's current graph.
+  static const TIndexTrains& Prend(TModele& m);
+
+  // Arc indices, increasing, of the timetabled arcs numbered `numero` (≠ 0).
+  std::span<const int32_t> Train(int32_t numero) const;
+  // Arcs leaving node `noeud`, by mode, then departure minute, then index;
+  // with a mode, that mode's alone; with a minute too, those leaving then.
+  std::span<const int32_t> Departs(int32_t noeud) const;
+  std::span<const int32_t> Departs(int32_t noeud, int16_t mode) const;
+  std::span<const int32_t> Departs(int32_t noeud, int16_t mode, int16_t minute) const;
+  // The same for the arcs reaching the node, by arrival minute.
+  std::span<const int32_t> Arrivees(int32_t noeud) const;
+  std::span<const int32_t> Arrivees(int32_t noeud, int16_t mode) const;
+  std::span<const int32_t> Arrivees(int32_t noeud, int16_t mode, int16_t minute) const;
+
+ private:
+  struct TTri {
+    std::vector<int32_t> indices;
+    std::vector<uint64_t> cles;
+    std::span<const int32_t> Plage(uint64_t debut, uint64_t fin) const;
+  };
+  void Construit(const TModele& m);
+
+  std::uint64_t version_ = 0;
+  int32_t nbArcs_ = -1;
+  const void* arcs_ = nullptr;
+  TTri trains_, departs_, arrivees_;
+};
