@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/arc_horaire.h"
 #include "model/ecrivains.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
@@ -46,8 +47,6 @@ class TTexteTLP {
 bool ArcRelie(const TModele& m, const TArc& a) {
   return a.IndiceDe >= 1 && a.IndiceDe <= m.NbNoeuds && a.IndiceVers >= 1 && a.IndiceVers <= m.NbNoeuds;
 }
-
-bool Horaire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 }  // namespace
 
@@ -104,20 +103,20 @@ bool EcritGrapheTLP(TModele& m, const std::string& chemin) {
   blocArcs("double", "duration", "0", "0", tous, [](const TArc& a) { return Simple(a.Temps); });
   if (m.HorairesPresents) {
     t.Ligne(";departureTime in minutes");
-    blocArcs("double", "departureTime", "0", "0", Horaire, [](const TArc& a) { return std::to_string(a.HeureDepart); });
+    blocArcs("double", "departureTime", "0", "0", EstHoraire, [](const TArc& a) { return std::to_string(a.HeureDepart); });
     t.Ligne(";arrivalTime in minutes");
-    blocArcs("double", "arrivalTime", "0", "0", Horaire, [](const TArc& a) { return std::to_string(a.HeureArrivee); });
-    blocArcs("bool", "timeTable", "false", "false", Horaire, [](const TArc&) { return std::string("true"); });
-    blocArcs("double", "idVehicleJourney", "0", "0", Horaire,
+    blocArcs("double", "arrivalTime", "0", "0", EstHoraire, [](const TArc& a) { return std::to_string(a.HeureArrivee); });
+    blocArcs("bool", "timeTable", "false", "false", EstHoraire, [](const TArc&) { return std::string("true"); });
+    blocArcs("double", "idVehicleJourney", "0", "0", EstHoraire,
              [](const TArc& a) { return std::to_string(a.NumeroLigne); });
   }
   bool flux = false;
   for (int32_t i = 1; i <= nbArcs && !flux; ++i) {
     const TArc& a = m.Arcs[i];
-    flux = ArcRelie(m, a) && !Horaire(a) && a.NumeroLigne != 0;
+    flux = ArcRelie(m, a) && !EstHoraire(a) && a.NumeroLigne != 0;
   }
   if (flux)
-    blocArcs("double", "maxFlow", "0", "0", [](const TArc& a) { return !Horaire(a); },
+    blocArcs("double", "maxFlow", "0", "0", [](const TArc& a) { return !EstHoraire(a); },
              [](const TArc& a) { return std::to_string(a.NumeroLigne); });
   blocArcs("bool", "directed", "false", "false", [](const TArc& a) { return a.Oriente; },
            [](const TArc&) { return std::string("true"); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/arc_horaire.h"
 #include "model/classes_modes.h"
 #include "model/modele.h"
 #include "model/progression.h"
@@ -33,8 +34,6 @@ class TRechercheMode {
   double dernier_ = 0;
   bool fait_ = false;
 };
-
-bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 // The entry of ListeModes that a mode record designates; 0 (the unused
 // entry) for a record that designates none.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arc_horaire.h"
 #include "model/classes_modes.h"
 #include "model/modele.h"
 #include "platform/texte.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editing/modif_noeuds.h"
+#include "model/arc_horaire.h"
 #include "model/classes_modes.h"
 #include "model/heures.h"
 #include "model/modele.h"
@@ -84,7 +85,7 @@ struct TRecherche {
     const auto candidat = [&](int32_t k) {
       const TArc& a = Arc(m, k);
       // A permanent link is no train to change to, in any mode.
-      if (!EstArcHoraire(a.HeureDepart, a.HeureArrivee) || (!autres && a.Mode != mode.Code)) return false;
+      if (!EstHoraire(a) || (!autres && a.Mode != mode.Code)) return false;
       return !DeLaMission(k) && !LongeLaMission(k);
     };
     const auto nom = [&](const TArc& a) {
@@ -146,7 +147,7 @@ bool OffreCorrespondance(const TModele& m, const TIndexTrains* index, int32_t no
   bool offre = false;
   PourArcsDuNoeud(m, index, noeud, true, false, mode, [&](int32_t k) {
     const TArc& a = Arc(m, k);
-    if (!EstArcHoraire(a.HeureDepart, a.HeureArrivee)) return true;
+    if (!EstHoraire(a)) return true;
     const int16_t arrivee = a.HeureArrivee;
     bool continue_ = false;
     if (index) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/primitives_graphe.h"
+#include "model/arc_horaire.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int16_t kMinutesParJour = 1440;
-
-bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 // A direct arc as the development builds it, before it is appended.
 struct TArcDirect {

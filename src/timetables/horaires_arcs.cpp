@@ -8,6 +8,7 @@
 
 #include "editing/elimination.h"
 #include "editing/primitives_graphe.h"
+#include "model/arc_horaire.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "model/modes.h"
@@ -31,8 +32,6 @@ constexpr int kMinutesParJour = 1440;
 TEtatHorairesArcs& Etat(TModele& m) { return m.Horaires.HorairesArcs; }
 
 bool NoeudValide(const TModele& m, int32_t i) { return i >= 1 && i <= m.NbNoeuds; }
-
-bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 // Asks a clock time until it is one; nothing on Cancel.
 std::optional<std::string> DemandeHeure(TModele& m, const std::string& invite, const std::string& titre) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include "model/arc_horaire.h"
 #include "model/modele.h"
 
 namespace {
@@ -103,7 +104,7 @@ void TIndexHoraires::ConstruitTrains() const {
   if (trains_) return;
   trains_ = true;
   // Only timetabled arcs carry a train number, and 0 is none.
-  const auto numero = [](const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0 && a.NumeroLigne != 0; };
+  const auto numero = [](const TArc& a) { return NumeroTrain(a) != 0; };
   Trie<TCleTrain>(
       *m_,
       [&](const TArc& a) -> std::optional<TCleTrain> {

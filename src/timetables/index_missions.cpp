@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/arc_horaire.h"
 #include "model/modele.h"
 
 namespace {
@@ -15,8 +16,6 @@ uint64_t Cle(int16_t mode, int32_t noeud, int16_t minute) {
 }
 
 }  // namespace
-
-bool EstArcHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 std::span<const int32_t> TIndexMissions::TTable::Plage(uint64_t cle) const {
   const auto [debut, fin] = std::equal_range(cles.begin(), cles.end(), cle);
@@ -40,7 +39,7 @@ void TIndexMissions::Construit(const TModele& m) {
   n.reserve(static_cast<std::size_t>(m.NbArcs));
   for (int32_t k = 1; k <= m.NbArcs; ++k) {
     const TArc& arc = m.Arcs[k];
-    if (!EstArcHoraire(arc) || arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+    if (!EstHoraire(arc) || arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
     d.emplace_back(Cle(arc.Mode, arc.IndiceDe, arc.HeureDepart), k);
     a.emplace_back(Cle(arc.Mode, arc.IndiceVers, arc.HeureArrivee), k);
     n.emplace_back(uint64_t(uint32_t(arc.NumeroLigne)), k);

@@ -36,7 +36,3 @@ class TIndexMissions {
   const void* arcs_ = nullptr;
   TTable departs_, arrivees_, numeros_;
 };
-
-// A timetabled arc runs at set times; an arc with both times 0 is always
-// there and belongs to no train.
-bool EstArcHoraire(const struct TArc& a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/arc_horaire.h"
 #include "model/modele.h"
 
 namespace {
@@ -18,8 +19,6 @@ uint64_t Cle(int32_t noeud, int32_t mode, int32_t minute) {
 uint64_t CleTrain(int32_t numero) { return static_cast<uint64_t>(static_cast<int64_t>(numero) + (int64_t{1} << 32)); }
 
 }  // namespace
-
-int32_t NumeroTrain(const TArc& a) { return EstArcHoraire(a.HeureDepart, a.HeureArrivee) ? a.NumeroLigne : 0; }
 
 const TIndexTrains& TIndexTrains::Prend(TModele& m) {
   auto& index = m.HorairesNoeuds.Index;

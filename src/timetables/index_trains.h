@@ -9,13 +9,6 @@
 #include <vector>
 
 struct TModele;
-struct TArc;
-
-// Whether the arc runs at set times: only such arcs carry a train number.
-inline bool EstArcHoraire(int16_t depart, int16_t arrivee) { return depart + arrivee != 0; }
-// The train an arc belongs to: its number when it is timetabled, else 0,
-// which is no train.
-int32_t NumeroTrain(const TArc& a);
 
 class TIndexTrains {
  public:

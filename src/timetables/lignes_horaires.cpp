@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "model/arc_horaire.h"
 #include "model/heures.h"
 #include "model/modele.h"
 #include "model/modes.h"
@@ -26,7 +27,7 @@ bool LitHeure(const std::string& ligne, std::size_t debut, int16_t& minutes) {
   return true;
 }
 
-bool PorteNumeroTrain(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0 && a.NumeroLigne != 0; }
+bool PorteNumeroTrain(const TArc& a) { return NumeroTrain(a) != 0; }
 
 double CodeNoeud(const TModele& m, int32_t i) { return i >= 1 && i <= m.NbNoeuds ? m.Noeuds[i].Code : 0; }
 

@@ -8,6 +8,7 @@
 #include "editing/elimination.h"
 #include "editing/elimination_groupee.h"
 #include "editing/primitives_graphe.h"
+#include "model/arc_horaire.h"
 #include "model/classes_modes.h"
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
@@ -16,8 +17,6 @@
 #include "platform/texte.h"
 
 namespace {
-
-bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 // What the removal test needs of each node's arcs, kept up to date as the
 // nodes go: the arcs at the node, those of them that are permanent or of an

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arc_horaire.h"
 #include "model/heures.h"
 #include "model/modele.h"
 #include "platform/locale_nombres.h"
@@ -32,7 +33,7 @@ class TSource {
   virtual bool Adjacent(TModele& m, int32_t candidat, const std::vector<int32_t>& mission) = 0;
 };
 
-bool Membre(const TArc& a) { return EstArcHoraire(a) && a.IndiceDe != 0 && a.IndiceVers != 0; }
+bool Membre(const TArc& a) { return EstHoraire(a) && a.IndiceDe != 0 && a.IndiceVers != 0; }
 
 class TSourceIndex final : public TSource {
  public:
@@ -244,7 +245,7 @@ void Reconstitue(TModele& m, TSource& source) {
   PrendModeCourant(m);
   const TLigneHoraire* choisie = m.Horaires.HorairesArcs.ListeHoraires.LigneCourante();
   const int32_t entree = choisie ? LitLigneHoraire(m, *choisie) : 0;
-  if (entree == 0 || !EstArcHoraire(m.Arcs[entree])) {
+  if (entree == 0 || !EstHoraire(m.Arcs[entree])) {
     AfficheHorairesArc(m);
     Appelle(e.Actualise);
     return;

@@ -9,14 +9,13 @@
 #include <tuple>
 #include <vector>
 
+#include "model/arc_horaire.h"
 #include "model/graphe.h"
 #include "model/modes.h"
 #include "support/graphe_test.h"
 #include "timetables/developpement_horaire.h"
 
 namespace {
-
-bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 double CodeNoeud(const TModele& m, int16_t indice, double codeArc) {
   return indice >= 1 && indice <= m.NbNoeuds ? m.Noeuds[indice].Code : codeArc;

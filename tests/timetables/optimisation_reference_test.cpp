@@ -11,6 +11,7 @@
 #include "display/vue.h"
 #include "editing/elimination.h"
 #include "editing/primitives_graphe.h"
+#include "model/arc_horaire.h"
 #include "model/classes_modes.h"
 #include "model/modes.h"
 #include "platform/texte.h"
@@ -19,8 +20,6 @@
 #include "timetables/optimisation_horaire.h"
 
 namespace {
-
-bool EstHoraire(const TArc& a) { return a.HeureDepart + a.HeureArrivee != 0; }
 
 bool NoeudDePassage(TModele& m, int32_t n, int16_t modeDirect) {
   bool unArc = false;
