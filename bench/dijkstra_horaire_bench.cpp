@@ -70,8 +70,8 @@ void BM_DepuisTousNoeudsSimple(benchmark::State& etat) {
 }
 
 // The same model prepared and run again, as at every reference time of an
-// interval run: the storage of the run before is there. Argument: -1 the
-// plain procedures, otherwise the threads as above.
+// interval run: the storage and the threads of the run before are there.
+// Argument: -1 the plain procedures, otherwise the threads as above.
 void BM_RepriseDepuisTousNoeuds(benchmark::State& etat) {
   TPlateformeMuette p;
   TModele m(p);
@@ -105,7 +105,14 @@ BENCHMARK(BM_VersTousNoeuds)
 BENCHMARK(BM_DepuisTousNoeudsSimple)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Wall time, then the processor time of every thread: on a loaded machine
 // the second tells the work apart from the waiting.
-BENCHMARK(BM_RepriseDepuisTousNoeuds)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RepriseDepuisTousNoeuds)
+    ->Arg(-1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_RepriseDepuisTousNoeuds)
     ->Arg(0)
     ->Arg(1)

@@ -1,5 +1,7 @@
 #include "model/classes_modes.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 
@@ -113,16 +115,36 @@ bool EstCorrespondancePossible(const TModele& m, double disponible, double modeA
 TReglesModes::TReglesModes(const TModele& m) : classes_(kNbCodes), permanents_(kNbCodes) {
   // The codes the arcs carry, arc 0 (no arc) included: the searches ask no
   // other.
-  for (int32_t a = 0; a <= m.NbArcs && a < static_cast<int32_t>(m.Arcs.size()); ++a) {
-    const int16_t code = m.Arcs[static_cast<std::size_t>(a)].Mode;
+  // 1: classed, 2: carried by an arc from 1 on.
+  std::vector<uint8_t> vu(kNbCodes);
+  auto note = [&](int16_t code, bool surArc) {
+    uint8_t& v = vu[Indice(code)];
+    if (surArc && !(v & 2)) {
+      v |= 2;
+      codesDesArcs_.push_back(code);
+    }
+    if (v & 1) return;
+    v |= 1;
     classes_[Indice(code)] = ClasseCorrespondance(m, code);
     permanents_[Indice(code)] = EstModePermanent(m, code) ? 1 : 0;
-  }
-  classes_[Indice(0)] = ClasseCorrespondance(m, 0);
-  permanents_[Indice(0)] = EstModePermanent(m, 0) ? 1 : 0;
+  };
+  for (int32_t a = 0; a <= m.NbArcs && a < static_cast<int32_t>(m.Arcs.size()); ++a)
+    note(m.Arcs[static_cast<std::size_t>(a)].Mode, a > 0);
+  note(0, false);
+  constexpr int64_t kJamais = int64_t{INT32_MAX} + 1;
+  plusPetitMinimum_ = kJamais;
   for (int a = 0; a < 32; ++a)
-    for (int b = 0; b < 32; ++b)
-      minima_[a][b] = Minutes(m.Options, MinimumCorrespondance(static_cast<uint8_t>(a), static_cast<uint8_t>(b)));
+    for (int b = 0; b < 32; ++b) {
+      const double x = Minutes(m.Options, MinimumCorrespondance(static_cast<uint8_t>(a), static_cast<uint8_t>(b)));
+      minima_[a][b] = x;
+      // NaN is never reached; the bounds keep the threshold exact for any
+      // 32-bit wait.
+      const double seuil = std::ceil(x);
+      minimaEntiers_[a][b] = !(seuil <= kJamais) ? kJamais
+                             : seuil < INT32_MIN ? int64_t{INT32_MIN}
+                                                 : static_cast<int64_t>(seuil);
+      plusPetitMinimum_ = std::min(plusPetitMinimum_, minimaEntiers_[a][b]);
+    }
 }
 
 std::string DonneLettreSequenceModale(TModele& m, double mode) {

@@ -42,12 +42,25 @@ class TReglesModes {
   bool CorrespondancePossible(double disponible, int16_t modeA, int16_t modeB) const {
     return disponible >= minima_[classes_[Indice(modeA)]][classes_[Indice(modeB)]];
   }
+  // The same for whole minutes between modes of known classes: a minimum is
+  // reached by whole minutes from its next whole minute up.
+  uint8_t Classe(int16_t mode) const { return classes_[Indice(mode)]; }
+  bool CorrespondanceEntiere(int32_t disponible, uint8_t classeA, uint8_t classeB) const {
+    return disponible >= minimaEntiers_[classeA][classeB];
+  }
+  // Below this no connection is possible between any two modes.
+  int64_t PlusPetitMinimum() const { return plusPetitMinimum_; }
+  // The codes the arcs 1..NbArcs carry, each once, in the order met.
+  const std::vector<int16_t>& CodesDesArcs() const { return codesDesArcs_; }
 
  private:
   static constexpr std::size_t kNbCodes = 65536;
   static std::size_t Indice(int16_t mode) { return static_cast<std::size_t>(mode + 32768); }
   std::vector<uint8_t> classes_, permanents_;
   double minima_[32][32];
+  int64_t minimaEntiers_[32][32];
+  int64_t plusPetitMinimum_ = 0;
+  std::vector<int16_t> codesDesArcs_;
 };
 
 // The mode's letter in modal-sequence strings; empty for walking unless the

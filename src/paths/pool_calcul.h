@@ -3,6 +3,8 @@
 // stays the only thread that talks to the user.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -36,6 +38,21 @@ class TPoolCalcul {
   int enCours_ = 0;
   bool arret_ = false;
 };
+
+// Sets the nb values from `debut` to `valeur`, the threads given (if any)
+// sharing a block of several megabytes by slices.
+template <class T>
+void RemplitParTranches(TPoolCalcul* fils, T* debut, std::size_t nb, const T& valeur) {
+  constexpr std::size_t kTranche = (256u << 10) / sizeof(T) + 1;
+  if (fils == nullptr || nb < 4 * kTranche) {
+    std::fill_n(debut, nb, valeur);
+    return;
+  }
+  std::atomic<std::size_t> suivante{0};
+  fils->Execute([&](int) {
+    for (std::size_t d; (d = suivante.fetch_add(kTranche)) < nb;) std::fill_n(debut + d, std::min(kTranche, nb - d), valeur);
+  });
+}
 
 // Runs f(debut, fin) over consecutive slices of the rows premier..dernier,
 // the slices shared among one thread per processor. Used for the passes

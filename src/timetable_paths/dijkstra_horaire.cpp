@@ -1,5 +1,7 @@
 #include "timetable_paths/dijkstra_horaire.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <tuple>
 
@@ -72,9 +74,11 @@ struct TListeSimple {
     }
   }
   TArcRelache Arc(int32_t a) const { return ArcRelache(m, a, EstModePermanent(m, m.Arcs[a].Mode)); }
-  bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
-    return EstCorrespondancePossible(m, disponible, a, b);
+  bool Correspondance(int32_t disponible, const TArcRelache& a, const TArcRelache& b) const {
+    return EstCorrespondancePossible(m, disponible, a.Mode, b.Mode);
   }
+  // No wait is too short to be looked at.
+  int64_t PlusPetiteAttente() const { return INT64_MIN; }
 };
 
 // The same list held by TFileCandidats, the star packed.
@@ -99,9 +103,12 @@ struct TListeRapide {
     for (const TArcRelache& arc : etoile.Etoile(n)) fonction(arc);
   }
   const TArcRelache& Arc(int32_t a) const { return etoile.Arc(a); }
-  bool Correspondance(int32_t disponible, int16_t a, int16_t b) const {
-    return regles.CorrespondancePossible(disponible, a, b);
+  bool Correspondance(int32_t disponible, const TArcRelache& a, const TArcRelache& b) const {
+    return regles.CorrespondanceEntiere(disponible, a.Classe, b.Classe);
   }
+  // A shorter wait makes no connection, nor continues a train: the arc is
+  // left at once.
+  int64_t PlusPetiteAttente() const { return std::min<int64_t>(regles.PlusPetitMinimum(), 0); }
 };
 
 template <class Liste>
@@ -291,6 +298,7 @@ void RelacheSortants(const TRechercheHoraire& e, int32_t n, Liste& liste) {
   const std::vector<int32_t>& etiquette = e.HeuresNoeuds;
   const TPredecesseurHoraire p = e.Predecesseurs[n];
   const TArcRelache precedent = liste.Arc(p.Arc);
+  const int64_t plusPetite = liste.PlusPetiteAttente();
   liste.PourEtoile(n, [&](const TArcRelache& arc) {
     if (arc.Permanent) {
       if (etiquette[arc.IndiceDe] != kNonAtteint && etiquette[arc.IndiceVers] != kNonAtteint) return;
@@ -305,12 +313,13 @@ void RelacheSortants(const TRechercheHoraire& e, int32_t n, Liste& liste) {
       liste.Ecrit(0, c);
       return;
     }
+    const int32_t attente = arc.HeureDepart - etiquette[n];
+    if (attente < plusPetite) return;
     const int32_t r = arc.Arrivee;
     const int32_t f = arc.IndiceVers;
     if (!(r < etiquette[f] || etiquette[f] == kNonAtteint)) return;
-    const int32_t attente = arc.HeureDepart - etiquette[n];
     const bool meme = MemeTrain(arc.NumeroLigne, precedent.NumeroLigne);
-    if (!liste.Correspondance(attente, precedent.Mode, arc.Mode) && !(attente >= 0 && meme)) return;
+    if (!liste.Correspondance(attente, precedent, arc) && !(attente >= 0 && meme)) return;
     ProposeHoraire(liste, arc, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), false);
   });
 }
@@ -320,6 +329,7 @@ void RelacheEntrants(const TRechercheHoraire& e, int32_t n, Liste& liste) {
   const std::vector<int32_t>& etiquette = e.HeuresNoeuds;
   const TPredecesseurHoraire p = e.Predecesseurs[n];
   const TArcRelache precedent = liste.Arc(p.Arc);
+  const int64_t plusPetite = liste.PlusPetiteAttente();
   liste.PourEtoile(n, [&](const TArcRelache& arc) {
     if (arc.Permanent) {
       const double depart = etiquette[n] - static_cast<double>(arc.Temps);
@@ -335,12 +345,13 @@ void RelacheEntrants(const TRechercheHoraire& e, int32_t n, Liste& liste) {
       liste.Ecrit(0, c);
       return;
     }
-    const int32_t f = arc.IndiceDe;
-    if (!(etiquette[f] < arc.HeureDepart)) return;
     const int32_t r = arc.Arrivee;
     const int32_t attente = etiquette[n] - r;
+    if (attente < plusPetite) return;
+    const int32_t f = arc.IndiceDe;
+    if (!(etiquette[f] < arc.HeureDepart)) return;
     const bool meme = MemeTrain(arc.NumeroLigne, precedent.NumeroLigne);
-    if (!liste.Correspondance(attente, arc.Mode, precedent.Mode) && !(attente >= 0 && meme)) return;
+    if (!liste.Correspondance(attente, arc, precedent) && !(attente >= 0 && meme)) return;
     ProposeHoraire(liste, arc, r, p.NbChangements + (p.Arc != 0 && !meme ? 1 : 0), true);
   });
 }

@@ -14,6 +14,7 @@ struct TModele;
 class TFileCandidats;
 class TReglesModes;
 class TEtoileRapide;
+class TPoolCalcul;
 
 inline constexpr const char* kMessageDijkstraTousNoeuds = "Dijkstra...";
 
@@ -62,6 +63,9 @@ bool CalculeDijkstraVersTousNoeuds(TModele& m, int32_t heure, int nbFils = 0);
 // kept to check the threaded runs), or with the program's searches where
 // the tracings cannot run side by side.
 bool CalculeDijkstraTousNoeudsEnSerie(TModele& m, int32_t heure, TSensRecherche sens, bool simple);
+// The threads of the runs over all nodes once a run has started them, for
+// the preparation of the next run to share its zeroing; null before.
+TPoolCalcul* FilsDesRuns(TModele& m);
 
 // Whether the options ask the multicriteria forward search.
 bool RechercheMulticritere(const TModele& m);

@@ -8,6 +8,7 @@
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
+#include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/enregistrements_chemins.h"
 
 namespace {
@@ -25,11 +26,19 @@ void ConstruitEtoile(TModele& m, TSensEtoile sens) {
   std::vector<int32_t>& arcs = m.CheminsHoraires.ArcsNoeuds;
   debut.assign(static_cast<std::size_t>(n) + 2, 0);
   auto dans = [n](int32_t i) { return i >= 1 && i <= n; };
+  // The class of each code met, looked up once: a handful of codes recur
+  // through tens of thousands of arcs.
+  std::vector<int8_t> permanents(65536, -1);
+  auto permanent = [&](int16_t mode) {
+    int8_t& p = permanents[static_cast<std::size_t>(mode + 32768)];
+    if (p < 0) p = EstModePermanent(m, mode) ? 1 : 0;
+    return p != 0;
+  };
   // Up to two nodes per arc; 0 where the arc belongs to no further star.
   auto membres = [&](int32_t a, int32_t& x, int32_t& y) {
     const TArc& arc = m.Arcs[a];
     x = y = 0;
-    if (EstModePermanent(m, arc.Mode)) {
+    if (permanent(arc.Mode)) {
       if (dans(arc.IndiceDe)) x = arc.IndiceDe;
       if (dans(arc.IndiceVers) && arc.IndiceVers != arc.IndiceDe) y = arc.IndiceVers;
     } else {
@@ -120,10 +129,9 @@ bool DimensionneStockage(TModele& m) {
   const bool memesCases = !t.pCheMin.EstVide() && t.pCheMin.N() == n && t.pCheMin.S() == 1;
   if (!memesCases) t.pCheMin.Vide();
   m.Chemins.MatPrec.Vide();
-  if (!DimensionneEnregistrementsChemins(m, static_cast<std::uint64_t>(n) * n)) return false;
+  if (!DimensionneEnregistrementsChemins(m, static_cast<std::uint64_t>(n) * n, FilsDesRuns(m))) return false;
   if (memesCases) {
-    for (std::size_t i = 0; i <= n; ++i)
-      for (std::size_t j = 0; j <= n; ++j) t.pCheMin(i, j, 0) = t.pCheMin(i, j, 1) = 0;
+    t.pCheMin.Efface();
   } else {
     t.pCheMin.Dimensionne(n, 1);
   }

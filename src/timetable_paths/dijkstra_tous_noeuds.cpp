@@ -31,7 +31,9 @@
 
 namespace {
 
-// What one thread keeps from one origin to the next.
+// What one thread keeps from one origin to the next, and from one run to
+// the next: a thread started afresh, and the first touch of the storage it
+// takes, cost more than the searches of a small graph.
 struct TTravail {
   std::vector<char> fixes;
   std::vector<int32_t> heures;
@@ -40,14 +42,39 @@ struct TTravail {
   std::unique_ptr<TSequencesTrace> sequences;
 };
 
+}  // namespace
+
+struct TAtelierHoraire {
+  int voulus = 0;
+  std::unique_ptr<TPoolCalcul> fils;
+  std::vector<TTravail> travaux;
+};
+
+namespace {
+
+// The model's threads, as many as asked, with their storage.
+TAtelierHoraire& Atelier(TModele& m, int voulus) {
+  auto& a = m.CheminsHoraires.Atelier;
+  if (!a) a = std::make_shared<TAtelierHoraire>();
+  if (!a->fils || a->voulus != voulus) {
+    a->fils = std::make_unique<TPoolCalcul>(voulus);
+    a->voulus = voulus;
+    a->travaux.resize(static_cast<std::size_t>(a->fils->NbFils()));
+  }
+  return *a;
+}
+
 bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils) {
   const bool avant = sens == TSensRecherche::DepuisNoeud;
-  const TLettresModes lettres(m);
+  const TReglesModes regles(m);
+  const TLettresModes lettres(m, regles.CodesDesArcs());
   // Letters looked up one after the other, or a star of the other direction
   // or graph, which the plain existence tests would not read: the loop.
   if (!lettres.Complet() || !EtoileCourante(m, sens)) return CalculeDijkstraTousNoeudsEnSerie(m, t, sens, false);
-  const TReglesModes regles(m);
-  const TEtoileRapide etoile(m, regles);
+  const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  TAtelierHoraire& atelier = Atelier(m, voulus);
+  TPoolCalcul& fils = *atelier.fils;
+  const TEtoileRapide etoile(m, regles, &fils);
   TCheminsHoraires& h = m.CheminsHoraires;
   const int32_t n = m.NbNoeuds;
   std::vector<int32_t> origines;
@@ -67,11 +94,13 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   if (pool.size() < plafond) pool.resize(plafond);
   auto debut = [&](int32_t p) { return static_cast<int32_t>(base + p * parOrigine); };
 
-  const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  TPoolCalcul fils(std::min(voulus, nb));
   const TRangCandidat rang =
       !avant ? TRangCandidat::Depart : RechercheMulticritere(m) ? TRangCandidat::Multicritere : TRangCandidat::Arrivee;
-  std::vector<TTravail> travaux(static_cast<std::size_t>(fils.NbFils()));
+  for (TTravail& w : atelier.travaux) {
+    if (w.file && (w.file->Rang() != rang || w.file->NbNoeuds() != n)) w.file.reset();
+    if (!w.sequences) w.sequences = std::make_unique<TSequencesTrace>(m);
+    w.sequences->Lie(lettres, etoile);
+  }
   std::vector<int32_t> nouveaux(static_cast<std::size_t>(nb), 0);  // records each origin traced
   TTravail dernier;  // the last origin's arrays, left in the model
 
@@ -89,13 +118,12 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   };
   std::atomic<int32_t> suivante{0};
   fils.Execute([&](int numero) {
-    TTravail& w = travaux[static_cast<std::size_t>(numero)];
+    TTravail& w = atelier.travaux[static_cast<std::size_t>(numero)];
     for (int32_t p; (p = suivante.fetch_add(1)) < nb;) {
       if (numero == 0) annonce(p + 1);
       if (p > echec.load()) continue;
       try {
         if (!w.file) w.file = std::make_unique<TFileCandidats>(n, rang);
-        if (!w.sequences) w.sequences = std::make_unique<TSequencesTrace>(m, lettres, etoile);
         const TRechercheHoraire e{w.fixes, w.heures, w.predecesseurs};
         const int32_t o = origines[static_cast<std::size_t>(p)];
         avant ? RechercheDepuisNoeud(m, e, *w.file, regles, etoile, o, t)
@@ -152,12 +180,17 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
     suivant += k;
   }
   // The records left behind go back to the zeroed state the plain loop
-  // leaves past its last record.
-  std::fill(pool.begin() + suivant, pool.begin() + static_cast<std::ptrdiff_t>(plafond), TEnregistrementChemin{});
+  // leaves past its last record: only those an origin wrote and did not
+  // move down.
+  for (int32_t p = 0; p < nb; ++p) {
+    const int64_t fin = static_cast<int64_t>(debut(p)) + nouveaux[static_cast<std::size_t>(p)];
+    const int64_t depuis = std::max<int64_t>(debut(p), suivant);
+    if (depuis < fin) std::fill(pool.begin() + depuis, pool.begin() + fin, TEnregistrementChemin{});
+  }
   h.DernierEnregistrementChemin = static_cast<int32_t>(suivant - 1);
   auto& slots = m.TablesHoraires.pCheMin;
   std::atomic<int32_t> aRenumeroter{0};
-  fils.Execute([&](int) {
+  auto renumerote = [&](int) {
     for (int32_t p; (p = aRenumeroter.fetch_add(1)) < nb;) {
       const int32_t ecart = debut(p) - places[static_cast<std::size_t>(p)];
       const int32_t k = nouveaux[static_cast<std::size_t>(p)];
@@ -168,7 +201,11 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
         if (r >= debut(p) && r < debut(p) + k) r -= ecart;
       }
     }
-  });
+  };
+  // A small graph's slots take less than waking the threads.
+  constexpr int64_t kCasesSansFils = 1 << 18;
+  if (static_cast<int64_t>(nb) * n <= kCasesSansFils) renumerote(0);
+  else fils.Execute(renumerote);
   noteRecherche(origines.back());
   h.NoeudsFixes = std::move(dernier.fixes);
   h.HeuresNoeuds = std::move(dernier.heures);
@@ -178,6 +215,11 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
 }
 
 }  // namespace
+
+TPoolCalcul* FilsDesRuns(TModele& m) {
+  const auto& a = m.CheminsHoraires.Atelier;
+  return a ? a->fils.get() : nullptr;
+}
 
 bool CalculeDijkstraDepuisTousNoeuds(TModele& m, int32_t t, int nbFils) {
   return TousNoeudsParalleles(m, t, TSensRecherche::DepuisNoeud, nbFils);

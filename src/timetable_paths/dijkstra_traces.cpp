@@ -15,10 +15,19 @@
 namespace {
 
 
+// What the next step of a tracing reads of the arc before: whether a change
+// is counted between the two.
+struct TArcPrecedent {
+  bool Permanent = false;
+  int32_t NumeroLigne = 0;
+  int16_t Mode = 0;
+  explicit TArcPrecedent(const TArcRelache& a) : Permanent(a.Permanent), NumeroLigne(a.NumeroLigne), Mode(a.Mode) {}
+};
+
 // Both arcs timetabled and either of different trains and modes, or both
 // without a train number. A walk between two services is no change of its
 // own: the tracing counts changes between services only.
-bool EstChangement(const TArcRelache& a, const TArcRelache& l, bool modesComptent) {
+bool EstChangement(const TArcRelache& a, const TArcPrecedent& l, bool modesComptent) {
   if (a.Permanent || l.Permanent) return false;
   if (static_cast<int64_t>(a.NumeroLigne) + l.NumeroLigne == 0) return true;
   return a.NumeroLigne != l.NumeroLigne && (!modesComptent || a.Mode != l.Mode);
@@ -37,17 +46,8 @@ void PremierArc(TEnregistrementChemin& e, const TArcRelache& arc, int32_t de, in
   e.NbChangements = 0;
 }
 
-// The step bound also ends a walk that never reaches the search's node.
-template <class Sequences, class Etape>
-void Parcourt(TModele& m, const Sequences& sequences, int32_t depart, int32_t bout, Etape&& etape) {
-  int32_t c = depart, k = 1, precedent = 0;
-  const double code = sequences.Code(bout);
-  do {
-    ++k;
-    const int32_t suivant = etape(c, precedent);
-    if (suivant < 0) return;
-    c = suivant;
-  } while (k < m.NbNoeuds && sequences.Code(c) != code);
+int32_t ModesCombines(const TModele& m, int32_t mode, int16_t arc) {
+  return mode == arc ? mode : CombineModes(m, mode, arc);
 }
 
 // A tracing needs the search's arrays and the slots of the same graph.
@@ -56,35 +56,42 @@ bool Pret(const TModele& m, const std::vector<int32_t>& heures, const std::vecto
   return p.size() > n && heures.size() > n && m.TablesHoraires.pCheMin.N() >= n && !m.TablesHoraires.pCheMin.EstVide();
 }
 
-// `nouvel`() gives the index of a new record; `sequences` the modal
-// sequence of a first arc (Premiere), a sequence with an arc's letter
-// added (Ajoute), and whether a mode is permanent.
-template <class Nouvel, class Sequences>
+// Each reached node's path is walked back along the predecessor arcs to the
+// search's node, its record built from the far end; the step bound also ends
+// a walk that never reaches the search's node. `nouvel`() gives the index of
+// a new record, `enregistrement`(r) the record at r; `sequences` the arcs,
+// the nodes' codes, the modal sequence of a first arc (Premiere) and a
+// sequence with an arc's letter added (Ajoute).
+template <class Nouvel, class Enregistrement, class Sequences>
 void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
-                 int32_t s, Nouvel&& nouvel, Sequences& sequences) {
-  TCheminsHoraires& h = m.CheminsHoraires;
+                 int32_t s, Nouvel&& nouvel, Enregistrement&& enregistrement, Sequences& sequences) {
   auto& slots = m.TablesHoraires.pCheMin;
   if (!Pret(m, heures, pred)) return;
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+  const int32_t n = m.NbNoeuds;
+  const double codeSource = sequences.Code(s);
+  for (int32_t i = 1; i <= n; ++i) {
     if (i == s || pred[i].Arc == 0) continue;
-    Parcourt(m, sequences, i, s, [&](int32_t c, int32_t& l) -> int32_t {
+    int32_t& r = slots(s, i, 1);
+    TArcPrecedent precedent(sequences.Arc(0));
+    int32_t c = i, k = 1;
+    do {
+      ++k;
       const int32_t a = pred[c].Arc;
-      if (a == 0) return -1;
-      const TArcRelache& arc = sequences.Arc(a);
+      if (a == 0) break;
+      const auto& arc = sequences.Arc(a);
       const bool permanent = arc.Permanent;
       const bool sens = !permanent || arc.IndiceVers == c;
       const int32_t q = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
-      int32_t& r = slots(s, i, 1);
       if (r <= 2) {
         r = nouvel();
-        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
+        TEnregistrementChemin& e = enregistrement(r);
         PremierArc(e, arc, q, v, sequences.Premiere(arc.Mode));
         e.HeureArrivee = HeureBornee(heures[v]);
         e.HeureDepart = HeureBornee(heures[v] - static_cast<double>(arc.Temps));
       } else {
-        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const int32_t changement = EstChangement(arc, sequences.Arc(l), true) ? 1 : 0;
+        TEnregistrementChemin& e = enregistrement(r);
+        const int32_t changement = EstChangement(arc, precedent, true) ? 1 : 0;
         int32_t depart, arrivee;
         if (permanent) {
           arrivee = e.HeureDepart;
@@ -97,46 +104,50 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
         const int32_t jonction = e.NoeudDe;
         e.Valeur += arc.Longueur;
         e.HeureDepart = HeureBornee(depart);
-        e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
+        e.ModeChemin = ModesCombines(m, e.ModeChemin, arc.Mode);
         e.SequenceModale = sequences.Ajoute(e.SequenceModale, arc.Mode, e.PremierTrain, arc.NumeroLigne, true);
         e.TempsCorrespondances += attente;
         e.NoeudDe = static_cast<int16_t>(q);
         e.PremierTrain = arc.NumeroLigne;
         e.NbChangements = static_cast<int16_t>(e.NbChangements + changement);
-        InserePointCorrespondance(e, jonction, attente, "Avant");
+        InserePointAvant(e, jonction, attente);
       }
-      l = a;
-      return q;
-    });
+      precedent = TArcPrecedent(arc);
+      c = q;
+    } while (k < n && sequences.Code(c) != codeSource);
   }
 }
 
-template <class Nouvel, class Sequences>
+template <class Nouvel, class Enregistrement, class Sequences>
 void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
-               int32_t d, Nouvel&& nouvel, Sequences& sequences) {
-  TCheminsHoraires& h = m.CheminsHoraires;
+               int32_t d, Nouvel&& nouvel, Enregistrement&& enregistrement, Sequences& sequences) {
   auto& slots = m.TablesHoraires.pCheMin;
   if (!Pret(m, heures, pred)) return;
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
+  const int32_t n = m.NbNoeuds;
+  const double codeDestination = sequences.Code(d);
+  for (int32_t i = 1; i <= n; ++i) {
     if (i == d || pred[i].Arc == 0) continue;
-    Parcourt(m, sequences, i, d, [&](int32_t c, int32_t& l) -> int32_t {
+    int32_t& r = slots(i, d, 1);
+    TArcPrecedent precedent(sequences.Arc(0));
+    int32_t c = i, k = 1;
+    do {
+      ++k;
       const int32_t a = pred[c].Arc;
-      if (a == 0) return -1;
-      const TArcRelache& arc = sequences.Arc(a);
+      if (a == 0) break;
+      const auto& arc = sequences.Arc(a);
       const bool permanent = arc.Permanent;
       const bool sens = !permanent || arc.IndiceDe == c;
       const int32_t u = sens ? arc.IndiceDe : arc.IndiceVers;
       const int32_t v = sens ? arc.IndiceVers : arc.IndiceDe;
-      int32_t& r = slots(i, d, 1);
       if (r <= 2) {
         r = nouvel();
-        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
+        TEnregistrementChemin& e = enregistrement(r);
         PremierArc(e, arc, u, v, sequences.Premiere(arc.Mode));
         e.HeureDepart = HeureBornee(heures[u]);
         e.HeureArrivee = HeureBornee(e.HeureDepart + static_cast<double>(arc.Temps));
       } else {
-        TEnregistrementChemin& e = h.EnregistrementsChemins[r];
-        const bool changement = EstChangement(arc, sequences.Arc(l), false);
+        TEnregistrementChemin& e = enregistrement(r);
+        const bool changement = EstChangement(arc, precedent, false);
         int32_t depart, arrivee;
         if (permanent) {
           depart = e.HeureArrivee;
@@ -148,19 +159,19 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
         const int32_t attente = depart - e.HeureArrivee;
         e.Valeur += arc.Longueur;
         e.HeureArrivee = HeureBornee(arrivee);
-        e.ModeChemin = CombineModes(m, e.ModeChemin, arc.Mode);
+        e.ModeChemin = ModesCombines(m, e.ModeChemin, arc.Mode);
         e.SequenceModale = sequences.Ajoute(e.SequenceModale, arc.Mode, e.DernierTrain, arc.NumeroLigne, false);
         e.TempsCorrespondances += attente;
         e.NoeudVers = static_cast<int16_t>(v);
         e.DernierTrain = arc.NumeroLigne;
         if (changement) {
           e.NbChangements = static_cast<int16_t>(e.NbChangements + 1);
-          InserePointCorrespondance(e, c, attente, "Après");
+          InserePointApres(e, c, attente);
         }
       }
-      l = a;
-      return v;
-    });
+      precedent = TArcPrecedent(arc);
+      c = v;
+    } while (k < n && sequences.Code(c) != codeDestination);
   }
 }
 
@@ -188,22 +199,26 @@ void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
   TSequencesModele sequences{m};
   TraceDepuis(
-      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); }, sequences);
+      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); },
+      [&](int32_t r) -> TEnregistrementChemin& { return h.EnregistrementsChemins[r]; }, sequences);
 }
 
 void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
   TSequencesModele sequences{m};
   TraceVers(
-      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); }, sequences);
+      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); },
+      [&](int32_t r) -> TEnregistrementChemin& { return h.EnregistrementsChemins[r]; }, sequences);
 }
 
 int32_t TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
                                 const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
                                 TSequencesTrace& sequences) {
   int32_t suivant = premier;
+  auto& pool = m.CheminsHoraires.EnregistrementsChemins;
   TraceDepuis(
-      m, heures, pred, s, [&] { return suivant++; }, sequences);
+      m, heures, pred, s, [&] { return suivant++; },
+      [&](int32_t r) -> TEnregistrementChemin& { return pool[static_cast<std::size_t>(r)]; }, sequences);
   return suivant - premier;
 }
 
@@ -211,19 +226,30 @@ int32_t TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
                               const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
                               TSequencesTrace& sequences) {
   int32_t suivant = premier;
+  auto& pool = m.CheminsHoraires.EnregistrementsChemins;
   TraceVers(
-      m, heures, pred, d, [&] { return suivant++; }, sequences);
+      m, heures, pred, d, [&] { return suivant++; },
+      [&](int32_t r) -> TEnregistrementChemin& { return pool[static_cast<std::size_t>(r)]; }, sequences);
   return suivant - premier;
 }
 
-const TArcRelache& TSequencesTrace::Arc(int32_t a) const { return etoile_.Arc(a); }
-double TSequencesTrace::Code(int32_t noeud) const { return etoile_.Code(noeud); }
+void TSequencesTrace::Lie(const TLettresModes& lettres, const TEtoileRapide& etoile) {
+  etoile_ = &etoile;
+  const std::string& avion = m_.ModeAvion().SéquenceModale;
+  if (lettres == lettres_ && m_.Options.IndiqueChangementMission == changementMission_ && avion == lettreAvion_) return;
+  lettres_ = lettres;
+  changementMission_ = m_.Options.IndiqueChangementMission;
+  lettreAvion_ = avion;
+  for (TCase& k : cases_) k.occupee = false;
+  occupees_ = 0;
+}
+
+const TArcRelache& TSequencesTrace::Arc(int32_t a) const { return etoile_->Arc(a); }
+double TSequencesTrace::Code(int32_t noeud) const { return etoile_->Code(noeud); }
 
 TSequencesTrace::TCase& TSequencesTrace::Case(const TCle& c) {
   const std::size_t masque = cases_.size() - 1;
-  std::size_t i = (c.sequence * 0x9E3779B97F4A7C15ULL ^ (static_cast<uint64_t>(static_cast<uint16_t>(c.mode)) << 8) ^
-                   c.drapeaux) *
-                  0xFF51AFD7ED558CCDULL >> 20;
+  std::size_t i = (c.sequence * 0x9E3779B97F4A7C15ULL ^ c.modeEtDrapeaux) * 0xFF51AFD7ED558CCDULL >> 20;
   for (;; ++i) {
     TCase& k = cases_[i & masque];
     if (!k.occupee || k.cle == c) return k;
@@ -246,22 +272,36 @@ TSequenceModale TSequencesTrace::Retient(const TCle& c, Calcul&& calcul) {
   return k.valeur;
 }
 
+TSequencesTrace::TCle TSequencesTrace::Cle(const TSequenceModale& sequence, int16_t mode, uint32_t drapeaux) {
+  TCle c;
+  std::memcpy(&c.sequence, sequence.data(), sizeof c.sequence);
+  c.modeEtDrapeaux = static_cast<uint32_t>(static_cast<uint16_t>(mode)) | drapeaux << 16;
+  return c;
+}
+
 TSequenceModale TSequencesTrace::Premiere(int16_t mode) {
-  return Retient(TCle{0, mode, 2}, [&] { return SequenceDeTexte(lettres_.Lettre(mode)); });
+  return Retient(Cle(kSequenceVide, mode, 2), [&] { return SequenceDeTexte(lettres_.Lettre(mode)); });
 }
 
 TSequenceModale TSequencesTrace::Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2,
                                         bool avant) {
   // The rule reads of the trains only whether they differ.
-  TCle cle{0, mode, static_cast<uint8_t>((train1 != train2 ? 1 : 0) | (avant ? 4 : 0))};
-  std::memcpy(&cle.sequence, sequence.data(), sizeof cle.sequence);
+  const TCle cle = Cle(sequence, mode, (train1 != train2 ? 1u : 0u) | (avant ? 4u : 0u));
   return Retient(cle, [&] { return AjouteSequence(m_, sequence, lettres_.Lettre(mode), train1, train2, avant); });
 }
 
 TLettresModes::TLettresModes(const TModele& m) {
+  std::vector<int16_t> codes;
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
-    const double mode = m.Arcs[static_cast<std::size_t>(a)].Mode;
-    if (std::any_of(lettres_.begin(), lettres_.end(), [&](const auto& l) { return l.first == mode; })) continue;
+    const int16_t mode = m.Arcs[static_cast<std::size_t>(a)].Mode;
+    if (std::find(codes.begin(), codes.end(), mode) == codes.end()) codes.push_back(mode);
+  }
+  *this = TLettresModes(m, codes);
+}
+
+TLettresModes::TLettresModes(const TModele& m, const std::vector<int16_t>& codes) {
+  for (const int16_t code : codes) {
+    const double mode = code;
     if (EstModeMarche(m, mode) && m.Options.IndiqueMarcheAPieds == 0) {
       lettres_.emplace_back(mode, std::string());
       continue;

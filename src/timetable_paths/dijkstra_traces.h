@@ -29,9 +29,13 @@ void TraceCheminsVersNoeud(TModele& m, int32_t destination, int32_t heure);
 // only tracings made one after the other give.
 class TLettresModes {
  public:
+  TLettresModes() = default;
   explicit TLettresModes(const TModele& m);
+  // From the codes the arcs carry, each once in the order met.
+  TLettresModes(const TModele& m, const std::vector<int16_t>& codes);
   bool Complet() const { return complet_; }
   const std::string& Lettre(double mode) const;
+  bool operator==(const TLettresModes&) const = default;
 
  private:
   std::vector<std::pair<double, std::string>> lettres_;
@@ -46,23 +50,28 @@ TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, cons
 
 // A tracing thread's sequences: the same text rules, each result kept for
 // the next time the same sequence meets the same mode, where the rules cost
-// more than the rest of a tracing step.
+// more than the rest of a tracing step. The results are kept from one run
+// to the next while the letters and the options the rules read stay the
+// same.
 class TSequencesTrace {
  public:
-  TSequencesTrace(TModele& m, const TLettresModes& lettres, const TEtoileRapide& etoile)
-      : m_(m), lettres_(lettres), etoile_(etoile) {}
+  explicit TSequencesTrace(TModele& m) : m_(m) {}
+  // The letters and the star of the run about to trace.
+  void Lie(const TLettresModes& lettres, const TEtoileRapide& etoile);
   const TArcRelache& Arc(int32_t a) const;
   double Code(int32_t noeud) const;
   TSequenceModale Premiere(int16_t mode);
   TSequenceModale Ajoute(const TSequenceModale& sequence, int16_t mode, int32_t train1, int32_t train2, bool avant);
 
  private:
+  // Built as whole words: a key written field by field and read back at
+  // once stalls the processor at every step.
   struct TCle {
     uint64_t sequence;
-    int16_t mode;
-    uint8_t drapeaux;  // 1: trains differ, 2: first arc, 4: in front
+    uint32_t modeEtDrapeaux;  // the mode's 16 bits, then the flags: 1 trains differ, 2 first arc, 4 in front
     bool operator==(const TCle&) const = default;
   };
+  static TCle Cle(const TSequenceModale& sequence, int16_t mode, uint32_t drapeaux);
   // The results met so far, in an open table (a handful of sequences and
   // modes recur through a whole run): the look-up is most of a step.
   struct TCase {
@@ -75,8 +84,11 @@ class TSequencesTrace {
   TSequenceModale Retient(const TCle& c, Calcul&& calcul);
 
   TModele& m_;
-  const TLettresModes& lettres_;
-  const TEtoileRapide& etoile_;
+  TLettresModes lettres_;
+  const TEtoileRapide* etoile_ = nullptr;
+  // What the kept results were computed under.
+  int changementMission_ = 0;
+  std::string lettreAvion_;
   std::vector<TCase> cases_ = std::vector<TCase>(256);
   std::size_t occupees_ = 0;
 };

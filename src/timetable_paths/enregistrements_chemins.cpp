@@ -6,12 +6,13 @@
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
 #include "paths/pages_memoire.h"
+#include "paths/pool_calcul.h"
 #include "platform/texte.h"
 
 const char* const kMessageDepassementHeures =
     "Le calcul horaire dépasse la limite des heures (32767 minutes) : aucun résultat n'est gardé.";
 
-int16_t HeureBornee(double minutes) {
+int16_t HeureBorneeArrondie(double minutes) {
   const double h = ArrondiPair(minutes);
   if (!(h >= -32768 && h <= 32767)) throw TDepassementHeures();
   return static_cast<int16_t>(h);
@@ -48,7 +49,7 @@ TEnregistrementChemin EnregistrementSansChemin() {
   return e;
 }
 
-bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nb) {
+bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nb, TPoolCalcul* fils) {
   TCheminsHoraires& h = m.CheminsHoraires;
   const std::uint64_t octets = (nb + 1) * sizeof(TEnregistrementChemin);
   const std::uint64_t rendus = h.EnregistrementsChemins.capacity() * sizeof(TEnregistrementChemin);
@@ -62,7 +63,8 @@ bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nb) {
   const auto taille = static_cast<std::size_t>(std::max<std::uint64_t>(nb + 1, 3));
   auto& pool = h.EnregistrementsChemins;
   if (pool.capacity() >= taille && pool.capacity() / 2 <= taille) {
-    pool.assign(taille, TEnregistrementChemin{});
+    pool.resize(taille);
+    RemplitParTranches(fils, pool.data(), taille, TEnregistrementChemin{});
   } else {
     std::vector<TEnregistrementChemin>().swap(pool);
     pool.reserve(taille);
@@ -115,26 +117,32 @@ void DeplaceDernierEnregistrement(TModele& m, int32_t libere) {
   --h.DernierEnregistrementChemin;
 }
 
-void InserePointCorrespondance(TEnregistrementChemin& e, int32_t noeud, int32_t attente, const std::string& position) {
+void InserePointAvant(TEnregistrementChemin& e, int32_t noeud, int32_t attente) {
   if (noeud == 0 || attente == 0) return;
   auto& heures = e.HeuresCorrespondance;
   auto& noeuds = e.NoeudsCorrespondance;
-  if (position == "Avant") {
-    for (int k = 3; k >= 1; --k) {
-      heures[k] = heures[k - 1];
-      noeuds[k] = noeuds[k - 1];
-    }
-    heures[0] = static_cast<int16_t>(attente);
-    noeuds[0] = static_cast<int16_t>(noeud);
-  } else if (position == "Après") {
-    for (int k = 0; k < 4; ++k) {
-      if (noeuds[k] == 0) {
-        heures[k] = static_cast<int16_t>(attente);
-        noeuds[k] = static_cast<int16_t>(noeud);
-        return;
-      }
+  for (int k = 3; k >= 1; --k) {
+    heures[k] = heures[k - 1];
+    noeuds[k] = noeuds[k - 1];
+  }
+  heures[0] = static_cast<int16_t>(attente);
+  noeuds[0] = static_cast<int16_t>(noeud);
+}
+
+void InserePointApres(TEnregistrementChemin& e, int32_t noeud, int32_t attente) {
+  if (noeud == 0 || attente == 0) return;
+  for (int k = 0; k < 4; ++k) {
+    if (e.NoeudsCorrespondance[k] == 0) {
+      e.HeuresCorrespondance[k] = static_cast<int16_t>(attente);
+      e.NoeudsCorrespondance[k] = static_cast<int16_t>(noeud);
+      return;
     }
   }
+}
+
+void InserePointCorrespondance(TEnregistrementChemin& e, int32_t noeud, int32_t attente, const std::string& position) {
+  if (position == "Avant") InserePointAvant(e, noeud, attente);
+  else if (position == "Après") InserePointApres(e, noeud, attente);
 }
 
 void FusionnePointsCorrespondance(TEnregistrementChemin& cible, const TEnregistrementChemin& gauche,

@@ -9,6 +9,7 @@
 #include "timetable_paths/etat_chemins_horaires.h"
 
 struct TModele;
+class TPoolCalcul;
 
 inline constexpr int16_t kAucuneHeure = 32000;
 
@@ -22,7 +23,16 @@ struct TDepassementHeures : std::runtime_error {
 
 // Minutes rounded halves to the even minute, for a 16-bit time field;
 // throws TDepassementHeures outside that range.
-int16_t HeureBornee(double minutes);
+int16_t HeureBorneeArrondie(double minutes);
+// The same, inline for whole minutes: the searches and tracings bound a
+// time at every step, and most times are whole.
+inline int16_t HeureBornee(double minutes) {
+  if (minutes >= -32768 && minutes <= 32767) {
+    const auto entier = static_cast<int32_t>(minutes);
+    if (entier == minutes) return static_cast<int16_t>(entier);
+  }
+  return HeureBorneeArrondie(minutes);
+}
 
 // The graph as it stands, to be recorded with what is derived from it.
 TOrigineGraphe OrigineGrapheCourant(const TModele& m);
@@ -36,8 +46,9 @@ TSequenceModale SequenceDeTexte(const std::string& texte);
 // record; slots and counts are left to the caller. False, with the memory
 // message, when the system cannot give the room.
 bool InitialiseEnregistrementsChemins(TModele& m);
-// The same with `nbEnregistrements` records above index 0.
-bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nbEnregistrements);
+// The same with `nbEnregistrements` records above index 0; the threads
+// given (if any) share the zeroing of a pool kept.
+bool DimensionneEnregistrementsChemins(TModele& m, std::uint64_t nbEnregistrements, TPoolCalcul* fils = nullptr);
 
 // The index of a new record at the end of the pool, grown when full.
 int32_t NouvelEnregistrementChemin(TCheminsHoraires& h);
@@ -51,6 +62,10 @@ void DeplaceDernierEnregistrement(TModele& m, int32_t libere);
 // position: "Avant" or "Après"; a point without node or without wait is not
 // recorded.
 void InserePointCorrespondance(TEnregistrementChemin& e, int32_t noeud, int32_t attente, const std::string& position);
+// The same in front ("Avant": the others shift, the fourth drops) and
+// behind ("Après": into the first free position, if any).
+void InserePointAvant(TEnregistrementChemin& e, int32_t noeud, int32_t attente);
+void InserePointApres(TEnregistrementChemin& e, int32_t noeud, int32_t attente);
 void FusionnePointsCorrespondance(TEnregistrementChemin& cible, const TEnregistrementChemin& gauche,
                                   const TEnregistrementChemin& droite);
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "paths/matrice_dense.h"
@@ -81,6 +82,8 @@ struct TOrigineGraphe {
 
 enum class TSensRecherche { Aucune, DepuisNoeud, VersNoeud };
 
+struct TAtelierHoraire;
+
 struct TCheminsHoraires {
   // ---- Path records: 0 all zero, 1 the no-path record, 2 reserved ----
   std::vector<TEnregistrementChemin> EnregistrementsChemins;
@@ -108,6 +111,10 @@ struct TCheminsHoraires {
   // Which star ArcsNoeuds holds, and of which graph.
   TSensRecherche SensEtoile = TSensRecherche::Aucune;
   TOrigineGraphe GrapheEtoile;
+  // The threads of the runs over all nodes and what each keeps from one
+  // run to the next (dijkstra_tous_noeuds.cpp): an interval run makes one
+  // such run per reference time. Made by the first run.
+  std::shared_ptr<TAtelierHoraire> Atelier;
 
   // ---- The last search, for the dialog and the drawings ----
   int32_t NoeudRecherche = 0;

@@ -1,7 +1,11 @@
 #include "timetable_paths/etoile_rapide.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "model/classes_modes.h"
 #include "model/modele.h"
+#include "paths/pool_calcul.h"
 #include "timetable_paths/dijkstra_preparation.h"
 
 TArcRelache ArcRelache(const TModele& m, int32_t a, bool permanent) {
@@ -21,22 +25,55 @@ TArcRelache ArcRelache(const TModele& m, int32_t a, bool permanent) {
   return r;
 }
 
-TEtoileRapide::TEtoileRapide(const TModele& m, const TReglesModes& regles)
+namespace {
+
+// f(debut, fin) over slices of [0, nb), shared among the threads when there
+// are enough of them to pay for waking the threads.
+template <class F>
+void ParTranches(TPoolCalcul* fils, int32_t nb, F&& f) {
+  constexpr int32_t kTranche = 2048;
+  if (fils == nullptr || nb < 2 * kTranche) {
+    f(0, nb);
+    return;
+  }
+  std::atomic<int32_t> suivante{0};
+  fils->Execute([&](int) {
+    for (int32_t d; (d = suivante.fetch_add(kTranche)) < nb;) f(d, std::min(nb, d + kTranche));
+  });
+}
+
+}  // namespace
+
+TEtoileRapide::TEtoileRapide(const TModele& m, const TReglesModes& regles, TPoolCalcul* fils)
     : debuts_(static_cast<std::size_t>(m.NbNoeuds) + 2, 0),
       parArc_(static_cast<std::size_t>(m.NbArcs) + 1),
       codes_(static_cast<std::size_t>(m.NbNoeuds) + 1) {
-  for (int32_t a = 0; a <= m.NbArcs; ++a)
-    parArc_[static_cast<std::size_t>(a)] = ArcRelache(m, a, regles.EstPermanent(m.Arcs[static_cast<std::size_t>(a)].Mode));
-  for (int32_t n = 0; n <= m.NbNoeuds; ++n) codes_[static_cast<std::size_t>(n)] = m.Noeuds[static_cast<std::size_t>(n)].Code;
-  for (int32_t n = 1; n <= m.NbNoeuds; ++n) {
-    debuts_[static_cast<std::size_t>(n)] = static_cast<int32_t>(arcs_.size());
-    for (const int32_t a : EtoileNoeud(m, n)) {
-      const TArcRelache& arc = parArc_[static_cast<std::size_t>(a)];
-      if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
-      arcs_.push_back(arc);
+  ParTranches(fils, m.NbArcs + 1, [&](int32_t debut, int32_t fin) {
+    for (int32_t a = debut; a < fin; ++a) {
+      TArcRelache& r = parArc_[static_cast<std::size_t>(a)];
+      r = ArcRelache(m, a, regles.EstPermanent(m.Arcs[static_cast<std::size_t>(a)].Mode));
+      r.Classe = regles.Classe(r.Mode);
     }
+  });
+  for (int32_t n = 0; n <= m.NbNoeuds; ++n) codes_[static_cast<std::size_t>(n)] = m.Noeuds[static_cast<std::size_t>(n)].Code;
+  auto garde = [&](int32_t a) {
+    const TArcRelache& arc = parArc_[static_cast<std::size_t>(a)];
+    return arc.IndiceDe != 0 && arc.IndiceVers != 0;
+  };
+  int32_t p = 0;
+  for (int32_t n = 1; n <= m.NbNoeuds; ++n) {
+    debuts_[static_cast<std::size_t>(n)] = p;
+    for (const int32_t a : EtoileNoeud(m, n)) p += garde(a) ? 1 : 0;
   }
-  debuts_[static_cast<std::size_t>(m.NbNoeuds) + 1] = static_cast<int32_t>(arcs_.size());
+  debuts_[static_cast<std::size_t>(m.NbNoeuds) + 1] = p;
+  arcs_.resize(static_cast<std::size_t>(p));
+  ParTranches(fils, m.NbNoeuds, [&](int32_t debut, int32_t fin) {
+    for (int32_t n = debut + 1; n <= fin; ++n) {
+      auto cible = arcs_.begin() + debuts_[static_cast<std::size_t>(n)];
+      for (const int32_t a : EtoileNoeud(m, n))
+        if (garde(a)) *cible++ = parArc_[static_cast<std::size_t>(a)];
+    }
+  });
 }
 
 bool TEtoileRapide::ExisteDepart(const TReglesModes& regles, int32_t n, int32_t t) const {

@@ -11,6 +11,7 @@
 
 struct TModele;
 class TReglesModes;
+class TPoolCalcul;
 
 // What a relaxation reads of an arc.
 struct TArcRelache {
@@ -25,6 +26,7 @@ struct TArcRelache {
   int16_t Mode = 0;
   int16_t HeureDepart = 0;
   bool Permanent = false;
+  uint8_t Classe = 0;  // the mode's connection class (TReglesModes), in the program's star only
 };
 
 // The arc as the relaxations read it, from the graph.
@@ -33,8 +35,9 @@ TArcRelache ArcRelache(const TModele& m, int32_t arc, bool permanent);
 class TEtoileRapide {
  public:
   // From the star the last preparation built (dijkstra_preparation.h); an
-  // arc with a missing end, which no relaxation takes, is left out.
-  TEtoileRapide(const TModele& m, const TReglesModes& regles);
+  // arc with a missing end, which no relaxation takes, is left out. The
+  // threads given share the copying of a big graph.
+  TEtoileRapide(const TModele& m, const TReglesModes& regles, TPoolCalcul* fils = nullptr);
 
   struct TPlage {
     const TArcRelache* debut;

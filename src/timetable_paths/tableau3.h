@@ -22,6 +22,8 @@ class TTableau3 {
     bloc_.Libere();
     cote_ = tranches_ = 0;
   }
+  // Every cell back to zero, the dimensions kept.
+  void Efface() { std::fill_n(Cellules(), cote_ * cote_ * tranches_, T{}); }
 
   T& operator()(std::size_t i, std::size_t j, std::size_t k) { return Cellules()[(i * cote_ + j) * tranches_ + k]; }
   const T& operator()(std::size_t i, std::size_t j, std::size_t k) const {

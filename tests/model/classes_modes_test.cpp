@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+
 #include "model/modele.h"
 #include "support/modele_test.h"
 
@@ -125,6 +128,31 @@ TEST(EstCorrespondancePossible, ArriveeEnAvionQuandCheminAirVaut0) {
   t.m.CheminAir = 0;
   EXPECT_TRUE(EstCorrespondancePossible(t.m, 0, Avion, 0));
   EXPECT_FALSE(EstCorrespondancePossible(t.m, 0, TGV220, 0));
+}
+
+// The whole-minute test of the searches against the test of the boxes, for
+// boxes with halves, negatives, huge values and waits at the ends of 32 bits.
+TEST(TReglesModes, AttentesEntieresCommeLeTestDesBoites) {
+  TModeleTest t;
+  const double codes[] = {Avion, TGV220, Corail110, Bus8, Tram18, Marche3, Ferry37, Route70};
+  t.m.Arcs.resize(std::size(codes) + 1);
+  for (std::size_t a = 1; a <= std::size(codes); ++a) t.m.Arcs[a].Mode = static_cast<int16_t>(codes[a - 1]);
+  t.m.NbArcs = static_cast<int32_t>(std::size(codes));
+  const char* boites[] = {"3", "12.5", "-2.5", "", "0.0001", "1e12", "-1e12", "2147483647.5"};
+  const int32_t attentes[] = {INT32_MIN, -1000000, -3, -2, -1, 0, 1, 2, 3, 12, 13, 45, 1000000, INT32_MAX};
+  for (const char* boite : boites) {
+    t.m.Options.TpsConnexionMinimumFER = boite;
+    t.m.Options.TpsConnexionMinimumFERUrbain = boite;
+    const TReglesModes regles(t.m);
+    for (const double a : codes)
+      for (const double b : codes)
+        for (const int32_t d : attentes) {
+          const bool attendu = EstCorrespondancePossible(t.m, d, a, b);
+          const auto ca = regles.Classe(static_cast<int16_t>(a)), cb = regles.Classe(static_cast<int16_t>(b));
+          EXPECT_EQ(regles.CorrespondanceEntiere(d, ca, cb), attendu) << boite << " " << a << " " << b << " " << d;
+          if (d < regles.PlusPetitMinimum()) EXPECT_FALSE(attendu) << boite << " " << a << " " << b << " " << d;
+        }
+  }
 }
 
 TEST(DonneLettreSequenceModale, MarcheSelonLaCase) {

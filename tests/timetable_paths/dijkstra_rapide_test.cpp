@@ -98,7 +98,9 @@ TEST(DijkstraRapide, MemesResultatsQueLaFormeSimple) {
 // messages. Some trials add a walk long enough to leave the 16-bit times
 // from their reference time, so that the run stops at the same origin and
 // keeps nothing; others run a second time without preparing again, so that
-// the tracings extend the records of the first run and number after them.
+// the tracings extend the records of the first run and number after them,
+// under other sequence options and with another number of threads: what the
+// threads kept from the first run must not answer for the second.
 TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
   std::mt19937 alea(1412);
   for (int essai = 0; essai < 240; ++essai) {
@@ -124,14 +126,21 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
       ASSERT_TRUE(vers ? PrepareDijkstraArrivee(t->m, etoileSimple) : PrepareDijkstra(t->m, etoileSimple));
     }
     const TSensRecherche sens = recherche == TRecherche::Vers ? TSensRecherche::VersNoeud : TSensRecherche::DepuisNoeud;
-    auto lance = [&](int16_t h) {
+    auto lance = [&](int16_t h, int nbFils) {
       const bool simple = CalculeDijkstraTousNoeudsEnSerie(a.m, h, sens, true);
-      const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, h, fils)
-                                                               : CalculeDijkstraDepuisTousNoeuds(b.m, h, fils);
+      const bool parallele = sens == TSensRecherche::VersNoeud ? CalculeDijkstraVersTousNoeuds(b.m, h, nbFils)
+                                                               : CalculeDijkstraDepuisTousNoeuds(b.m, h, nbFils);
       return std::pair{simple, parallele};
     };
-    auto [simple, parallele] = lance(heure);
-    if (!depasse && essai % 5 == 4) std::tie(simple, parallele) = lance(static_cast<int16_t>(heure + 7));
+    auto [simple, parallele] = lance(heure, fils);
+    if (!depasse && essai % 5 == 4) {
+      if (essai % 10 == 9)
+        for (TModeleTest* t : {&a, &b}) {
+          t->m.Options.IndiqueChangementMission = 1 - t->m.Options.IndiqueChangementMission;
+          t->m.Options.IndiqueMarcheAPieds = 1 - t->m.Options.IndiqueMarcheAPieds;
+        }
+      std::tie(simple, parallele) = lance(static_cast<int16_t>(heure + 7), essai % 4 == 0 ? fils + 1 : fils);
+    }
     const std::string cas = "trial " + std::to_string(essai);
     EXPECT_EQ(simple, parallele) << cas;
     const auto& ha = a.m.CheminsHoraires;
