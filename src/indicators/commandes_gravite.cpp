@@ -5,6 +5,7 @@
 
 #include "indicators/affectation.h"
 #include "indicators/distances_parcourues.h"
+#include "indicators/edition_gravite.h"
 #include "indicators/gravite_calculs.h"
 #include "indicators/gravite_dialogues.h"
 #include "indicators/gravite_fichiers.h"
@@ -158,6 +159,7 @@ void InstalleCommandesGravite(TModele& m) {
   c.Definit("menParamétrageGravit", [&m] { menParamétrageGravit_Click(m); });
   c.Definit("menOptionsGravit", [&m] { menOptionsGravit_Click(m); });
   c.Definit("menDémarrageGravit", [&m] { menDémarrageGravit_Click(m); });
+  c.Definit("menEditionFichGravit", [&m] { menEditionFichGravit_Click(m); });
   c.Definit("menDémarrageDistance", [&m] { menDémarrageDistance_Click(m); });
   c.Definit("menOptionsDistance", [&m] { menOptionsDistance_Click(m); });
   c.Definit("menDémarrage", [&m] { menDémarrage_Click(m); });

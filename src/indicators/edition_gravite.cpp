@@ -280,8 +280,9 @@ bool RemplisAV3Att(TModele& m, bool relatif) {
   return true;
 }
 
-void menEditionFichGravit_Click(TModele& m, TEtatFichGrav& e) {
+void menEditionFichGravit_Click(TModele& m) {
   if (!GraviteDuGrapheCalculee(m, "Attractions")) return;
+  TEtatFichGrav& e = m.Gravite.FichGrav;
   // No form, no choice: nothing is written.
   e.ChoixSortieGravite = "Annule";
   Appelle(e.MontreModal);

@@ -22,10 +22,11 @@ void SortieFichGrav(TEtatFichGrav& e, const std::string& choix);
 // The spreadsheet-object test button.
 void Commande1_Click(TModele& m);
 
-// The whole edition with the form's choices: refused unless the gravity run
-// belongs to the graph in use; the form, then the chosen list written and
-// sent to its output. Nothing is written when the choice is incomplete.
-void menEditionFichGravit_Click(TModele& m, TEtatFichGrav& e);
+// The whole edition with the choices kept in m.Gravite.FichGrav: refused
+// unless the gravity run belongs to the graph in use; the form, then the
+// chosen list written and sent to its output. Nothing is written when the
+// choice is incomplete, nor when no form is there to choose.
+void menEditionFichGravit_Click(TModele& m);
 
 // The three principal attractions of every node as a flow list: one record
 // per node and rank that has a node, valued as the 3AA file (absolute) or

@@ -1,6 +1,6 @@
-// "Fichiers Gravitaires": the choices of the gravity edition, kept from one
-// edition to the next by the form that shows them (hidden, never unloaded,
-// it lives as long as the window) and handed to the edition. Option buttons
+// "Fichiers Gravitaires": the choices of the gravity edition, kept with the
+// gravity state from one edition to the next (the form is hidden, never
+// unloaded, so what was chosen stays chosen). Option buttons
 // and check boxes by control name, true when chosen or ticked; the controls
 // shown, by name (a name missing is shown). The node chosen in each list is
 // kept with the other node lists (TListesNoeuds).

@@ -1,7 +1,8 @@
 // The gravity model's state: its eight parameters, the arrays a run leaves
 // for the edition, the distances travelled and the assignment, the names and
 // folders of its six result files, and the two dialogs that set them
-// ("Paramétrage de Gravit" and "Options du modèle Gravitaire"). Everything
+// ("Paramétrage de Gravit" and "Options du modèle Gravitaire"), and the
+// choices of its edition ("Fichiers Gravitaires"). Everything
 // lives from one run to the next; nothing is kept in the settings file.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "indicators/distances_parcourues_etat.h"
+#include "indicators/etat_fichgrav.h"
 #include "paths/matrice_dense.h"
 
 // Single precision, as the circuity and speed indicators read them too.
@@ -107,6 +109,7 @@ struct TGravite {
   TFichiersGravite Fichiers;
   TEtatGvPa GvPa;
   TEtatGvOp GvOp;
+  TEtatFichGrav FichGrav;
   TServicesGravite Services;
   TDistancesParcourues Distances;
 };

@@ -33,8 +33,8 @@ struct TEtatMissions {
   std::function<void()> ActualiseCorrespondances;
 };
 
-// The timetabled arcs sorted for the rebuild of a train; defined in
-// timetables/index_missions.h.
+// No longer built: the rebuild of a train asks TIndexTrains. The member
+// goes with the next change of the model's layout.
 class TIndexMissions;
 
 struct TMissions {

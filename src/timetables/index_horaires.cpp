@@ -45,7 +45,7 @@ TCleArc CleArc(const TArc& a) { return {a.dblCodeDe, a.dblCodeVers, a.Mode, a.He
 
 struct TIndexHoraires::TTables {
   std::vector<TCleTriee> cles;
-  std::vector<TCleLien> liens, arrivees;
+  std::vector<TCleLien> liens;
   std::vector<TCleTrain> trainsVers, trainsDe;
 };
 
@@ -79,12 +79,6 @@ void TIndexHoraires::Construit(const TModele& m) {
         return TCleLien{a.Mode, a.IndiceDe, a.IndiceVers};
       },
       parLien_, t_->liens);
-  Trie<TCleLien>(
-      m,
-      [](const TArc& a) -> std::optional<TCleLien> {
-        return TCleLien{a.Mode, a.IndiceVers, a.HeureArrivee};
-      },
-      parArrivee_, t_->arrivees);
 }
 
 std::span<const int32_t> TIndexHoraires::ParCle(const TCleArc& cle) const {
@@ -94,10 +88,6 @@ std::span<const int32_t> TIndexHoraires::ParCle(const TCleArc& cle) const {
 
 std::span<const int32_t> TIndexHoraires::ParLien(int16_t mode, int32_t de, int32_t vers) const {
   return Plage(parLien_, t_->liens, TCleLien{mode, de, vers});
-}
-
-std::span<const int32_t> TIndexHoraires::ParArrivee(int16_t mode, int32_t vers, int16_t arrivee) const {
-  return Plage(parArrivee_, t_->arrivees, TCleLien{mode, vers, arrivee});
 }
 
 void TIndexHoraires::ConstruitTrains() const {

@@ -1,6 +1,7 @@
-// The arcs sorted three ways, so that listing a link, finding a train's
-// previous stop and finding a record by its key each read a few entries
-// rather than the whole arc array. Built from one graph version; Prend
+// The arcs sorted three ways, so that listing a link, finding the stop a
+// train comes from or goes to, and finding a record by its key each read a
+// few entries rather than the whole arc array (what arrives at a node at a
+// minute is in TIndexTrains). Built from one graph version; Prend
 // builds it again when the graph changed since.
 #pragma once
 
@@ -24,9 +25,6 @@ class TIndexHoraires {
   std::span<const int32_t> ParCle(const TCleArc& cle) const;
   // Arc indices, increasing, of the mode's arcs from node `de` to node `vers`.
   std::span<const int32_t> ParLien(int16_t mode, int32_t de, int32_t vers) const;
-  // Arc indices, increasing, of the mode's arcs that end at node `vers` at
-  // the minute `arrivee`.
-  std::span<const int32_t> ParArrivee(int16_t mode, int32_t vers, int16_t arrivee) const;
   // Arc indices, increasing, of the timetabled arcs of the mode that carry
   // the train number `numero` (never 0) and end at node `vers`, or leave
   // node `de`. Built at the first question after a change of the graph.
@@ -40,7 +38,7 @@ class TIndexHoraires {
   std::uint64_t version_ = 0;
   int32_t nbArcs_ = -1;
   const void* arcs_ = nullptr;
-  std::vector<int32_t> parCle_, parLien_, parArrivee_;
+  std::vector<int32_t> parCle_, parLien_;
   mutable std::vector<int32_t> parTrainVers_, parTrainDe_;
   mutable bool trains_ = false;
   const TModele* m_ = nullptr;

@@ -49,13 +49,15 @@ void TIndexTrains::Construit(const TModele& m) {
     c = CleTrain(n);
     return n != 0;
   });
+  // Every arc stands under both its ends, an end that is no node under 0,
+  // as a scan of the arcs comparing the end with a node would find it.
   trie(departs_, [](const TArc& a, uint64_t& c) {
     c = Cle(a.IndiceDe, a.Mode, a.HeureDepart);
-    return a.IndiceDe > 0;
+    return true;
   });
   trie(arrivees_, [](const TArc& a, uint64_t& c) {
     c = Cle(a.IndiceVers, a.Mode, a.HeureArrivee);
-    return a.IndiceVers > 0;
+    return true;
   });
 }
 

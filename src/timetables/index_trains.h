@@ -1,5 +1,7 @@
 // The arcs grouped so that following a train, or listing what leaves or
-// reaches a node, reads a few entries rather than the whole arc array.
+// reaches a node, reads a few entries rather than the whole arc array: the
+// node timetables, the connections, the rebuild of a train and the stop a
+// train comes from all ask it.
 // Built from one graph version; Prend builds it again when the graph
 // changed since.
 #pragma once
@@ -17,8 +19,9 @@ class TIndexTrains {
 
   // Arc indices, increasing, of the timetabled arcs numbered `numero` (≠ 0).
   std::span<const int32_t> Train(int32_t numero) const;
-  // Arcs leaving node `noeud`, by mode, then departure minute, then index;
-  // with a mode, that mode's alone; with a minute too, those leaving then.
+  // Arcs leaving node `noeud` (0: whose origin is no node), by mode, then
+  // departure minute, then index; with a mode, that mode's alone; with a
+  // minute too, those leaving then.
   std::span<const int32_t> Departs(int32_t noeud) const;
   std::span<const int32_t> Departs(int32_t noeud, int16_t mode) const;
   std::span<const int32_t> Departs(int32_t noeud, int16_t mode, int16_t minute) const;

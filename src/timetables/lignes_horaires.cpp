@@ -11,6 +11,7 @@
 #include "model/modes.h"
 #include "platform/texte.h"
 #include "timetables/index_horaires.h"
+#include "timetables/index_trains.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::string FormateLigneHoraireArc(TModele& m, int32_t i) {
   // The train came from the last arc, in index order, that brought it to
   // this origin at this departure minute from somewhere else than where it
   // goes next.
-  const auto venants = TIndexHoraires::Prend(m).ParArrivee(a.Mode, a.IndiceDe, a.HeureDepart);
+  const auto venants = TIndexTrains::Prend(m).Arrivees(a.IndiceDe, a.Mode, a.HeureDepart);
   for (auto j = venants.rbegin(); j != venants.rend(); ++j) {
     const TArc& b = m.Arcs[static_cast<std::size_t>(*j)];
     if (b.IndiceDe != a.IndiceVers) return ligne + "  " + NomNoeud(m, b.IndiceDe, 7);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "platform/locale_nombres.h"
 #include "platform/texte.h"
 #include "timetables/horaires_arcs.h"
-#include "timetables/index_missions.h"
+#include "timetables/index_trains.h"
 #include "timetables/lignes_horaires.h"
 #include "timetables/lignes_missions.h"
 
@@ -35,19 +36,25 @@ class TSource {
 
 bool Membre(const TArc& a) { return EstHoraire(a) && a.IndiceDe != 0 && a.IndiceVers != 0; }
 
+// The index's ranges keep increasing index order; so does the filter.
+void Membres(const TModele& m, std::span<const int32_t> plage, std::vector<int32_t>& arcs) {
+  arcs.clear();
+  for (const int32_t k : plage)
+    if (Membre(m.Arcs[k])) arcs.push_back(k);
+}
+
+// The arcs of a node or of a number are looked up in the index the node
+// timetables use; the rebuild keeps only those that can belong to a train.
 class TSourceIndex final : public TSource {
  public:
   void Arrivant(TModele& m, int16_t mode, int32_t vers, int16_t arrivee, std::vector<int32_t>& arcs) override {
-    const auto p = TIndexMissions::Prend(m).ParArrivee(mode, vers, arrivee);
-    arcs.assign(p.begin(), p.end());
+    Membres(m, TIndexTrains::Prend(m).Arrivees(vers, mode, arrivee), arcs);
   }
   void Partant(TModele& m, int16_t mode, int32_t de, int16_t depart, std::vector<int32_t>& arcs) override {
-    const auto p = TIndexMissions::Prend(m).ParDepart(mode, de, depart);
-    arcs.assign(p.begin(), p.end());
+    Membres(m, TIndexTrains::Prend(m).Departs(de, mode, depart), arcs);
   }
   void DuTrain(TModele& m, int32_t numero, std::vector<int32_t>& arcs) override {
-    const auto p = TIndexMissions::Prend(m).ParNumero(numero);
-    arcs.assign(p.begin(), p.end());
+    Membres(m, TIndexTrains::Prend(m).Train(numero), arcs);
   }
   // The records do not change during a rebuild: the listed arcs' own ends
   // are those their lines would read back.

@@ -28,7 +28,7 @@ int32_t* Position(TModele& m, const std::string& liste) {
 
 }  // namespace
 
-TFichGrav::TFichGrav(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
+TFichGrav::TFichGrav(TModele& m, QWidget* parent) : QDialog(parent), m_(m), etat_(m.Gravite.FichGrav) {
   setObjectName(QStringLiteral("FichGrav"));
   setWindowTitle(Q(kTitreFichGrav));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -156,7 +156,6 @@ TFichGrav::TFichGrav(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
     Actualise();
     exec();
   };
-  m_.Commandes.Definit("menEditionFichGravit", [this] { menEditionFichGravit_Click(m_, etat_); });
   // The loads and the path runs fill the node lists and empty them; what
   // was plugged in before goes on being run. The form may go before the
   // model.
@@ -174,10 +173,8 @@ TFichGrav::TFichGrav(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   RemplitListes();
 }
 
-TFichGrav::~TFichGrav() {
-  // The item stays in the menu; without its form it shows nothing and writes nothing.
-  m_.Commandes.Definit("menEditionFichGravit", [] {});
-}
+// Without its form the edition has no choice to read: it writes nothing.
+TFichGrav::~TFichGrav() { etat_.MontreModal = nullptr; }
 
 void TFichGrav::Sortie(const char* choix) {
   SortieFichGrav(etat_, choix);

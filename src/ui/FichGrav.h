@@ -1,9 +1,9 @@
 // "Fichiers Gravitaires": modal, without a close box; one of its four output
 // buttons hides it (Escape acts as "Annuler"), so its choices stay for the
-// next edition. The form keeps the edition's state for the window's life and
-// runs "&Edition..." under "&Attractions" with it; every click goes to the
-// core's rules, and the form then shows that state: options, ticks, what is
-// shown and the chosen nodes.
+// next edition. The state is the core's (m.Gravite.FichGrav), and so is the
+// command "&Edition..." under "&Attractions"; every click goes to the core's
+// rules, and the form then shows that state: options, ticks, what is shown
+// and the chosen nodes.
 #pragma once
 
 #include <QDialog>
@@ -36,7 +36,7 @@ class TFichGrav : public QDialog {
   void VideListes();
 
   TModele& m_;
-  TEtatFichGrav etat_;
+  TEtatFichGrav& etat_;
   bool actualise_ = false;
   std::map<std::string, QAbstractButton*> boutons_;  // options and check boxes
   std::map<std::string, QWidget*> controles_;        // whatever the core shows or hides

@@ -3,12 +3,12 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "model/modele.h"
 #include "timetables/horaires_arcs.h"
+#include "ui/liste_horaires_qt.h"
 #include "ui/visibilite_dialogue.h"
 
 THorairesArcs::THorairesArcs(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
@@ -26,12 +26,9 @@ THorairesArcs::THorairesArcs(TModele& m, QWidget* parent) : QDialog(parent), m_(
   auto* corps = new QHBoxLayout;
   auto* gauche = new QVBoxLayout;
   gauche->addWidget(new QLabel(QStringLiteral("H dép., H arr., Jours dép., Durée, Num. train, Vient de..."), this));
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("ListeHoraires"));
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  QFont fixe(QStringLiteral("Monospace"));
-  fixe.setStyleHint(QFont::TypeWriter);
-  liste_->setFont(fixe);
+  liste_ =
+      new TListeHorairesQt(m_.Horaires.HorairesArcs.ListeHoraires, actualise_, false, false, "ListeHoraires", this);
+  liste_->Choisie = [this](int ligne) { HorairesArcs_ListeHoraires_Click(m_, ligne); };
   gauche->addWidget(liste_, 1);
   corps->addLayout(gauche, 1);
 
@@ -69,19 +66,8 @@ THorairesArcs::THorairesArcs(TModele& m, QWidget* parent) : QDialog(parent), m_(
   boutons->addStretch(1);
   corps->addLayout(boutons);
   racine->addLayout(corps, 1);
-  panOriDest_ = new QLabel(this);
-  panOriDest_->setObjectName(QStringLiteral("panOriDest"));
-  panOriDest_->setFrameShape(QFrame::Panel);
-  panOriDest_->setFrameShadow(QFrame::Sunken);
+  panOriDest_ = NouveauPanneau("panOriDest", this);
   racine->addWidget(panOriDest_);
-
-  // A line chosen by the mouse or the keys; the current row alone moves
-  // when the list takes the focus, which chooses nothing.
-  connect(liste_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> choisies = liste_->selectedItems();
-    if (actualise_ || choisies.isEmpty()) return;
-    HorairesArcs_ListeHoraires_Click(m_, liste_->row(choisies.front()));
-  });
 
   m_.Horaires.HorairesArcs.Actualise = [this] { Actualise(); };
   Actualise();
@@ -95,16 +81,7 @@ THorairesArcs::~THorairesArcs() {
 void THorairesArcs::Actualise() {
   actualise_ = true;
   const TEtatHorairesArcs& e = m_.Horaires.HorairesArcs;
-  const std::vector<TLigneHoraire>& lignes = e.ListeHoraires.Lignes;
-  bool memes = liste_->count() == static_cast<int>(lignes.size());
-  for (int i = 0; memes && i < liste_->count(); ++i)
-    memes = liste_->item(i)->text() == QString::fromStdString(lignes[static_cast<std::size_t>(i)].Texte);
-  if (!memes) {
-    liste_->clear();
-    for (const TLigneHoraire& l : lignes) liste_->addItem(QString::fromStdString(l.Texte));
-  }
-  if (e.ListeHoraires.Courante < 0) liste_->clearSelection();
-  liste_->setCurrentRow(e.ListeHoraires.Courante);
+  liste_->Montre();
   panOriDest_->setText(QString::fromStdString(e.panOriDest));
   modifier_->setEnabled(e.btnModifier);
   afficheTrain_->setEnabled(e.btnAfficheTrain);

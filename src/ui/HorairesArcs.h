@@ -5,9 +5,9 @@
 #include <QDialog>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 struct TModele;
+class TListeHorairesQt;
 
 class THorairesArcs : public QDialog {
   Q_OBJECT
@@ -24,7 +24,7 @@ class THorairesArcs : public QDialog {
  private:
   TModele& m_;
   bool actualise_ = false;
-  QListWidget* liste_ = nullptr;
+  TListeHorairesQt* liste_ = nullptr;
   QLabel* panOriDest_ = nullptr;
   QPushButton *modifier_ = nullptr, *afficheTrain_ = nullptr, *optimise_ = nullptr;
 };

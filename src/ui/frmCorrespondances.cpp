@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,18 +36,9 @@ TfrmCorrespondances::TfrmCorrespondances(TModele& m, QWidget* parent) : QDialog(
     racine->addWidget(l);
     return l;
   };
-  const auto liste = [&](const char* nom, TListeHoraires TEtatCorrespondances::*membre) {
-    auto* l = new QListWidget(this);
-    l->setObjectName(QString::fromUtf8(nom));
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont fixe(QStringLiteral("Monospace"));
-    fixe.setStyleHint(QFont::TypeWriter);
-    fixe.setBold(true);
-    l->setFont(fixe);
+  const auto liste = [&](const char* nom, TListeHoraires& lignes) {
+    auto* l = new TListeHorairesQt(lignes, actualise_, true, true, nom, this);
     racine->addWidget(l);
-    connect(l, &QListWidget::itemSelectionChanged, this, [this, l, membre] {
-      if (!actualise_) PrendSelectionHoraires(*l, Etat(m_).*membre);
-    });
     return l;
   };
   etiquette("Label1", QStringLiteral("Arrêts avec correspondances"));
@@ -67,21 +57,18 @@ TfrmCorrespondances::TfrmCorrespondances(TModele& m, QWidget* parent) : QDialog(
     Actualise();
   });
   racine->addWidget(analyse, 0, Qt::AlignLeft);
-  gares_ = liste("ListeGaresCorres", &TEtatCorrespondances::ListeGaresCorres);
+  gares_ = liste("ListeGaresCorres", Etat(m_).ListeGaresCorres);
   gares_->setToolTip(QStringLiteral("Sélectionnez une gare pour afficher les correspondances"));
   connect(gares_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     frmCorrespondances_ListeGaresCorres_Click(m_, gares_->row(item));
     Actualise();
   });
   labelAvant_ = etiquette("LabelAvant", QStringLiteral("Missions (trains) arrivant"));
-  avant_ = liste("ListeCorresAvant", &TEtatCorrespondances::ListeCorresAvant);
+  avant_ = liste("ListeCorresAvant", Etat(m_).ListeCorresAvant);
   labelApres_ = etiquette("LabelAprès", QStringLiteral("Missions (trains) partant"));
-  apres_ = liste("ListeCorresAprès", &TEtatCorrespondances::ListeCorresAprès);
+  apres_ = liste("ListeCorresAprès", Etat(m_).ListeCorresAprès);
   racine->addStretch(1);
-  statut_ = new QLabel(this);
-  statut_->setObjectName(QStringLiteral("StatusBarCorres"));
-  statut_->setFrameShape(QFrame::Panel);
-  statut_->setFrameShadow(QFrame::Sunken);
+  statut_ = NouveauPanneau("StatusBarCorres", this);
   racine->addWidget(statut_);
 
   Etat(m_).Actualise = [this] { Actualise(); };
@@ -113,9 +100,9 @@ void TfrmCorrespondances::Actualise() {
   actualise_ = true;
   const TEtatCorrespondances& e = Etat(m_);
   autresModes_->setChecked(e.CorresAutresModes);
-  MontreListeHoraires(*gares_, e.ListeGaresCorres);
-  MontreListeHoraires(*avant_, e.ListeCorresAvant);
-  MontreListeHoraires(*apres_, e.ListeCorresAprès);
+  gares_->Montre();
+  avant_->Montre();
+  apres_->Montre();
   avant_->setEnabled(e.ListeCorresAvantActive);
   labelAvant_->setEnabled(e.LabelAvantActif);
   apres_->setEnabled(e.ListeCorresAprèsActive);

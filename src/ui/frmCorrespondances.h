@@ -7,8 +7,8 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 struct TModele;
+class TListeHorairesQt;
 
 class TfrmCorrespondances : public QDialog {
   Q_OBJECT
@@ -30,6 +30,6 @@ class TfrmCorrespondances : public QDialog {
   TModele& m_;
   bool actualise_ = false;
   QCheckBox* autresModes_ = nullptr;
-  QListWidget *gares_ = nullptr, *avant_ = nullptr, *apres_ = nullptr;
+  TListeHorairesQt *gares_ = nullptr, *avant_ = nullptr, *apres_ = nullptr;
   QLabel *labelAvant_ = nullptr, *labelApres_ = nullptr, *statut_ = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -107,10 +106,7 @@ TfrmHorairesNoeuds::TfrmHorairesNoeuds(TModele& m, QWidget* parent) : QDialog(pa
   corps->addLayout(droite);
   racine->addLayout(corps, 1);
 
-  departDe_ = new QLabel(this);
-  departDe_->setObjectName(QStringLiteral("DépartDe"));
-  departDe_->setFrameShape(QFrame::Panel);
-  departDe_->setFrameShadow(QFrame::Sunken);
+  departDe_ = NouveauPanneau("DépartDe", this);
   racine->addWidget(departDe_);
 
   Etat(m_).Actualise = [this] { Actualise(); };
@@ -119,27 +115,17 @@ TfrmHorairesNoeuds::TfrmHorairesNoeuds(TModele& m, QWidget* parent) : QDialog(pa
 
 TfrmHorairesNoeuds::~TfrmHorairesNoeuds() { Etat(m_).Actualise = nullptr; }
 
-QListWidget* TfrmHorairesNoeuds::NouvelleListe(const char* nom, bool arrivees) {
-  auto* liste = new QListWidget(this);
-  liste->setObjectName(QString::fromUtf8(nom));
-  liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  QFont fixe(QStringLiteral("Monospace"));
-  fixe.setStyleHint(QFont::TypeWriter);
-  liste->setFont(fixe);
+TListeHorairesQt* TfrmHorairesNoeuds::NouvelleListe(const char* nom, bool arrivees) {
+  TEtatHorairesNoeuds& e = Etat(m_);
+  auto* liste = new TListeHorairesQt(arrivees ? e.ListeArrivées : e.ListeDéparts, actualise_, true, false, nom, this);
   pile_->addWidget(liste);
-  connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste, arrivees] {
-    if (actualise_) return;
-    TEtatHorairesNoeuds& e = Etat(m_);
-    PrendSelectionHoraires(*liste, arrivees ? e.ListeArrivées : e.ListeDéparts);
-  });
-  connect(liste, &QListWidget::itemDoubleClicked, this, [this, liste, arrivees](QListWidgetItem* item) {
-    const int ligne = liste->row(item);
+  liste->DoubleClic = [this, arrivees](int ligne) {
     if (arrivees)
       frmHorairesNoeuds_ListeArrivées_DblClick(m_, ligne);
     else
       frmHorairesNoeuds_ListeDéparts_DblClick(m_, ligne);
     Actualise();
-  });
+  };
   return liste;
 }
 
@@ -147,8 +133,8 @@ void TfrmHorairesNoeuds::Actualise() {
   actualise_ = true;
   const TEtatHorairesNoeuds& e = Etat(m_);
   etiquette_->setText(QString::fromStdString(e.Etiquette1));
-  MontreListeHoraires(*departs_, e.ListeDéparts);
-  MontreListeHoraires(*arrivees_, e.ListeArrivées);
+  departs_->Montre();
+  arrivees_->Montre();
   pile_->setCurrentWidget(e.ArrivéesDevant ? arrivees_ : departs_);
   hDeparts_->setChecked(!e.HArrivées);
   hArrivees_->setChecked(e.HArrivées);

@@ -7,11 +7,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
 class QStackedWidget;
-struct TListeHoraires;
 struct TModele;
+class TListeHorairesQt;
 
 class TfrmHorairesNoeuds : public QDialog {
   Q_OBJECT
@@ -26,13 +25,13 @@ class TfrmHorairesNoeuds : public QDialog {
   void reject() override {}
 
  private:
-  QListWidget* NouvelleListe(const char* nom, bool arrivees);
+  TListeHorairesQt* NouvelleListe(const char* nom, bool arrivees);
 
   TModele& m_;
   bool actualise_ = false;
   QLabel *etiquette_ = nullptr, *departDe_ = nullptr;
   QStackedWidget* pile_ = nullptr;
-  QListWidget *departs_ = nullptr, *arrivees_ = nullptr;
+  TListeHorairesQt *departs_ = nullptr, *arrivees_ = nullptr;
   QRadioButton *hDeparts_ = nullptr, *hArrivees_ = nullptr;
   QLineEdit* marge_ = nullptr;
   QComboBox* modes_ = nullptr;

@@ -3,12 +3,12 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "model/modele.h"
 #include "timetables/missions.h"
+#include "ui/liste_horaires_qt.h"
 #include "ui/visibilite_dialogue.h"
 
 TfrmMissions::TfrmMissions(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
@@ -28,15 +28,12 @@ TfrmMissions::TfrmMissions(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
   gras.setBold(true);
   etiquette->setFont(gras);
   gauche->addWidget(etiquette);
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("ListeMissions"));
-  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  liste_ = new TListeHorairesQt(m_.Missions.frmMissions.ListeMissions, actualise_, true, true, "ListeMissions", this);
   liste_->setToolTip(QStringLiteral("Double cliquez pour afficher les horaires sur une liaison"));
-  // The lines are fixed columns.
-  QFont fixe(QStringLiteral("Monospace"));
-  fixe.setStyleHint(QFont::TypeWriter);
-  fixe.setBold(true);
-  liste_->setFont(fixe);
+  liste_->DoubleClic = [this](int) {
+    frmMissions_ListeMissions_DblClick(m_);
+    Actualise();
+  };
   gauche->addWidget(liste_, 1);
   corps->addLayout(gauche, 1);
 
@@ -67,25 +64,8 @@ TfrmMissions::TfrmMissions(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
   boutons->addStretch(1);
   corps->addLayout(boutons);
   racine->addLayout(corps, 1);
-  info_ = new QLabel(this);
-  info_->setObjectName(QStringLiteral("Info"));
-  info_->setFrameShape(QFrame::Panel);
-  info_->setFrameShadow(QFrame::Sunken);
+  info_ = NouveauPanneau("Info", this);
   racine->addWidget(info_);
-
-  connect(liste_, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!actualise_) PrendSelection();
-  });
-  connect(liste_, &QListWidget::currentRowChanged, this, [this] {
-    if (!actualise_) PrendSelection();
-  });
-  connect(liste_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    if (actualise_) return;
-    PrendSelection();
-    m_.Missions.frmMissions.ListeMissions.Courante = liste_->row(item);
-    frmMissions_ListeMissions_DblClick(m_);
-    Actualise();
-  });
 
   m_.Missions.frmMissions.Actualise = [this] { Actualise(); };
   Actualise();
@@ -93,26 +73,10 @@ TfrmMissions::TfrmMissions(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
 
 TfrmMissions::~TfrmMissions() { m_.Missions.frmMissions.Actualise = nullptr; }
 
-void TfrmMissions::PrendSelection() {
-  TListeHoraires& l = m_.Missions.frmMissions.ListeMissions;
-  for (int i = 0; i < liste_->count() && i < static_cast<int>(l.Lignes.size()); ++i)
-    l.Lignes[static_cast<std::size_t>(i)].Selectionnee = liste_->item(i)->isSelected();
-  l.Courante = liste_->currentRow();
-}
-
 void TfrmMissions::Actualise() {
   actualise_ = true;
   const TEtatMissions& e = m_.Missions.frmMissions;
-  const std::vector<TLigneHoraire>& lignes = e.ListeMissions.Lignes;
-  bool memes = liste_->count() == static_cast<int>(lignes.size());
-  for (int i = 0; memes && i < liste_->count(); ++i)
-    memes = liste_->item(i)->text() == QString::fromStdString(lignes[static_cast<std::size_t>(i)].Texte);
-  if (!memes) {
-    liste_->clear();
-    for (const TLigneHoraire& l : lignes) liste_->addItem(QString::fromStdString(l.Texte));
-  }
-  liste_->setCurrentRow(e.ListeMissions.Courante, QItemSelectionModel::NoUpdate);
-  for (int i = 0; i < liste_->count(); ++i) liste_->item(i)->setSelected(lignes[static_cast<std::size_t>(i)].Selectionnee);
+  liste_->Montre();
   info_->setText(QString::fromStdString(e.Info));
   SuitVisibilite(*this, e.Visible);
   actualise_ = false;

@@ -5,8 +5,8 @@
 #include <QDialog>
 
 class QLabel;
-class QListWidget;
 struct TModele;
+class TListeHorairesQt;
 
 class TfrmMissions : public QDialog {
   Q_OBJECT
@@ -21,11 +21,8 @@ class TfrmMissions : public QDialog {
   void reject() override {}
 
  private:
-  // The list's selection and current line into the core.
-  void PrendSelection();
-
   TModele& m_;
   bool actualise_ = false;
-  QListWidget* liste_ = nullptr;
+  TListeHorairesQt* liste_ = nullptr;
   QLabel* info_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "indicators/commandes_gravite.h"
 #include "indicators/gravite_calculs.h"
 #include "indicators/gravite_fixture.h"
 #include "model/ecrivains.h"
@@ -91,7 +92,7 @@ struct TEdition : TGraviteTest {
   std::vector<std::pair<const char*, bool>> clics;
   std::string sortie = "Fichier";
   int montrees = 0;
-  TEtatFichGrav fichGrav;
+  TEtatFichGrav& fichGrav = m.Gravite.FichGrav;
 
   TEdition() {
     Noeuds({{"Lille", 59350, 1000}, {"Paris", 75056, 2000}, {"Lyon", 69123, 500}});
@@ -102,6 +103,7 @@ struct TEdition : TGraviteTest {
     r.VersionAttractions = m.VersionGraphe;
     m.RepertoireTravail = d.Chemin();
     m.Options.EditeurTexteExterne = "/usr/bin/editeur";
+    InstalleCommandesGravite(m);
     fichGrav.MontreModal = [this] {
       ++montrees;
       for (const auto& [nom, coche] : clics) ClicFichGrav(fichGrav, nom, coche);
@@ -111,7 +113,7 @@ struct TEdition : TGraviteTest {
   void Lance(std::vector<std::pair<const char*, bool>> c, const std::string& s = "Fichier") {
     clics = std::move(c);
     sortie = s;
-    menEditionFichGravit_Click(m, fichGrav);
+    ASSERT_TRUE(m.Commandes.Execute("menEditionFichGravit"));
   }
   std::vector<std::string> Fichiers() const {
     std::vector<std::string> f;
@@ -254,6 +256,26 @@ TEST(EditionGravite, AnnulerNEcritNiNeLanceRien) {
   EXPECT_TRUE(e.Messages().empty());
 }
 
+// The choices live in the model: a second edition shows them again and
+// writes the same file; with no form to show, nothing is chosen or written.
+TEST(EditionGravite, ChoixGardesDansLeModeleEtSansFormeRien) {
+  TEdition e;
+  e.Lance({{"NoeudVal", true}, {"NVFichAttAbs", true}, {"FichSomAttAbs", true}});
+  const std::string premier = e.d.Lit("NVSAA000.xls");
+  fs::remove(e.d / "NVSAA000.xls");
+  e.Lance({});
+  EXPECT_EQ(e.montrees, 2);
+  EXPECT_TRUE(e.m.Gravite.FichGrav.Choisi("FichSomAttAbs"));
+  EXPECT_EQ(e.d.Lit("NVSAA000.xls"), premier);
+
+  fs::remove(e.d / "NVSAA000.xls");
+  e.m.Gravite.FichGrav.MontreModal = nullptr;
+  ASSERT_TRUE(e.m.Commandes.Execute("menEditionFichGravit"));
+  EXPECT_EQ(e.m.Gravite.FichGrav.ChoixSortieGravite, "Annule");
+  EXPECT_TRUE(e.Fichiers().empty());
+  EXPECT_EQ(e.t.plateforme.lancements.size(), 2u) << "only the two editions shown";
+}
+
 TEST(EditionGravite, ChoixIncompletsNEcriventRien) {
   struct Cas {
     std::vector<std::pair<const char*, bool>> clics;
@@ -316,13 +338,39 @@ TEST(EditionGravite, TroisPrincipalesNonCalculees) {
   EXPECT_TRUE(e.Fichiers().empty());
 }
 
-TEST(EditionGravite, RefuseeSansModeleGravitaireDuGraphe) {
-  TEdition e;
-  MarqueGrapheModifie(e.m);
-  e.Lance({{"NoeudVal", true}, {"FichSomAttAbs", true}});
-  EXPECT_EQ(e.montrees, 0);
-  ASSERT_EQ(e.Messages().size(), 1u);
-  EXPECT_TRUE(e.Fichiers().empty());
+// The menu item on results that are not those of the graph in use: one
+// warning titled as the menu, no form, nothing written or launched.
+TEST(EditionGravite, RefuseeSansCalculsDuGrapheActuel) {
+  const std::string kPasDeCalcul =
+      "Les chemins minimaux du graphe actuel n'ont pas été calculés.\n"
+      "Lancez d'abord leur calcul (Chemins minimaux, Calcul, Une fois).";
+  const std::string kPasDeGravite =
+      "Le modèle gravitaire n'a pas été calculé pour le graphe actuel.\n"
+      "Lancez d'abord son calcul (Attractions, Démarrage).";
+  struct Cas {
+    std::function<void(TModele&)> prepare;
+    const std::string& message;
+    const char* raison;
+  } cas[] = {
+      {[](TModele& m) { MarqueGrapheModifie(m); }, kPasDeCalcul, "the graph changed after both runs"},
+      {[](TModele& m) { m.Gravite.Resultats.AttractionsCalculees = false; }, kPasDeGravite, "no gravity run yet"},
+      {[](TModele& m) { --m.Gravite.Resultats.VersionAttractions; }, kPasDeGravite,
+       "the gravity run belongs to an older graph"},
+  };
+  for (const Cas& c : cas) {
+    TEdition e;
+    c.prepare(e.m);
+    e.m.Editeurs.ListesNoeuds.ListeNValGrav = 1;
+    e.Lance({{"NoeudVal", true}, {"NVFichAttAbs", true}, {"FichSomAttAbs", true}});
+    EXPECT_EQ(e.montrees, 0) << c.raison;
+    ASSERT_EQ(e.t.plateforme.messages.size(), 1u) << c.raison;
+    const TMessageMontre& msg = e.t.plateforme.messages[0];
+    EXPECT_EQ(msg.texte, c.message) << c.raison;
+    EXPECT_EQ(msg.titre, "Attractions") << c.raison;
+    EXPECT_EQ(msg.icone, TIcone::Exclamation) << c.raison;
+    EXPECT_TRUE(e.Fichiers().empty()) << c.raison;
+    EXPECT_TRUE(e.t.plateforme.lancements.empty()) << c.raison;
+  }
 }
 
 TEST(EditionGravite, GrapheDesNoeudsValeursEnvoieLeFichier) {
