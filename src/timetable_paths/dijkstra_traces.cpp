@@ -290,15 +290,6 @@ TSequenceModale TSequencesTrace::Ajoute(const TSequenceModale& sequence, int16_t
   return Retient(cle, [&] { return AjouteSequence(m_, sequence, lettres_.Lettre(mode), train1, train2, avant); });
 }
 
-TLettresModes::TLettresModes(const TModele& m) {
-  std::vector<int16_t> codes;
-  for (int32_t a = 1; a <= m.NbArcs; ++a) {
-    const int16_t mode = m.Arcs[static_cast<std::size_t>(a)].Mode;
-    if (std::find(codes.begin(), codes.end(), mode) == codes.end()) codes.push_back(mode);
-  }
-  *this = TLettresModes(m, codes);
-}
-
 TLettresModes::TLettresModes(const TModele& m, const std::vector<int16_t>& codes) {
   for (const int16_t code : codes) {
     const double mode = code;

@@ -30,8 +30,8 @@ void TraceCheminsVersNoeud(TModele& m, int32_t destination, int32_t heure);
 class TLettresModes {
  public:
   TLettresModes() = default;
-  explicit TLettresModes(const TModele& m);
-  // From the codes the arcs carry, each once in the order met.
+  // From the codes the arcs carry, each once in the order met
+  // (TReglesModes::CodesDesArcs).
   TLettresModes(const TModele& m, const std::vector<int16_t>& codes);
   bool Complet() const { return complet_; }
   const std::string& Lettre(double mode) const;
