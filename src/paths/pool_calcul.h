@@ -39,19 +39,27 @@ class TPoolCalcul {
   bool arret_ = false;
 };
 
-// Sets the nb values from `debut` to `valeur`, the threads given (if any)
-// sharing a block of several megabytes by slices.
-template <class T>
-void RemplitParTranches(TPoolCalcul* fils, T* debut, std::size_t nb, const T& valeur) {
-  constexpr std::size_t kTranche = (256u << 10) / sizeof(T) + 1;
-  if (fils == nullptr || nb < 4 * kTranche) {
-    std::fill_n(debut, nb, valeur);
+// f(debut, fin) over slices of `tranche` items of [0, nb), shared among the
+// threads given (if any) when there are enough slices to pay for waking
+// them.
+template <class F>
+void ParTranches(TPoolCalcul* fils, std::size_t nb, std::size_t tranche, F&& f) {
+  if (fils == nullptr || nb < 2 * tranche) {
+    f(std::size_t{0}, nb);
     return;
   }
   std::atomic<std::size_t> suivante{0};
   fils->Execute([&](int) {
-    for (std::size_t d; (d = suivante.fetch_add(kTranche)) < nb;) std::fill_n(debut + d, std::min(kTranche, nb - d), valeur);
+    for (std::size_t d; (d = suivante.fetch_add(tranche)) < nb;) f(d, std::min(nb, d + tranche));
   });
+}
+
+// Sets the nb values from `debut` to `valeur`, the threads given (if any)
+// sharing a block of several megabytes by slices.
+template <class T>
+void RemplitParTranches(TPoolCalcul* fils, T* debut, std::size_t nb, const T& valeur) {
+  ParTranches(fils, nb, (256u << 10) / sizeof(T) + 1,
+              [&](std::size_t d, std::size_t f) { std::fill(debut + d, debut + f, valeur); });
 }
 
 // Runs f(debut, fin) over consecutive slices of the rows premier..dernier,

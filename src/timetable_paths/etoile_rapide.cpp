@@ -1,8 +1,5 @@
 #include "timetable_paths/etoile_rapide.h"
 
-#include <algorithm>
-#include <atomic>
-
 #include "model/classes_modes.h"
 #include "model/modele.h"
 #include "paths/pool_calcul.h"
@@ -25,31 +22,13 @@ TArcRelache ArcRelache(const TModele& m, int32_t a, bool permanent) {
   return r;
 }
 
-namespace {
-
-// f(debut, fin) over slices of [0, nb), shared among the threads when there
-// are enough of them to pay for waking the threads.
-template <class F>
-void ParTranches(TPoolCalcul* fils, int32_t nb, F&& f) {
-  constexpr int32_t kTranche = 2048;
-  if (fils == nullptr || nb < 2 * kTranche) {
-    f(0, nb);
-    return;
-  }
-  std::atomic<int32_t> suivante{0};
-  fils->Execute([&](int) {
-    for (int32_t d; (d = suivante.fetch_add(kTranche)) < nb;) f(d, std::min(nb, d + kTranche));
-  });
-}
-
-}  // namespace
-
 TEtoileRapide::TEtoileRapide(const TModele& m, const TReglesModes& regles, TPoolCalcul* fils)
     : debuts_(static_cast<std::size_t>(m.NbNoeuds) + 2, 0),
       parArc_(static_cast<std::size_t>(m.NbArcs) + 1),
       codes_(static_cast<std::size_t>(m.NbNoeuds) + 1) {
-  ParTranches(fils, m.NbArcs + 1, [&](int32_t debut, int32_t fin) {
-    for (int32_t a = debut; a < fin; ++a) {
+  constexpr std::size_t kTranche = 2048;
+  ParTranches(fils, static_cast<std::size_t>(m.NbArcs) + 1, kTranche, [&](std::size_t debut, std::size_t fin) {
+    for (auto a = static_cast<int32_t>(debut); a < static_cast<int32_t>(fin); ++a) {
       TArcRelache& r = parArc_[static_cast<std::size_t>(a)];
       r = ArcRelache(m, a, regles.EstPermanent(m.Arcs[static_cast<std::size_t>(a)].Mode));
       r.Classe = regles.Classe(r.Mode);
@@ -67,8 +46,8 @@ TEtoileRapide::TEtoileRapide(const TModele& m, const TReglesModes& regles, TPool
   }
   debuts_[static_cast<std::size_t>(m.NbNoeuds) + 1] = p;
   arcs_.resize(static_cast<std::size_t>(p));
-  ParTranches(fils, m.NbNoeuds, [&](int32_t debut, int32_t fin) {
-    for (int32_t n = debut + 1; n <= fin; ++n) {
+  ParTranches(fils, static_cast<std::size_t>(m.NbNoeuds), kTranche, [&](std::size_t debut, std::size_t fin) {
+    for (auto n = static_cast<int32_t>(debut) + 1; n <= static_cast<int32_t>(fin); ++n) {
       auto cible = arcs_.begin() + debuts_[static_cast<std::size_t>(n)];
       for (const int32_t a : EtoileNoeud(m, n))
         if (garde(a)) *cible++ = parArc_[static_cast<std::size_t>(a)];
