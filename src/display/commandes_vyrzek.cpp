@@ -44,11 +44,11 @@ void ChoisitEtChargeGraphe(TModele& m) {
   const std::string noeuds = m.FichierNoeuds;
   const std::string arcs = m.FichierArcs;
   if (!m.Commandes.Execute("ChoisitFichiersGraphe")) return;
-  if (m.FichierNoeuds.empty() || m.FichierArcs.empty()) {
-    m.FichierNoeuds = noeuds;
-    m.FichierArcs = arcs;
-    return;
-  }
+  const std::string noeudsChoisis = m.FichierNoeuds, arcsChoisis = m.FichierArcs;
+  m.FichierNoeuds = noeuds;
+  m.FichierArcs = arcs;
+  if (noeudsChoisis.empty() || arcsChoisis.empty()) return;
+  if (!AccepteFichiersGraphe(m, noeudsChoisis, arcsChoisis)) return;
   m.Commandes.Execute("ChargeGraphe");
 }
 

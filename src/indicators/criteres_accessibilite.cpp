@@ -34,7 +34,7 @@ TMarquesModes MarquesVides(int32_t n) {
 // there then apply to the paths).
 void MontreReseauxEtRelit(TModele& m) {
   MontreReseaux(m, true);
-  if (m.DonneesChargees) ChargeGraphe(m);
+  if (m.DonneesChargees) RemplaceGraphe(m, m.FichierNoeuds, m.FichierArcs);
 }
 
 // The selection was made on the graph before "Réseaux empruntés": a graph

@@ -1,16 +1,19 @@
 // The load sequence and the reload of the graph in use.
 #include "model/chargement.h"
 
+#include <filesystem>
 #include <new>
 #include <string>
 
 #include "display/disposition.h"
+#include "display/zoom.h"
 #include "model/fichiers.h"
 #include "model/fichiers_graphe.h"
 #include "model/lecture_graphe.h"
 #include "model/modele.h"
 #include "model/modes_noeuds.h"
 #include "model/reglages.h"
+#include "model/sortie.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/oubli_chemins.h"
 
@@ -31,9 +34,21 @@ bool LitGraphe(TModele& m, const std::string& fichierNoeuds, const std::string& 
   return LitGrapheLimite(m, fichierNoeuds, fichierArcs, m.NbNoeudsMax, m.NbArcsMax, nbNoeuds, nbArcs);
 }
 
-void ReinitialiseVue(TModele& m) {
+// The same file under two spellings (a relative name, a doubled
+// separator) is still the same file.
+bool MemeFichierGraphe(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  const bool meme = std::filesystem::equivalent(a, b, ec);
+  return !ec && meme;
+}
+
+void ReinitialiseVue(TModele& m, bool autreGraphe) {
   const TServicesChargement& s = m.ServicesChargement;
   Appelle(s.CalculeCoordonneesEcran);
+  // The view that suited the graph left would show the new one as a speck,
+  // or not at all: the fit of "Affiche tout le graphe".
+  if (autreGraphe) ZoomeSurTousLesNoeuds(m);
   Appelle(s.AppliqueRotationHorizontale);
   Appelle(s.AppliqueRotationVerticale);
   Appelle(s.TrieNoeudsParProfondeur);
@@ -44,6 +59,15 @@ void ReinitialiseVue(TModele& m) {
 }
 
 }  // namespace
+
+bool ChargeUnAutreGraphe(TModele& m) {
+  // The settings name the graph in use (see ChargeGraphe); none named is
+  // the start-up, whose saved view holds.
+  const std::string noeuds = LitIni(m, "Général", "FichierNoeuds");
+  const std::string arcs = LitIni(m, "Général", "FichierArcs");
+  if (noeuds.empty() && arcs.empty()) return false;
+  return !MemeFichierGraphe(m.FichierNoeuds, noeuds) || !MemeFichierGraphe(m.FichierArcs, arcs);
+}
 
 bool LitGrapheLimite(TModele& m, const std::string& fichierNoeuds, const std::string& fichierArcs, int32_t maxNoeuds,
                      int32_t maxArcs, int32_t& nbNoeuds, int32_t& nbArcs) {
@@ -74,6 +98,7 @@ bool ChargeGraphe(TModele& m) {
   const TServicesChargement& s = m.ServicesChargement;
   m.Affichage.Fenetre.Rafraichit();
 
+  const bool autreGraphe = ChargeUnAutreGraphe(m);
   int32_t nbNoeuds = 0, nbArcs = 0;
   const bool lu = LitGraphe(m, m.FichierNoeuds, m.FichierArcs, nbNoeuds, nbArcs);
   if (!lu || !IntegreReseauLu(m, 0, nbNoeuds, nbArcs)) {
@@ -112,7 +137,7 @@ bool ChargeGraphe(TModele& m) {
   Appelle(s.ChangeEtatEdition, std::string("Rien"));
   Appelle(s.RemplitListesNoeuds);
 
-  ReinitialiseVue(m);
+  ReinitialiseVue(m, autreGraphe);
 
   for (const char* item : kMenusGraphe) m.Menus.Active(item, true);
   m.Dialogues.Reseaux.ResOkVisible = false;
@@ -120,6 +145,23 @@ bool ChargeGraphe(TModele& m) {
 
   m.Plateforme.BarreProgression(false, -1);
   return true;
+}
+
+bool AccepteFichiersGraphe(TModele& m, const std::string& noeuds, const std::string& arcs) {
+  // The choosers of "Oui" propose the names of the graph being left.
+  if (!ConfirmeAbandonGraphe(m, TAbandonGraphe::Chargement)) return false;
+  m.FichierNoeuds = noeuds;
+  m.FichierArcs = arcs;
+  return true;
+}
+
+bool RemplaceGraphe(TModele& m, const std::string& noeuds, const std::string& arcs) {
+  const std::string noeudsAvant = m.FichierNoeuds, arcsAvant = m.FichierArcs;
+  if (!AccepteFichiersGraphe(m, noeuds, arcs)) return false;
+  if (ChargeGraphe(m)) return true;
+  m.FichierNoeuds = noeudsAvant;
+  m.FichierArcs = arcsAvant;
+  return false;
 }
 
 void InstalleCommandesChargement(TModele& m) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct TModele;
 
@@ -14,6 +15,22 @@ struct TModele;
 // read (already reported by the reader) the graph in use, the settings and
 // the menus stay as they were, and the answer is false.
 bool ChargeGraphe(TModele& m);
+
+// The graph in memory replaced by the files noeuds and arcs: the question
+// on unsaved edits first (ConfirmeAbandonGraphe), then ChargeGraphe. False
+// with the graph, its names and its view as they were on "Annuler" or when
+// a file cannot be read.
+bool RemplaceGraphe(TModele& m, const std::string& noeuds, const std::string& arcs);
+
+// The question alone, for a command whose own loader runs next: true, with
+// noeuds and arcs put in FichierNoeuds and FichierArcs, when the graph in
+// memory may go; false with nothing changed.
+bool AccepteFichiersGraphe(TModele& m, const std::string& noeuds, const std::string& arcs);
+
+// True when FichierNoeuds and FichierArcs are not the files of the graph in
+// use, so that their load shows the new graph whole; false at start-up,
+// before any graph, and for a reload of the same files.
+bool ChargeUnAutreGraphe(TModele& m);
 
 // Reads the files of the graph in use again into the working arrays, with
 // the arcs in their file order; no settings, lists, orientation or view.
@@ -26,6 +43,10 @@ bool RechargeGraphe(TModele& m);
 // with a message and nothing changed, when the copy does not hold that many
 // records or the graph would pass the 16-bit node indices.
 bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArcsLus);
+
+// The node and arc counts of the graph in memory in the status bar's first
+// two panels, with the files they were read from.
+void AfficheTailleGraphe(TModele& m);
 
 // Registers ChargeGraphe as the command the main window's handlers run
 // once the graph files are chosen.

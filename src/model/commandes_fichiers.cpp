@@ -81,13 +81,13 @@ bool ChoisitFichiersGraphe(TModele& m) {
 void menOuvrir_Click(TModele& m) {
   const std::string noeuds = m.FichierNoeuds, arcs = m.FichierArcs;
   // A cancelled chooser leaves the graph in use, its names and its drawing.
-  if (!ChoisitFichiersGraphe(m) || m.FichierNoeuds.empty() || m.FichierArcs.empty()) {
-    m.FichierNoeuds = noeuds;
-    m.FichierArcs = arcs;
-    return;
-  }
+  const bool choisis = ChoisitFichiersGraphe(m);
+  const std::string noeudsChoisis = m.FichierNoeuds, arcsChoisis = m.FichierArcs;
+  m.FichierNoeuds = noeuds;
+  m.FichierArcs = arcs;
+  if (!choisis) return;
   m.DonneesChargees = true;
-  if (!ChargeGraphe(m)) return;
+  if (!RemplaceGraphe(m, noeudsChoisis, arcsChoisis)) return;
   EffaceImages(m);
   RedessineCarte(m);
 }

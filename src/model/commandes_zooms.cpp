@@ -8,6 +8,7 @@
 #include "model/chargement.h"
 #include "model/modele.h"
 #include "model/modes_noeuds.h"
+#include "model/sortie.h"
 #include "model/zooms.h"
 #include "model/zooms_predefinis.h"
 #include "paths/arcs_minimaux.h"
@@ -189,6 +190,7 @@ void Termine(TModele& m, const TPassage& p) {
 
 void menMultinodal_Click(TModele& m) {
   if (!MontreZooms(m, TCadre::Multinodal)) return;
+  if (!ConfirmeAbandonGraphe(m, TAbandonGraphe::Chargement)) return;
   TSablier sablier(m.Plateforme);
   TPassage p;
   for (int n : kMultinodaux)
@@ -198,6 +200,7 @@ void menMultinodal_Click(TModele& m) {
 
 void menNodal_Click(TModele& m) {
   if (!MontreZooms(m, TCadre::Nodal)) return;
+  if (!ConfirmeAbandonGraphe(m, TAbandonGraphe::Chargement)) return;
   TPassage p;
   for (int n : kNodaux)
     if (Coche(m, n)) ZoomNodal(m, n, p);
@@ -206,6 +209,7 @@ void menNodal_Click(TModele& m) {
 
 void menNodalInv_Click(TModele& m) {
   if (!MontreZooms(m, TCadre::NodalInverse)) return;
+  if (!ConfirmeAbandonGraphe(m, TAbandonGraphe::Chargement)) return;
   TPassage p;
   for (int n : kInverses)
     if (Coche(m, n)) ZoomInverse(m, n, p);

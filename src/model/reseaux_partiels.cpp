@@ -105,7 +105,7 @@ void MontreReseaux(TModele& m, bool avecLecture) {
 
 void ModifieReseauxEtRecharge(TModele& m) {
   MontreReseaux(m, true);
-  if (m.DonneesChargees) ChargeGraphe(m);
+  if (m.DonneesChargees) RemplaceGraphe(m, m.FichierNoeuds, m.FichierArcs);
   PrepareMatriceArcsMinimaux(m);
 }
 

@@ -29,12 +29,15 @@ bool EnregistreNoeudsEtArcs(TModele& m) {
 
 }  // namespace
 
-bool ConfirmeSortie(TModele& m) {
+bool ConfirmeAbandonGraphe(TModele& m, TAbandonGraphe motif) {
   if (!m.GrapheAEnregistrer) return true;
-  m.Message = "Le graphe a été modifié. Enregistrer les noeuds et les arcs avant de quitter ?";
+  m.Message = std::string("Le graphe a été modifié. Enregistrer les noeuds et les arcs avant de ") +
+              (motif == TAbandonGraphe::Sortie ? "quitter ?" : "charger le graphe ?");
   switch (m.Plateforme.MsgBox(m.Message, TBoutons::OuiNonAnnuler, TIcone::Question)) {
     case TReponse::Non: return true;
     case TReponse::Oui: return EnregistreNoeudsEtArcs(m);
     default: return false;
   }
 }
+
+bool ConfirmeSortie(TModele& m) { return ConfirmeAbandonGraphe(m, TAbandonGraphe::Sortie); }

@@ -192,14 +192,7 @@ bool ChargeJeuChoisi(TModele& m) {
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Espaces de référence");
     return false;
   }
-  const std::string noeuds = m.FichierNoeuds, arcs = m.FichierArcs;
-  m.FichierNoeuds = c.FichierNoeudsACharger;
-  m.FichierArcs = c.FichierArcsACharger;
-  if (!ChargeGraphe(m)) {
-    m.FichierNoeuds = noeuds;
-    m.FichierArcs = arcs;
-    return false;
-  }
+  if (!RemplaceGraphe(m, c.FichierNoeudsACharger, c.FichierArcsACharger)) return false;
   EffaceImages(m);
   RedessineCarte(m);
   return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <numeric>
 #include <string>
@@ -122,6 +123,48 @@ TEST(CommandesZooms, AnnulerNeChangeRien) {
   EXPECT_EQ(t.m.ConfigurationGraphe.NiveauGraphe, 1);
   EXPECT_EQ(t.m.ConfigurationGraphe.NbZoomsMultinodaux, 0);
   EXPECT_EQ(t.m.FichierNoeudsEcrit, "avant");
+}
+
+// A graph edited and not written: the zoom asks first, as a load does. The
+// zoom splices into the graph in memory, so "Non" keeps the edit there
+// still to be saved.
+TEST(CommandesZooms, UnGrapheEditeDemandeAvantLeZoom) {
+  const struct {
+    TReponse reponse;
+    bool zoome, ecrits;
+    const char* raison;
+  } cas[] = {
+      {TReponse::Annuler, false, false, "Annuler: no zoom"},
+      {TReponse::Non, true, false, "Non: the zoom without saving"},
+      {TReponse::Oui, true, true, "Oui: both files written, then the zoom"},
+  };
+  for (const auto& c : cas) {
+    TZoomsTest t(6);
+    const int32_t nbNoeuds = t.m.NbNoeuds;
+    MarqueGrapheEdite(t.m);
+    t.m.Zooms.MontreModal = [&t] {
+      t.plateforme.reponsesFichier.push_back(kDonnees + "/arcs/niv.n-1/" + ZonePredefinie(2).SousDossier + "/" +
+                                             ZonePredefinie(2).FichierArcs);
+      ZoneZoom_Click(t.m, 2, true);
+      Zooms_Ok_Click(t.m);
+      // The files to save to, asked for after the dialog.
+      t.plateforme.reponsesFichier.push_back(t.dossier / "n.dat");
+      t.plateforme.reponsesFichier.push_back(t.dossier / "a.dat");
+    };
+    t.plateforme.reponsesMsgBox.push_back(c.reponse);
+    menNodal_Click(t.m);
+    ASSERT_FALSE(t.plateforme.messages.empty()) << c.raison;
+    EXPECT_EQ(t.plateforme.messages[0].texte,
+              "Le graphe a été modifié. Enregistrer les noeuds et les arcs avant de charger le graphe ?")
+        << c.raison;
+    EXPECT_EQ(t.m.ConfigurationGraphe.NbZoomsNodaux, c.zoome ? 1 : 0) << c.raison;
+    if (!c.zoome) {
+      EXPECT_EQ(t.m.NbNoeuds, nbNoeuds) << c.raison;
+    }
+    EXPECT_EQ(std::filesystem::exists(t.dossier / "n.dat"), c.ecrits) << c.raison;
+    EXPECT_EQ(std::filesystem::exists(t.dossier / "a.dat"), c.ecrits) << c.raison;
+    EXPECT_EQ(t.m.GrapheAEnregistrer, !c.ecrits) << c.raison;
+  }
 }
 
 // A zoom leaves the graph ready as a load does: modes, orientation and
