@@ -10,6 +10,7 @@
 #include "editing/etat_edition.h"
 #include "editing/etat_modif_noeuds.h"
 #include "editing/primitives_graphe.h"
+#include "model/chargement.h"
 #include "model/fichiers_graphe.h"
 #include "model/graphe.h"
 #include "model/modele.h"
@@ -166,6 +167,7 @@ void ModifNoeuds_btnCréerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
     }
     AjouteNoeud(m, s->nom, s->code, s->population, s->x, s->y, s->z);
     MarqueGrapheEdite(m);
+    AfficheTailleGraphe(m);
     MarqueMatArcsMinPerimee(m);
     // Through the hook, so that the dialogs' own lists follow.
     if (m.ServicesChargement.RemplitListesNoeuds)
@@ -219,6 +221,8 @@ void ModifNoeuds_btnSupprimerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
     TSablier sablier(m.Plateforme);
     ElimineNoeud(m, Val(e.Texte2));
     MarqueGrapheEdite(m);
+    // The node's arcs went with it.
+    AfficheTailleGraphe(m);
     MarqueMatArcsMinPerimee(m);
     ReprojetteEtRedessine(m);
   }

@@ -164,9 +164,13 @@ bool IntegreReseauLu(TModele& m, double code, int32_t nbNoeudsLus, int32_t nbArc
   // A graph read whole is the one its files hold: edits made before it are gone.
   if (code == 0) m.GrapheAEnregistrer = false;
 
+  AfficheTailleGraphe(m);
+  return true;
+}
+
+void AfficheTailleGraphe(TModele& m) {
   m.Plateforme.TextePanneau(1, std::to_string(m.NbNoeuds) + " noeuds (" + m.FichierNoeuds + ")  ");
   m.Plateforme.TextePanneau(2, std::to_string(m.NbArcs) + " arcs (" + m.FichierArcs + ")  ");
-  return true;
 }
 
 void AppliqueValuation(TModele& m) {

@@ -99,6 +99,8 @@ TEST(ModifNoeuds, CreationAjouteLeNoeudEtRelieLesArcs) {
   EXPECT_FLOAT_EQ(t.m.Affichage.AngleHorizontal, 0.5f);
   EXPECT_FALSE(t.e.btnCréerNoeud || t.e.btnModifierNoeud || t.e.btnSupprimerNoeud || t.e.btnHoraires);
   EXPECT_TRUE(t.m.GrapheAEnregistrer) << "a node created is asked about when quitting";
+  EXPECT_EQ(t.plateforme.panneaux[1], "4 noeuds (" + t.m.FichierNoeuds + ")  ") << "the status bar follows";
+  EXPECT_EQ(t.plateforme.panneaux[2], "3 arcs (" + t.m.FichierArcs + ")  ");
 }
 
 TEST(ModifNoeuds, PremierNoeudDUnGrapheVide) {
@@ -183,6 +185,9 @@ TEST(ModifNoeuds, SuppressionParLeCodeSaisi) {
       EXPECT_EQ(t.m.NbArcs, 0);
       EXPECT_FALSE(t.e.btnModifierNoeud || t.e.btnSupprimerNoeud || t.e.btnHoraires);
       EXPECT_TRUE(t.m.GrapheAEnregistrer);
+      // The node's arcs went with it: both counts follow.
+      EXPECT_EQ(t.plateforme.panneaux[1], "2 noeuds (" + t.m.FichierNoeuds + ")  ");
+      EXPECT_EQ(t.plateforme.panneaux[2], "0 arcs (" + t.m.FichierArcs + ")  ");
     } else {
       EXPECT_EQ(t.m.NbNoeuds, 3);
       EXPECT_TRUE(t.e.btnModifierNoeud);
