@@ -287,8 +287,9 @@ void VyrZek::ConstruitBarreEtat() {
     if (n == 3) p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.00 -0000000.00")) + 12);
     // Permanent widgets: the status tips of the menus never hide the panels.
     barre->addPermanentWidget(p, etirements[n]);
-    connect(p, &TPanneauEtat::doubleClique, this,
-            [this](int numero) { Protege([&] { StatusBar_PanelDblClick(*modele_, numero); }); });
+    connect(p, &TPanneauEtat::doubleClique, this, [this](int numero) {
+      Protege([&] { garde_.LanceSeule([&] { StatusBar_PanelDblClick(*modele_, numero); }); });
+    });
     panneaux_[n] = p;
   }
 }
@@ -419,7 +420,7 @@ void VyrZek::BrancheNoyau() {
   m.Commandes.Definit(NomZek("menQuitter"), [] { QCoreApplication::exit(0); });
   m.ConfigurationGraphe.Observateur = [this] {
     if (config_) config_->update();
-    if (!zek_) zek_ = new TZek(*modele_, this);
+    if (!zek_) zek_ = new TZek(*modele_, garde_, this);
     zek_->centralWidget()->update();
   };
   m.Commandes.Definit("menSortie", [this] {
@@ -441,21 +442,21 @@ void VyrZek::Protege(F f) {
 }
 
 void VyrZek::ExecuteCommande(const std::string& nom) {
-  Protege([&] { modele_->Commandes.Execute(nom); });
+  Protege([&] { garde_.LanceSeule([&] { modele_->Commandes.Execute(nom); }); });
   // Qt turns a checkable item over by itself; the core's mark is the one that counts.
   AppliqueMenu(nom, modele_->Menus.Etat(nom));
   AppliqueFenetre();
 }
 
 void VyrZek::ExecuteBouton(int index) {
-  Protege([&] { BarreDOutils_ButtonClick(*modele_, index); });
+  Protege([&] { garde_.LanceSeule([&] { BarreDOutils_ButtonClick(*modele_, index); }); });
   AppliqueFenetre();
 }
 
 void VyrZek::BrancheSouris(TImageSurface* image) {
   // Both pictures take the mouse alike; the point is in the picture's pixels.
   image->surSouris = [this](TGenreSouris genre, int bouton, int shift, float x, float y) {
-    Protege([&] { EvenementSouris(*modele_, genre, bouton, shift, x, y); });
+    Protege([&] { garde_.LanceSeule([&] { EvenementSouris(*modele_, genre, bouton, shift, x, y); }); });
     if (genre == TGenreSouris::Relache) AppliqueFenetre();
   };
 }

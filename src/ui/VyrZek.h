@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/modele.h"
+#include "platform/garde_commandes.h"
 #include "platform/qt/plateforme_qt.h"
 #include "platform/qt/surface_qt.h"
 
@@ -146,4 +147,6 @@ class VyrZek : public QMainWindow {
   TGvPa* gvPa_ = nullptr;
   TGvOp* gvOp_ = nullptr;
   TZek* zek_ = nullptr;
+  // What the user starts from this window or the hidden one runs alone.
+  TGardeCommandes garde_;
 };

@@ -8,6 +8,7 @@
 #include "display/commandes_zek.h"
 #include "display/menus_zek.h"
 #include "model/modele.h"
+#include "platform/garde_commandes.h"
 #include "ui/Config.h"
 #include "ui/menus_qt.h"
 
@@ -36,7 +37,7 @@ class TCadreZek : public QWidget {
 
 }  // namespace
 
-TZek::TZek(TModele& m, QWidget* parent) : QMainWindow(parent), m_(m) {
+TZek::TZek(TModele& m, TGardeCommandes& garde, QWidget* parent) : QMainWindow(parent), m_(m), garde_(garde) {
   setObjectName(QStringLiteral("Zek"));
   setWindowTitle(QStringLiteral("ZEK : LOGICIEL D'AIDE A LA DECISION EN PLANIFICATION DES TRANSPORTS"));
   // No control box: neither system menu nor close button.
@@ -93,7 +94,7 @@ void TZek::AppliqueMenu(const std::string& nom, const TEtatMenu& e) {
 void TZek::Execute(const std::string& nom) {
   // An error that a command does not trap is reported, and the program goes on.
   try {
-    ExecuteCommandeZek(m_, nom);
+    garde_.LanceSeule([&] { ExecuteCommandeZek(m_, nom); });
   } catch (const std::exception& e) {
     m_.Plateforme.MsgBox(e.what(), TBoutons::OK, TIcone::Critique, "Erreur");
   }

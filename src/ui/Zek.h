@@ -13,11 +13,13 @@
 class QAction;
 class QPushButton;
 struct TModele;
+class TGardeCommandes;
 
 class TZek : public QMainWindow {
   Q_OBJECT
  public:
-  TZek(TModele& m, QWidget* parent);
+  // The main window's guard: both windows take one command at a time.
+  TZek(TModele& m, TGardeCommandes& garde, QWidget* parent);
   ~TZek() override;
 
   QAction* Action(const std::string& nom) const;
@@ -30,6 +32,7 @@ class TZek : public QMainWindow {
   void Execute(const std::string& nom);
 
   TModele& m_;
+  TGardeCommandes& garde_;
   QWidget* cadre_ = nullptr;
   QPushButton* print_ = nullptr;
   std::map<std::string, QAction*> actions_;

@@ -386,6 +386,10 @@ void TfrmOptions::ChargeControles() {
 void TfrmOptions::Montre(bool modal) {
   ChargeControles();
   if (modal) {
+    // Left open without waiting by "Seuils d'affichage des noms...", the
+    // dialog would stay modeless under exec(): the window would take other
+    // commands while this one waits. Shown again, it is modal.
+    if (isVisible() && !isModal()) hide();
     exec();
   } else {
     show();
