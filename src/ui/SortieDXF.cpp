@@ -16,6 +16,7 @@
 #include "export/fichier_dxf.h"
 #include "export/sortie_dxf.h"
 #include "model/modele.h"
+#include "ui/zone_defilante.h"
 
 namespace {
 
@@ -72,7 +73,10 @@ TSortieDXFQt::TSortieDXFQt(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
   setWindowTitle(QStringLiteral("Sortie DXF"));
   setModal(false);
   couleurs_ = new TCouleursDXFQt(m, this);
-  auto* racine = new QVBoxLayout(this);
+  // Taller than a laptop's screen: the frames scroll, the buttons stay in view.
+  contenu_ = new QWidget;
+  auto* racine = new QVBoxLayout(contenu_);
+  racine->setContentsMargins(0, 0, 0, 0);
   auto* haut = new QHBoxLayout;
   racine->addLayout(haut);
 
@@ -214,7 +218,9 @@ TSortieDXFQt::TSortieDXFQt(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
   }
   racine->addWidget(cadre);
 
-  auto* bas = new QHBoxLayout;
+  boutons_ = new QWidget(this);
+  auto* bas = new QHBoxLayout(boutons_);
+  bas->setContentsMargins(0, 0, 0, 0);
   coche3DFace_ = Poussoir("Coche3DFace", "Le relief en 3DFacettes", this);
   auto* ecrit = new QPushButton(QStringLiteral("Ecrit le fichier DXF"), this);
   ecrit->setObjectName(QStringLiteral("ecritleDXF"));
@@ -224,7 +230,7 @@ TSortieDXFQt::TSortieDXFQt(TModele& m, QWidget* parent) : QDialog(parent), m_(m)
   bas->addStretch();
   bas->addWidget(ecrit);
   bas->addWidget(quitter);
-  racine->addLayout(bas);
+  zone_ = CreeZoneDefilante(*this, contenu_, boutons_);
 
   connect(coche3DFace_, &QAbstractButton::clicked, this, [this](bool v) { SortieDXF_Coche3DFace_Click(m_, v); });
   connect(cocheArcs_, &QAbstractButton::clicked, this, [this](bool v) { SortieDXF_CocheArcs_Click(m_, v); });
@@ -279,7 +285,9 @@ void TSortieDXFQt::Actualise() {
     FixeTexte(couleurCad_[r], s.CouleurCad[r]);
   }
   if (s.Visible) {
+    const bool ouverture = !isVisible();
     show();
+    if (ouverture) AjusteZoneDefilante(*this, *zone_, *boutons_);
     raise();
   } else {
     hide();

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 struct TModele;
 
 class TCouleursDXFQt : public QDialog {
@@ -54,4 +55,6 @@ class TSortieDXFQt : public QDialog {
   QGroupBox *frame1_ = nullptr, *frame2_ = nullptr;
   std::array<QLineEdit*, 15> plancad_{}, epaisseurcad_{}, couleurCad_{};
   TCouleursDXFQt* couleurs_ = nullptr;
+  QScrollArea* zone_ = nullptr;
+  QWidget *contenu_ = nullptr, *boutons_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "paths/resultats_chemins.h"
 #include "platform/texte.h"
 #include "ui/dans_ecran.h"
+#include "ui/zone_defilante.h"
 
 namespace {
 
@@ -41,21 +42,14 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   setModal(false);
   // The frames scroll when they need more height than the screen has; the
   // three buttons stay below them, always in view.
-  auto* principal = new QVBoxLayout(this);
-  zone_ = new QScrollArea(this);
-  zone_->setObjectName(QStringLiteral("ZoneCadres"));
-  zone_->setFrameShape(QFrame::NoFrame);
-  zone_->setWidgetResizable(true);
-  zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   contenu_ = new QWidget;
   auto* racine = new QHBoxLayout(contenu_);
   racine->setContentsMargins(0, 0, 0, 0);
-  principal->addWidget(zone_);
   boutons_ = new QWidget(this);
   auto* ligneBoutons = new QHBoxLayout(boutons_);
   ligneBoutons->setContentsMargins(0, 0, 0, 0);
   ligneBoutons->addStretch();
-  principal->addWidget(boutons_);
+  zone_ = CreeZoneDefilante(*this, contenu_, boutons_);
 
   QGroupBox* format = new QGroupBox(QStringLiteral("Format"), contenu_);
   format->setObjectName(QStringLiteral("Format"));
@@ -200,7 +194,6 @@ TZekForCM::TZekForCM(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   };
   colonne->addStretch();
   racine->addStretch();
-  zone_->setWidget(contenu_);
   bouton("Ok", "Fichier", ZekForCM_Ok_Click);
   bouton("Carte", "Carte", ZekForCM_Carte_Click);
   bouton("Annuler", "Annuler", ZekForCM_Annuler_Click);
@@ -279,35 +272,7 @@ void TZekForCM::Actualise() {
   Ajuste();
 }
 
-void TZekForCM::Ajuste() {
-  // The size the visible frames need, taken afresh: hidden frames leave it.
-  // The frames' cached sizes are refreshed at once rather than by the
-  // event loop, which would come after this.
-  for (QWidget* w : contenu_->findChildren<QWidget*>()) w->updateGeometry();
-  for (QLayout* l : contenu_->findChildren<QLayout*>()) l->invalidate();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  contenu_->layout()->activate();
-  const QSize cadres = contenu_->layout()->sizeHint();
-  const QMargins marges = layout()->contentsMargins();
-  const int fixe = marges.top() + marges.bottom() + layout()->spacing() + boutons_->sizeHint().height();
-  const QScreen* ecran = screen();
-  const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-  // Title bar and borders, known once the window has been shown.
-  const int bordHauteur = isVisible() ? frameGeometry().height() - height() : 0;
-  const int bordLargeur = isVisible() ? frameGeometry().width() - width() : 0;
-  int hauteurCadres = cadres.height();
-  const bool defile = hauteurCadres + fixe + bordHauteur > zone.height();
-  if (defile) hauteurCadres = std::max(60, zone.height() - bordHauteur - fixe);
-  const int barre = defile ? zone_->verticalScrollBar()->sizeHint().width() : 0;
-  const int largeur = std::min(std::max(cadres.width() + barre, boutons_->sizeHint().width()) + marges.left() +
-                                   marges.right(),
-                               zone.width() - bordLargeur);
-  zone_->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  zone_->setFixedHeight(hauteurCadres);
-  layout()->activate();
-  resize(largeur, hauteurCadres + fixe);
-  if (isVisible()) GardeDansLEcran(this);
-}
+void TZekForCM::Ajuste() { AjusteZoneDefilante(*this, *zone_, *boutons_); }
 
 void TZekForCM::RemplitListesNoeuds() {
   // One batch per list: an item at a time costs a model signal each.

@@ -1,10 +1,15 @@
-// The results dialog and the options dialog fit a 1280 x 800 screen: inside
-// its working area whatever is shown, their buttons and tab captions whole.
+// The results dialog, the options dialog and "Sortie DXF" fit a 1280 x 800
+// screen: inside its working area whatever is shown, their buttons and tab
+// captions whole.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -104,6 +109,34 @@ TEST(DialoguesALEcran, LesOptionsMontrentLeursHuitOngletsDansLEcran) {
     for (const QToolButton* fleche : barre->findChildren<QToolButton*>())
       EXPECT_FALSE(fleche->isVisible()) << "scroll arrows on tab " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Sortie DXF" is taller than the laptop's screen: from its menu item it
+// opens inside the working area, its frames scrolling, its buttons whole.
+TEST(DialoguesALEcran, LaSortieDXFResteDansLEcranAvecSesBoutons) {
+  VyrZek f;
+  f.show();
+  f.Action("menCréeFichDXF")->trigger();
+  QApplication::processEvents();
+  auto* d = f.findChild<QDialog*>(QStringLiteral("SortieDXF"));
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_TRUE(Ecran().contains(d->frameGeometry()));
+  for (const char* nom : {"ecritleDXF", "Command3D1", "Coche3DFace"}) {
+    auto* b = d->findChild<QPushButton*>(QString::fromUtf8(nom));
+    ASSERT_NE(b, nullptr) << nom;
+    EXPECT_TRUE(b->isVisible()) << nom;
+    EXPECT_TRUE(Ecran().contains(SurLEcran(b))) << nom;
+  }
+  // Every frame is still there to scroll to.
+  auto* zone = d->findChild<QScrollArea*>(QStringLiteral("ZoneCadres"));
+  ASSERT_NE(zone, nullptr);
+  EXPECT_GT(zone->widget()->sizeHint().height(), zone->viewport()->height());
+  EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
 }
 
 }  // namespace
