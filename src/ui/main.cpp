@@ -1,23 +1,17 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 #include "display/redessin.h"
 #include "display/zoom.h"
 
 #include "ui/Presentation.h"
 #include "ui/VyrZek.h"
+#include "ui/traduction_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vyrzek"));
-  // The standard dialogs speak French, as the rest of the program does.
-  QTranslator traduction;
-  if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&traduction);
+  InstalleTraductionsQt(app);
 
   VyrZek fenetre;
   // Without a window manager a maximised window keeps its own size: give it
