@@ -42,13 +42,13 @@ const QString kQuestionChargement =
     QStringLiteral("Le graphe a été modifié. Enregistrer les noeuds et les arcs avant de charger le graphe ?");
 
 // Answers every modal dialog that comes up while a command runs: the
-// question with `reponse`, each file chooser with the next of `fichiers`,
-// any other message box with its first button, and the command's own dialog
-// with `dialogue`.
+// question with `reponse`, each file chooser with the next of `fichiers`
+// (opening) or `enregistrements` (saving), any other message box with its
+// first button, and the command's own dialog with `dialogue`.
 class TRepondeurDialogues {
  public:
   QString reponse;
-  std::deque<std::string> fichiers;
+  std::deque<std::string> fichiers, enregistrements;
   std::function<void(QWidget*)> dialogue;
   QStringList questions;
 
@@ -73,12 +73,13 @@ class TRepondeurDialogues {
       return;
     }
     if (auto* choix = qobject_cast<QFileDialog*>(w)) {
-      if (fichiers.empty()) {
+      std::deque<std::string>& file = choix->acceptMode() == QFileDialog::AcceptSave ? enregistrements : fichiers;
+      if (file.empty()) {
         choix->reject();
         return;
       }
-      choix->selectFile(QString::fromStdString(fichiers.front()));
-      fichiers.pop_front();
+      choix->selectFile(QString::fromStdString(file.front()));
+      file.pop_front();
       static_cast<QDialog*>(choix)->accept();  // QFileDialog::accept checks the file
       return;
     }
@@ -174,8 +175,7 @@ TEST(RemplacementGraphe, ChaqueCommandeDemandeAvantDePerdreLesModifications) {
       r.reponse = QString::fromUtf8(reponse);
       r.dialogue = c.dialogue;
       for (const std::string& f : c.fichiers) r.fichiers.push_back(f);
-      r.fichiers.push_back(t.d / "sauve_n.dat");
-      r.fichiers.push_back(t.d / "sauve_a.dat");
+      r.enregistrements = {t.d / "sauve_n.dat", t.d / "sauve_a.dat"};
       c.lance(t);
       QApplication::processEvents();
 
@@ -184,7 +184,9 @@ TEST(RemplacementGraphe, ChaqueCommandeDemandeAvantDePerdreLesModifications) {
       EXPECT_EQ(t.m.NbNoeuds, rep == "Oui" ? c.nbNoeudsOui : rep == "Non" ? c.nbNoeudsNon : nbEdite);
       EXPECT_EQ(std::filesystem::exists(t.d / "sauve_n.dat"), rep == "Oui");
       EXPECT_EQ(std::filesystem::exists(t.d / "sauve_a.dat"), rep == "Oui");
-      if (rep == "Annuler") EXPECT_TRUE(t.m.GrapheAEnregistrer) << "the edit is still to be saved";
+      if (rep == "Annuler") {
+        EXPECT_TRUE(t.m.GrapheAEnregistrer) << "the edit is still to be saved";
+      }
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
   }
