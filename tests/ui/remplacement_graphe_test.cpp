@@ -85,7 +85,9 @@ class TRepondeurDialogues {
     }
     if (w != vu_ && dialogue) {
       vu_ = w;
-      dialogue(w);
+      // Apart from this timer: a click that opens a chooser waits in it, and
+      // the timer must go on answering meanwhile.
+      QTimer::singleShot(0, w, [this, w] { dialogue(w); });
     }
   }
   QTimer minuterie_;
@@ -160,6 +162,7 @@ TEST(RemplacementGraphe, ChaqueCommandeDemandeAvantDePerdreLesModifications) {
       SCOPED_TRACE(std::string(c.nom) + " / " + reponse);
       TFenetreEditee t;
       if (c.national) {
+        InitialiseModes(t.m);
         t.m.ZekOp.JeuDonnees = 4;
         t.m.FichierNoeuds = CheminNoeudsJeu(t.m, 4);
         t.m.FichierArcs = DossierArcsJeu(t.m, 4) + "/" + JeuDonnees(4).FichierArcs;
