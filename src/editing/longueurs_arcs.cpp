@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "editing/elimination.h"
+#include "editing/primitives_graphe.h"
+#include "model/arcs_deconnectes.h"
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
 #include "model/modes.h"
@@ -59,7 +61,37 @@ TExtremitesArc ExtremitesArc(const TIndexCodes& index, double codeDe, double cod
   return e;
 }
 
+namespace {
+
+// Many disconnected arcs come from files of two networks read together:
+// one question for all of them, with their count, and one report of the
+// removal. A single one is asked as it is.
+void EliminePlusieursArcsDeconnectes(TModele& m, const TArcsDeconnectes& d) {
+  m.Message = TexteArcsDeconnectes(m, d, "du graphe") + "\n\nVoulez-vous les éliminer ?";
+  if (m.Plateforme.MsgBox(m.Message, TBoutons::OuiNon, TIcone::Exclamation) != TReponse::Oui) return;
+  const bool horaire = m.Eliminations.EliminationHoraire;
+  std::vector<int32_t> elimines;
+  for (const int32_t i : d.Arcs) {
+    const TArc& a = m.Arcs[i];
+    // An empty record stays, and under the timetable elimination only the
+    // arcs without times go, as one by one.
+    if (a.dblCodeDe + a.dblCodeVers + a.Mode == 0) continue;
+    if (horaire && (a.HeureDepart != 0 || a.HeureArrivee != 0)) continue;
+    elimines.push_back(i);
+  }
+  if (elimines.empty()) return;
+  const int32_t dernier = elimines.back();
+  SupprimeArcsIndiques(m, elimines);
+  MarqueGrapheModifie(m);
+  SignaleElimination(m, static_cast<int32_t>(elimines.size()), dernier);
+}
+
+}  // namespace
+
 void TesteLongueursArcs(TModele& m) {
+  const TArcsDeconnectes deconnectes = RecenseArcsDeconnectes(m);
+  const bool groupes = deconnectes.Arcs.size() > 1;
+  if (groupes) EliminePlusieursArcsDeconnectes(m, deconnectes);
   const TIndexCodes index(m.Noeuds, m.NbNoeuds);
   TMode mode;
   for (int32_t i = 1; i <= m.NbArcs; ++i) {
@@ -67,6 +99,7 @@ void TesteLongueursArcs(TModele& m) {
     TArc& a = m.Arcs[i];
     const TExtremitesArc e = ExtremitesArc(index, a.dblCodeDe, a.dblCodeVers);
     if (!e.deTrouve || !e.versTrouve) {
+      if (groupes) continue;
       ChercheModeParCode(m, a.Mode, mode);
       m.Message = "Elimination de l'arc déconnecté : " + std::to_string(i) + kCR + TexteGeneral(a.dblCodeDe, false) +
                   kCR + TexteGeneral(a.dblCodeVers, false) + kCR + "en mode " + mode.Nom;

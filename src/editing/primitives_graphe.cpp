@@ -62,6 +62,20 @@ void SupprimeArc(TModele& m, int32_t i) {
   MarqueGrapheModifie(m);
 }
 
+void SupprimeArcsIndiques(TModele& m, const std::vector<int32_t>& indices) {
+  for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+    const int32_t i = *it;
+    if (i < 1 || i > m.NbArcs) continue;
+    const TArc dernier = m.Arcs[m.NbArcs];
+    SupprimeArc(m, i);
+    if (i > m.NbArcs) continue;
+    TArc& a = m.Arcs[i];
+    a.Oriente = dernier.Oriente;
+    a.Vitesse = dernier.Vitesse;
+    a.VitesseMax = dernier.VitesseMax;
+  }
+}
+
 void SupprimeNoeud(TModele& m, int32_t k) {
   for (int32_t p = k; p <= m.NbNoeuds - 1; ++p) {
     TNoeud& n = m.Noeuds[p];

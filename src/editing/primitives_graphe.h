@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct TModele;
 struct TArc;
@@ -13,6 +14,11 @@ struct TNoeud;
 // Vitesse, VitesseMax, DistanceEuclidienne, Texte1, Texte2) stay those of
 // the slot: callers derive them again.
 void SupprimeArc(TModele& m, int32_t i);
+// Removes the arcs at these slots (increasing), the last first, so that an
+// arc moved into a freed slot is always one that stays. A moved arc keeps
+// its own direction and speeds: the computations that remove arcs while
+// they run read them afterwards.
+void SupprimeArcsIndiques(TModele& m, const std::vector<int32_t>& indices);
 // The fields a removal moves into a freed slot; the derived ones stay
 // those of the slot.
 void DeplaceChampsArc(TArc& d, const TArc& s);

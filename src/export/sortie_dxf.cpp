@@ -73,6 +73,14 @@ void CouleursDXF_CouleurCad_DblClick(TModele& m, int couleur) {
 
 void SortieDXF_ecritleDXF_Click(TModele& m) {
   TSortieDXF& s = m.ExportDXF.SortieDXF;
+  // Names, codes and populations only label the points: without one of
+  // these the drawing would hold no entity.
+  if (!s.CocheArcs && !s.CocheNoeud[0] && !s.CocheNoms && !s.cochecircle && !s.Coche3DFace) {
+    m.Message = "Aucun élément n'est coché (Arcs, Noeuds, Noms, Circle ou Le relief en 3DFacettes) : "
+                "aucun fichier n'est écrit.";
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Sortie DXF");
+    return;
+  }
   TChoixFichier choix;
   choix.filtres = {{"(*.dxf)", "*.dxf"}};
   choix.filtreChoisi = 0;

@@ -6,6 +6,7 @@
 
 #include "editing/primitives_graphe.h"
 #include "indicators/arcs_minimaux_indicateurs.h"
+#include "model/arcs_deconnectes.h"
 #include "model/modele.h"
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
@@ -165,44 +166,36 @@ void CreeMatriceDistancesEuclidiennes(TModele& m) {
 }
 
 void CalculeDistancesEuclidiennesArcs(TModele& m) {
-  int32_t a = 1;
-  while (a <= m.NbArcs) {
+  // Files of two networks read together leave nearly every arc without its
+  // nodes: one question for all of them, with their count. A single one is
+  // shown as it is.
+  const TArcsDeconnectes deconnectes = RecenseArcsDeconnectes(m);
+  const std::size_t nb = deconnectes.Arcs.size();
+  if (nb == 1) {
+    const TArc& arc = m.Arcs[deconnectes.Arcs[0]];
+    m.Message = "Arc déconnecté : \n\n" + TexteGeneral(arc.dblCodeDe, false) + "\t" + TexteGeneral(arc.dblCodeVers, false) +
+                "\t" + TexteGeneral(arc.Mode, false) + "\t" + TexteGeneral(arc.Longueur, true) + "\t" +
+                TexteGeneral(arc.Temps, true) + "\n\nVoulez-vous le supprimer ?";
+  } else if (nb > 1) {
+    m.Message = TexteArcsDeconnectes(m, deconnectes, "du graphe") + "\n\nVoulez-vous les supprimer ?";
+  }
+  if (nb > 0 && m.Plateforme.MsgBox(m.Message, TBoutons::OuiNon, TIcone::Question,
+                                    "Erreur dans le fichier des arcs") == TReponse::Oui) {
+    m.Eliminations.NbArcsDeconnectes += static_cast<int32_t>(nb);
+    SupprimeArcsIndiques(m, deconnectes.Arcs);
+    MarqueGrapheModifie(m);
+  }
+  for (int32_t a = 1; a <= m.NbArcs; ++a) {
     AfficheProgression(m, m.NbArcs, a, "Calcul de la distance euclidienne...");
     TArc& arc = m.Arcs[a];
-    // The first node of each code; both ends must be found, or the arc would
-    // be measured from a node never set.
+    // The first node of each code; an arc kept without its two ends keeps
+    // its distance, or it would be measured from a node never set.
     int32_t de = 0, vers = 0;
     for (int32_t k = 1; k <= m.NbNoeuds && (de == 0 || vers == 0); ++k) {
       if (de == 0 && m.Noeuds[k].Code == arc.dblCodeDe) de = k;
       if (vers == 0 && m.Noeuds[k].Code == arc.dblCodeVers) vers = k;
     }
-    if (de != 0 && vers != 0) {
-      arc.DistanceEuclidienne = DistanceEuclidienneNoeuds(m.Noeuds[de], m.Noeuds[vers]);
-      ++a;
-      continue;
-    }
-    m.Message = "Arc déconnecté : \n\n" + TexteGeneral(arc.dblCodeDe, false) + "\t" + TexteGeneral(arc.dblCodeVers, false) +
-                "\t" + TexteGeneral(arc.Mode, false) + "\t" + TexteGeneral(arc.Longueur, true) + "\t" +
-                TexteGeneral(arc.Temps, true) + "\n\nVoulez-vous le supprimer ?";
-    if (m.Plateforme.MsgBox(m.Message, TBoutons::OuiNon, TIcone::Question, "Erreur dans le fichier des arcs") !=
-        TReponse::Oui) {
-      ++a;
-      continue;
-    }
-    ++m.Eliminations.NbArcsDeconnectes;
-    if (a == m.NbArcs) {
-      --m.NbArcs;
-      m.Arcs.resize(static_cast<std::size_t>(m.NbArcs) + 1);
-    } else {
-      // The moved arc keeps its own direction and speeds: congestion and
-      // homogeneity read them later.
-      const TArc dernier = m.Arcs[m.NbArcs];
-      SupprimeArc(m, a);
-      m.Arcs[a].Oriente = dernier.Oriente;
-      m.Arcs[a].Vitesse = dernier.Vitesse;
-      m.Arcs[a].VitesseMax = dernier.VitesseMax;
-    }
-    MarqueGrapheModifie(m);
+    if (de != 0 && vers != 0) arc.DistanceEuclidienne = DistanceEuclidienneNoeuds(m.Noeuds[de], m.Noeuds[vers]);
   }
 }
 

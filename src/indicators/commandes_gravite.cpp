@@ -44,19 +44,6 @@ void ActiveModelesSuivants(TModele& m) {
 
 }  // namespace
 
-// The weighted sums and the distances have folders of their own, which the
-// data directory does not bring: each is made at the first run that writes
-// into it.
-bool PrepareDossierGravite(TModele& m, const std::string& dossier) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(dossier, ec)) return true;
-  std::filesystem::create_directory(dossier, ec);
-  if (!ec) return true;
-  m.Message = "Impossible de créer le répertoire : " + dossier + "\r" + RaisonErreurEcriture(ec.value());
-  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
-  return false;
-}
-
 namespace {
 
 class TRunGravite {
@@ -65,7 +52,7 @@ class TRunGravite {
 
   bool Execute() {
     if (Choisi("OuiSLP")) {
-      if (!CalculeSommationsLignesPonderees(m_) || !PrepareDossierGravite(m_, f_.SLP.Repertoire)) return false;
+      if (!CalculeSommationsLignesPonderees(m_)) return false;
       if (!Ecrit(EcritFichierSLP, f_.SLP, "EcranSLP")) return false;
     }
     TResultatsGravite& r = m_.Gravite.Resultats;
@@ -91,7 +78,8 @@ class TRunGravite {
       if (!CalculeAttractionsEnPersonnes(m_)) return false;
       r.FluxCalcules = true;
       if (!Ecrit(EcritFichierAuto, f_.Auto, "EcranAuto")) return false;
-      if (Choisi("OuiAP") && !EcritFichierAP(m_, f_.AP.Chemin())) return false;
+      if (Choisi("OuiAP") && (!PrepareDossierEcriture(m_, f_.AP.Repertoire) || !EcritFichierAP(m_, f_.AP.Chemin())))
+        return false;
       ActiveModelesSuivants(m_);
     }
     return true;
@@ -103,8 +91,10 @@ class TRunGravite {
   // Written, then opened in the editor when its box is ticked; the window
   // repaints once before the run goes on, with the user's input held back.
   bool Ecrit(bool (*ecrivain)(TModele&, const std::string&), const TFichierGravite& fichier, const char* ecran) {
+    // Each file has a folder of its own, which the data directory may not
+    // bring: it is made at the first run that writes into it.
     const std::string chemin = fichier.Chemin();
-    if (!ecrivain(m_, chemin)) return false;
+    if (!PrepareDossierEcriture(m_, fichier.Repertoire) || !ecrivain(m_, chemin)) return false;
     if (Choisi(ecran)) {
       OuvreEditeurTexte(m_, chemin);
       m_.Plateforme.TraiteEvenementsAffichage();
@@ -127,7 +117,15 @@ void menDémarrageGravit_Click(TModele& m) {
   }
   TSablier sablier(m.Plateforme);
   ActiveModelesSuivants(m);
-  TRunGravite(m).Execute();
+  if (!TRunGravite(m).Execute()) return;
+  // The attractions are computed all the same: the distances and the
+  // edition read them.
+  const TEtatGvOp& o = m.Gravite.GvOp;
+  for (const char* sortie : {"OuiSLP", "Oui3AA", "Oui3AR", "OuiSAA", "OuiAuto"})
+    if (o.Choisi(sortie)) return;
+  m.Message = "Le modèle gravitaire est calculé, mais aucune sortie n'est choisie dans ses options "
+              "(Attractions, Options) : aucun fichier n'est écrit.";
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Information, "Attractions");
 }
 
 bool GraviteDuGrapheCalculee(TModele& m, const char* titre) {

@@ -12,10 +12,6 @@ struct TModele;
 // for the editor is opened once; a file that cannot be written ends the run.
 void menDémarrageGravit_Click(TModele& m);
 
-// Makes the folder of a result file when it is missing; a failure is shown
-// and the answer is false.
-bool PrepareDossierGravite(TModele& m, const std::string& dossier);
-
 // True when both the paths and the gravity run belong to the graph in use;
 // otherwise says which run is missing, under the given title.
 bool GraviteDuGrapheCalculee(TModele& m, const char* titre);

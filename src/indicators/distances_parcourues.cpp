@@ -49,7 +49,7 @@ bool VersFichier(TModele& m, const std::vector<int64_t>& totaux, const std::stri
 // its box is ticked.
 bool EcritCote(TModele& m, const std::string& repertoire, const std::string& fichier, bool ecran,
                bool (*ecrivain)(TModele&, const std::string&)) {
-  if (!PrepareDossierGravite(m, repertoire)) return false;
+  if (!PrepareDossierEcriture(m, repertoire)) return false;
   const std::string chemin = repertoire + "/" + fichier;
   if (!ecrivain(m, chemin)) return false;
   if (ecran) {
@@ -129,7 +129,7 @@ void BoutonFichierDistOp(TModele& m, const std::string& bouton) {
   if (!origine && bouton != "Command3D2") return;
   const std::string& repertoire = origine ? d.RepertoireDistOrig : d.RepertoireDistDest;
   std::string& fichier = origine ? d.FichierDistOrig : d.FichierDistDest;
-  if (!PrepareDossierGravite(m, repertoire)) return;
+  if (!PrepareDossierEcriture(m, repertoire)) return;
   TChoixFichier choix;
   choix.dossier = repertoire;
   choix.filtres = {{"Tous fichiers(*.*)", "*.*"}, {"Data(*.dat)", "*.dat"}};

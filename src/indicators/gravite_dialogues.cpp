@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "model/fichiers.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -153,7 +154,7 @@ void BoutonFichierGvOp(TModele& m, const std::string& bouton) {
   if (!c || bouton != c->Bouton) return;
   TFichierGravite& f = m.Gravite.Fichiers.*c->Fichier;
   TChoixFichier choix;
-  choix.dossier = f.Repertoire;
+  choix.dossier = DossierDeDepart(m, f.Repertoire);
   choix.nomParDefaut = f.Fichier;
   choix.filtres = {{"Tous fichiers(*.*)", "*.*"}, {"Data(*.dat)", "*.dat"}};
   const auto chemin = m.Plateforme.ChoisitFichierOuvrir(choix);

@@ -7,6 +7,7 @@
 
 #include "display/disposition.h"
 #include "display/zoom.h"
+#include "model/arcs_deconnectes.h"
 #include "model/fichiers.h"
 #include "model/fichiers_graphe.h"
 #include "model/lecture_graphe.h"
@@ -144,6 +145,9 @@ bool ChargeGraphe(TModele& m) {
   for (const char* item : kMenusIndicateurs) m.Menus.Active(item, true);
 
   m.Plateforme.BarreProgression(false, -1);
+  // Told once here, over the graph drawn: otherwise each computation that
+  // meets these arcs would find them one by one.
+  SignaleArcsDeconnectesAuChargement(m);
   return true;
 }
 

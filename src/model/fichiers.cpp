@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/modele.h"
+#include "platform/fichier_sortie.h"
 #include "platform/texte.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +102,23 @@ void OuvreEditeurTexte(TModele& m, const std::string& chemin) {
       "Veuillez choisir un éditeur de texte à partir de la boîte d'options.\r"
       "(menu Fichier, Options puis cliquer sur l'onglet Editeur).";
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+}
+
+bool PrepareDossierEcriture(TModele& m, const std::string& dossier) {
+  std::error_code ec;
+  if (dossier.empty() || fs::is_directory(dossier, ec)) return true;
+  fs::create_directories(dossier, ec);
+  if (!ec) return true;
+  m.Message = "Impossible de créer le répertoire : " + dossier + "\r" + RaisonErreurEcriture(ec.value());
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+  return false;
+}
+
+std::string DossierDeDepart(const TModele& m, const std::string& dossier) {
+  std::error_code ec;
+  if (!dossier.empty() && fs::is_directory(dossier, ec)) return dossier;
+  if (!m.RepertoireDonnees.empty() && fs::is_directory(m.RepertoireDonnees, ec)) return m.RepertoireDonnees;
+  return m.RepertoireRacine;
 }
 
 std::string MessageMemoireInsuffisante(const std::string& chemin) {

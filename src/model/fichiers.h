@@ -20,6 +20,16 @@ using TListageFichier = std::function<bool(const std::string& chemin, std::error
 bool ExisteFichier(TModele& m, const std::string& chemin, const TListageFichier& listage);
 bool ListeFichierOrdinaire(const std::string& chemin, std::error_code& erreur);
 
+// Makes a folder a command writes into when it is missing, with the
+// folders above it: a data directory from a repository or a fresh install
+// lacks the empty ones. A failure is shown and the answer is false.
+bool PrepareDossierEcriture(TModele& m, const std::string& dossier);
+
+// The folder a file chooser starts in: the one given when it is there,
+// the data directory otherwise, without a message (the chooser shows where
+// it starts).
+std::string DossierDeDepart(const TModele& m, const std::string& dossier);
+
 // A file too big for the memory left is a reading error like any other:
 // the user is told which file, and the reader installs nothing of it.
 std::string MessageMemoireInsuffisante(const std::string& chemin);

@@ -6,6 +6,7 @@
 #include "model/modele.h"
 #include "platform/texte.h"
 #include "thematic/bandes_statistiques.h"
+#include "thematic/valeurs_manquantes.h"
 #include "thematic/valeurs_noeuds.h"
 
 namespace {
@@ -120,12 +121,18 @@ void btnIsoEffectifs_Click(TModele& m) {
   TEtatStatistiques& st = Etat(m);
   TValeurs& v = m.Valeurs;
   // Without values computed for the nodes there is no entry to take the
-  // bounds from: they stay as they are.
+  // bounds from: they stay as they are, and the box says why.
   const int32_t nb = m.NbNoeuds;
   if (nb < 1 || static_cast<int32_t>(v.ValeursNoeuds.size()) - 1 < nb ||
       std::none_of(v.ValeursNoeuds.begin() + 1, v.ValeursNoeuds.begin() + nb + 1,
-                   [](const TNoeudValeur& e) { return e.Indice != 0; }))
+                   [](const TNoeudValeur& e) { return e.Indice != 0; })) {
+    const std::string suite = " : les bornes des classes ne changent pas.";
+    if (ValeursNoeudsPresentes(m, "Valeur1", suite)) {
+      m.Message = "Aucune valeur n'est portée par les noeuds du graphe" + suite;
+      m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
+    }
     return;
+  }
   TrieValeursNoeuds(m);
   const int n = NbClassesLues(m);
   double mini = 0, maxi = 0;

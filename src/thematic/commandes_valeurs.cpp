@@ -19,6 +19,7 @@
 #include "thematic/ouverture_valeurs.h"
 #include "thematic/ronds.h"
 #include "thematic/statistiques.h"
+#include "thematic/valeurs_manquantes.h"
 #include "thematic/valeurs_noeuds.h"
 
 namespace {
@@ -59,11 +60,12 @@ void OuvreFichierArcValeur(TModele& m, int numero) {
   const std::string n = std::to_string(numero);
   std::string& fichier = numero == 2 ? m.FichierArcVal2 : m.FichierArcVal1;
   try {
-    // Without its folder the chooser starts in the data root.
-    const std::string courant = ExisteFichier(m, m.RepertoireArcVal + "/") ? m.RepertoireArcVal : m.RepertoireRacine;
+    // A folder the data directory lacks is no error: the chooser starts
+    // in the data directory.
+    const std::string courant = DossierDeDepart(m, m.RepertoireArcVal);
     TChoixFichier choix;
     choix.titre = "Fichier arc-valeur " + n + "...";
-    choix.dossier = m.RepertoireArcVal;
+    choix.dossier = courant;
     choix.filtres = {{"Tous fichiers(*.*)", "*.*"}, {"Data(*.dat, *.txt)", "*.dat;*.txt"}};
     choix.nomParDefaut = fichier;
     // Cancelling keeps the proposed name: that file is read again.
@@ -181,22 +183,28 @@ void InstalleCommandesValeurs(TModele& m) {
     AfficheNoeuds(m, false, true);
   });
   c.Definit("menAfficheValeur1", [&m] {
+    if (!ValeursNoeudsPresentes(m, "Valeur1")) return;
     m.Valeurs.ModeValeur = "Valeur1";
     AfficheValeur1(m);
   });
   for (const TAffichageNoeuds& a : kAffichagesNoeuds)
-    c.Definit(a.item, [&m, a] { AfficheValeursNoeuds(m, a.mode, a.calcul, a.taille, a.dessin); });
+    c.Definit(a.item, [&m, a] {
+      if (ValeursNoeudsPresentes(m, a.calcul)) AfficheValeursNoeuds(m, a.mode, a.calcul, a.taille, a.dessin);
+    });
   c.Definit("menClassesArcs", [&m] {
+    if (!ValeursArcsPresentes(m)) return;
     TSablier sablier(m.Plateforme);
     // The neighbour sort of old was too slow for big files; their order is kept.
     if (m.Valeurs.NbArcsVal1 < 5000) TrieArcVal1(m);
     AfficheClassesArcs(m);
   });
   c.Definit("menAfficheFluxNonOrientes", [&m] {
+    if (!ValeursArcsPresentes(m)) return;
     TSablier sablier(m.Plateforme);
     AfficheFluxNonOrientes(m);
   });
   c.Definit("menAfficheFlux", [&m] {
+    if (!ValeursArcsPresentes(m)) return;
     TSablier sablier(m.Plateforme);
     MarqueFluxReciproques(m);
     AfficheFluxOrientes(m);
@@ -204,12 +212,14 @@ void InstalleCommandesValeurs(TModele& m) {
     m.Valeurs.ModeValeur = "Flux";
   });
   c.Definit("menAfficheSurfacesFlux", [&m] {
+    if (!ValeursArcsPresentes(m)) return;
     TSablier sablier(m.Plateforme);
     TSurfacesFlux surfaces = AffecteSurfacesFlux(m);
     TrieSurfacesFlux(surfaces);
     AfficheSurfacesFlux(m, surfaces);
   });
   c.Definit("menFluxNonOrientésEtModes", [&m] {
+    if (!ValeursArcsPresentes(m)) return;
     TSablier sablier(m.Plateforme);
     TrieArcVal1(m);
     AfficheFluxEtModes(m);
@@ -218,11 +228,20 @@ void InstalleCommandesValeurs(TModele& m) {
                               std::pair{"menAfficheProbabilités", &AfficheProbabilites},
                               std::pair{"menAfficheAutoAttractions", &AfficheAutoAttractions}})
     c.Definit(item, [&m, dessin] {
+      if (!ValeursArcsPresentes(m)) return;
       TSablier sablier(m.Plateforme);
       dessin(m);
     });
-  c.Definit("menEchelleBlindéeArcs", [&m] { Bascule(m, "menEchelleBlindéeArcs"); });
-  c.Definit("menCouleursNoeuds", [&m] { Bascule(m, "menCouleursNoeuds"); });
+  // The switches take effect at the next drawing; ticked without the values
+  // that drawing reads, they say so at once.
+  c.Definit("menEchelleBlindéeArcs", [&m] {
+    Bascule(m, "menEchelleBlindéeArcs");
+    if (m.Menus.EstCoche("menEchelleBlindéeArcs")) ValeursArcsPresentes(m);
+  });
+  c.Definit("menCouleursNoeuds", [&m] {
+    Bascule(m, "menCouleursNoeuds");
+    if (m.Menus.EstCoche("menCouleursNoeuds")) ValeursNoeudsPresentes(m, "Valeur1");
+  });
   c.Definit("menOptionsAttractions", [&m] { SaisitSeuilAffichageArcs(m); });
   c.Definit("menStatistiques", [&m] { AfficheStatistiques(m); });
   c.Definit("menExploration", [&m] { Exploration(m); });

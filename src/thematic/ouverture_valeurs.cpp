@@ -51,11 +51,10 @@ void Ouvre(TModele& m, int numero, const std::string* chemin) {
     return;
   }
 
-  // Without its folder the dialog starts in the data root. Only a named
-  // file that is missing is worth a message: the folder is looked at quietly.
-  std::error_code ec;
-  const std::string courant =
-      ListeFichierOrdinaire(m.RepertoireNoeudVal + "/", ec) ? m.RepertoireNoeudVal : m.RepertoireRacine;
+  // Without its folder the dialog starts in the data directory. Only a
+  // named file that is missing is worth a message: the folder is looked at
+  // quietly.
+  const std::string courant = DossierDeDepart(m, m.RepertoireNoeudVal);
   std::string nom;
   if (chemin) {
     m.FichierNoeudVal1 = *chemin;

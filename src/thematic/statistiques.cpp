@@ -12,6 +12,7 @@
 #include "thematic/lecture_valeurs.h"
 #include "thematic/ouverture_valeurs.h"
 #include "thematic/ronds.h"
+#include "thematic/valeurs_manquantes.h"
 #include "thematic/valeurs_noeuds.h"
 
 namespace {
@@ -73,6 +74,9 @@ void AfficheStatistiques(TModele& m) {
   NombreEnTete(m.Affichage.Statistiques.Ech, ech);
   m.Affichage.EchelleGraphique = ech;
   m.Menus.Active("menExploration", true);
+  // The files stay in memory across loads: values of another network would
+  // pass for results of this one.
+  SignaleValeursNoeudsEtrangeres(m);
 }
 
 void SSTab1_Click(TModele& m, int onglet) {
@@ -142,6 +146,7 @@ void Command3D2_Click(TModele& m) {
     LitFichierNoeudValeur1(m, m.FichierNoeudVal1);
   } catch (const std::exception&) {
   }
+  SignaleValeursNoeudsEtrangeres(m);
   CalculeValeursNoeuds(m, "Valeur1");
   TrieValeursNoeuds(m);
   DimensionneRonds(m, "Valeur1");
@@ -154,7 +159,7 @@ void FusionneFichiers_Click(TModele& m) {
   v.FusionValeurs = true;
   try {
     TChoixFichier choix;
-    choix.dossier = m.RepertoireNoeudVal;
+    choix.dossier = DossierDeDepart(m, m.RepertoireNoeudVal);
     choix.filtres = {{"Tous fichiers(*.*)", "*.*"}, {"Data(*.dat, *.txt)", "*.dat;*.txt"}};
     const auto chemin = m.Plateforme.ChoisitFichierOuvrir(choix);
     TSablier sablier(m.Plateforme);

@@ -37,7 +37,9 @@ void EcritResultatsCheminsHoraires(TModele& m) {
     }
     return;
   }
-  if (!EcritFichierNoeudVal(m, m.CalculChemins.ValeursIndicateur, chemin)) return;
+  if (!PrepareDossierEcriture(m, m.RepertoireNoeudVal) ||
+      !EcritFichierNoeudVal(m, m.CalculChemins.ValeursIndicateur, chemin))
+    return;
   m.CalculChemins.FichierResultat = chemin;
 
   if (d.Choisie("ModesDuCheminDépart") || d.Choisie("ModesDuCheminVers")) {

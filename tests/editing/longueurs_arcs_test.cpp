@@ -127,6 +127,29 @@ TEST(TesteLongueursArcs, ExtremiteManquante) {
   }
 }
 
+// Several arcs without their nodes (files of two networks): one question
+// for all of them, one report of the removal, then the lengths as usual.
+TEST(TesteLongueursArcs, PlusieursExtremitesManquantesUneSeuleQuestion) {
+  for (const TReponse reponse : {TReponse::Oui, TReponse::Non}) {
+    TLongueursTest t;
+    t.ArcDeLongueur(1, 98, 10);
+    t.ArcDeLongueur(1, 2, 10);
+    t.ArcDeLongueur(99, 2, 10);
+    t.ArcDeLongueur(98, 99, 10);
+    t.m.Affichage.MessageElimination = true;  // as at start-up
+    t.plateforme.reponsesMsgBox = {reponse};
+    TesteLongueursArcs(t.m);
+    std::vector<std::string> attendus{
+        "Arcs déconnectés : 3 arcs sur 4 ont une extrémité qui n'est pas un noeud du graphe.\n\n"
+        "Codes absents : 98, 99\n\nVoulez-vous les éliminer ?"};
+    if (reponse == TReponse::Oui) attendus.push_back(" 3 arcs ont été éliminés.\rDernier numéro de ligne :  4");
+    EXPECT_EQ(t.plateforme.Textes(), attendus);
+    EXPECT_EQ(t.plateforme.messages[0].boutons, TBoutons::OuiNon);
+    EXPECT_EQ(t.m.NbArcs, reponse == TReponse::Oui ? 1 : 4);
+    EXPECT_EQ(t.m.Arcs[reponse == TReponse::Oui ? 1 : 2].dblCodeVers, 2) << "the arc between nodes stays";
+  }
+}
+
 // The indexed look-up ends where the scan of the nodes from node 1 ends.
 TEST(TesteLongueursArcs, ExtremitesCommeLeBalayage) {
   std::mt19937 alea(7);

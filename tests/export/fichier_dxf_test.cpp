@@ -175,6 +175,7 @@ TEST(FichierDXF, FichierImpossibleSignaleEtRienNEstEcrit) {
 
 TEST(FichierDXF, BoiteEnregistrerAnnuleeNEcritRien) {
   TReseauDXF r;
+  r.m.ExportDXF.SortieDXF.CocheArcs = true;
   r.plateforme.reponsesFichier = {r.dossier / "choisi.dxf", std::nullopt, std::string()};
   SortieDXF_ecritleDXF_Click(r.m);
   ASSERT_EQ(r.plateforme.choixFichiers.size(), 1u);
@@ -187,6 +188,36 @@ TEST(FichierDXF, BoiteEnregistrerAnnuleeNEcritRien) {
   EXPECT_EQ(r.plateforme.choixFichiers[1].nomParDefaut, r.dossier / "choisi.dxf") << "the last name is offered";
   EXPECT_EQ(r.dossier.Lit("choisi.dxf"), "dessin de l'utilisateur");
   EXPECT_TRUE(r.plateforme.messages.empty());
+}
+
+// Each element that puts entities in the drawing lets the file be asked
+// for; the labels alone do not, and nothing ticked says so in one box.
+TEST(FichierDXF, SansElementCocheUneBoiteEtAucunFichier) {
+  const struct {
+    void (*coche)(TSortieDXF&);
+    bool ecrit;
+    const char* raison;
+  } cas[] = {
+      {[](TSortieDXF&) {}, false, "nothing ticked"},
+      {[](TSortieDXF& s) { s.CocheNoeud = {false, true, true, true}; }, false, "labels without points"},
+      {[](TSortieDXF& s) { s.CocheArcs = true; }, true, "the arcs"},
+      {[](TSortieDXF& s) { s.CocheNoeud[0] = true; }, true, "the node points"},
+      {[](TSortieDXF& s) { s.CocheNoms = true; }, true, "the names"},
+      {[](TSortieDXF& s) { s.cochecircle = true; }, true, "the circles"},
+  };
+  for (const auto& c : cas) {
+    TReseauDXF r;
+    r.m.ExportDXF.SortieDXF.CocheNoeud = {false, false, false, false};
+    c.coche(r.m.ExportDXF.SortieDXF);
+    r.plateforme.reponsesFichier = {std::nullopt};
+    SortieDXF_ecritleDXF_Click(r.m);
+    EXPECT_EQ(r.plateforme.choixFichiers.size(), c.ecrit ? 1u : 0u) << c.raison;
+    const std::vector<std::string> attendus =
+        c.ecrit ? std::vector<std::string>{}
+                : std::vector<std::string>{"Aucun élément n'est coché (Arcs, Noeuds, Noms, Circle ou Le relief en "
+                                           "3DFacettes) : aucun fichier n'est écrit."};
+    EXPECT_EQ(r.plateforme.Textes(), attendus) << c.raison;
+  }
 }
 
 // ---- Names ----

@@ -154,10 +154,12 @@ TEST(Circuite, DeuxNoeudsDuMemeCodeNeSuffisentPas) {
   TTriangle t;
   t.m.Noeuds[3].Code = 1;  // two nodes carry code 1; no node carries 3
   t.plateforme.reponsesMsgBox.push_back(TReponse::Non);
-  t.plateforme.reponsesMsgBox.push_back(TReponse::Non);
   CalculeDistancesEuclidiennesArcs(t.m);
-  // 1-3 finds code 1 twice but never code 3: disconnected as 2-3 is.
-  EXPECT_EQ(t.plateforme.messages.size(), 2u);
+  // 1-3 finds code 1 twice but never code 3: disconnected as 2-3 is, and
+  // both are in the one question of the run.
+  EXPECT_EQ(t.plateforme.Textes(),
+            std::vector<std::string>{"Arcs déconnectés : 2 arcs sur 3 ont une extrémité qui n'est pas un noeud du "
+                                     "graphe.\n\nCodes absents : 3\n\nVoulez-vous les supprimer ?"});
   EXPECT_EQ(t.m.Arcs[1].DistanceEuclidienne, 3);
   EXPECT_EQ(t.m.Arcs[3].DistanceEuclidienne, 0);
 }

@@ -145,8 +145,8 @@ TEST(DemarrageGravite, UnFichierImpossibleArreteLeCalcul) {
     std::string debutMessage;
     const char* raison;
   } cas[] = {
-      {[](TRun& r) { fs::remove(r.d / "arcval"); }, "Impossible d'écrire le fichier de résultats : ",
-       "the 3AA folder is gone"},
+      {[](TRun& r) { fs::create_directories(r.d / "arcval/3AA.dat"); },
+       "Impossible d'écrire le fichier de résultats : ", "a folder stands in the place of 3AA.dat"},
       {[](TRun& r) {
          std::ofstream(r.d / "bloque");
          r.m.Gravite.Fichiers.SLP.Repertoire = r.d / "bloque/somlpond";
@@ -164,6 +164,45 @@ TEST(DemarrageGravite, UnFichierImpossibleArreteLeCalcul) {
     EXPECT_FALSE(r.Ecrits().count("SAA.dat")) << "no later file: " << c.raison;
     EXPECT_TRUE(r.t.plateforme.lancements.empty()) << "no editor: " << c.raison;
     EXPECT_EQ(r.t.plateforme.profondeurSablier, 0);
+  }
+}
+
+// A fresh data directory holds the node and arc folders only (git keeps
+// no empty folder): every result folder is made by the run that writes
+// into it, and the arc-value chooser starts in the data directory.
+TEST(DemarrageGravite, DossiersDUnDossierDeDonneesNeuf) {
+  struct Cas {
+    std::vector<const char*> choix;
+    std::set<std::string> ecrits;  // under data/
+    std::vector<std::string> messages;
+    const char* raison;
+  } cas[] = {
+      {{"Oui3AA"}, {"arcval/3AA.dat", "arcval/3AR.dat"}, {}, "the three main attractions into arcval"},
+      {{"OuiSLP", "OuiSAA"}, {"noeudval/somlpond/slp.dat", "noeudval/SAA.dat"}, {}, "two levels made at once"},
+      {{"OuiAuto", "OuiAP"}, {"noeudval/auto.dat", "noeudval/AP.dat"}, {}, "the flows and their matrix"},
+      {{},
+       {},
+       {"Le modèle gravitaire est calculé, mais aucune sortie n'est choisie dans ses options (Attractions, "
+        "Options) : aucun fichier n'est écrit."},
+       "every output \"Non\": said once, and no folder made"},
+  };
+  for (const Cas& c : cas) {
+    TRun r;
+    const std::string donnees = r.d / "neuf/data";
+    fs::create_directories(donnees + "/noeuds");
+    fs::create_directories(donnees + "/arcs");
+    r.m.RepertoireDonnees = donnees;
+    r.m.RepertoireNoeudVal = donnees + "/noeudval";
+    r.m.RepertoireArcVal = donnees + "/arcval";
+    r.m.Demarrage.Services.InitialiseOptionsGravitaires();
+    r.Choisit(c.choix);
+    r.Demarre();
+    EXPECT_EQ(r.t.plateforme.Textes(), c.messages) << c.raison;
+    std::set<std::string> ecrits;
+    for (const auto& e : fs::recursive_directory_iterator(donnees))
+      if (e.is_regular_file()) ecrits.insert(fs::relative(e.path(), donnees).string());
+    EXPECT_EQ(ecrits, c.ecrits) << c.raison;
+    if (c.ecrits.empty()) EXPECT_FALSE(fs::exists(donnees + "/arcval")) << c.raison;
   }
 }
 

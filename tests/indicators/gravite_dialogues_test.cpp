@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "indicators/gravite_fixture.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
@@ -162,11 +163,14 @@ TEST(GvOp, ParametresParDefaut) {
 TEST(GvOp, LeBoutonDeFichierNeGardeQueLeNom) {
   TDialogues d;
   const std::filesystem::path courant = std::filesystem::current_path();
+  TDossierTemporaire donnees;
+  d.m.RepertoireDonnees = donnees.Chemin();
   d.t.plateforme.reponsesFichier = {std::string("/ailleurs/trois.dat"), std::nullopt};
   BoutonFichierGvOp(d.m, "Command3D6");
   ASSERT_EQ(d.t.plateforme.choixFichiers.size(), 1u);
-  const TChoixFichier& c = d.t.plateforme.choixFichiers[0];
-  EXPECT_EQ(c.dossier, "/donnees/arcval");
+  const TChoixFichier c = d.t.plateforme.choixFichiers[0];
+  EXPECT_EQ(c.dossier, donnees.Chemin()) << "the frame's folder is missing: the chooser starts in the data directory";
+  EXPECT_TRUE(d.t.plateforme.messages.empty());
   EXPECT_EQ(c.nomParDefaut, "3AR.dat");
   ASSERT_EQ(c.filtres.size(), 2u);
   EXPECT_EQ(c.filtres[0].libelle, "Tous fichiers(*.*)");
@@ -177,7 +181,10 @@ TEST(GvOp, LeBoutonDeFichierNeGardeQueLeNom) {
   EXPECT_EQ(d.m.Gravite.Fichiers.AA3.Fichier, "3AA.dat");
   EXPECT_EQ(std::filesystem::current_path(), courant);
 
+  std::filesystem::create_directories(donnees / "arcval");
+  d.m.Gravite.Fichiers.AR3.Repertoire = donnees / "arcval";
   BoutonFichierGvOp(d.m, "Command3D6");
+  EXPECT_EQ(d.t.plateforme.choixFichiers[1].dossier, donnees / "arcval") << "a folder that is there is the start";
   EXPECT_EQ(d.m.Gravite.Fichiers.AR3.Fichier, "trois.dat") << "a cancelled chooser keeps the name";
 }
 

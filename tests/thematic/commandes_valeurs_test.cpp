@@ -6,6 +6,7 @@
 
 #include "support/surface_test.h"
 #include "thematic/fixtures_valeurs.h"
+#include "thematic/ouverture_valeurs.h"
 
 namespace {
 
@@ -69,13 +70,15 @@ TEST(CommandesValeurs, LectureRateeDitSonMessageEtLaSuiteContinue) {
   EXPECT_TRUE(c.t.m.Menus.EstActif("menStatistiques"));
 }
 
-TEST(CommandesValeurs, DossierAbsentLeChoixPartDuDossierDonne) {
+TEST(CommandesValeurs, DossierAbsentLeChoixPartSansMessageDuDossierDesDonnees) {
   TCommandesValeurs c;
+  c.t.m.RepertoireDonnees = c.d.Chemin();
   c.t.m.RepertoireArcVal = c.d.Chemin() + "/nulle_part";
   c.t.plateforme.reponsesFichier.push_back(std::nullopt);
   c.Execute("menFichierODVal1");
-  EXPECT_EQ(c.t.plateforme.choixFichiers[0].dossier, c.d.Chemin() + "/nulle_part");
-  EXPECT_EQ(c.t.m.RepertoireArcVal, c.d.Chemin());  // the data root was the current folder
+  EXPECT_EQ(c.t.plateforme.choixFichiers[0].dossier, c.d.Chemin());
+  EXPECT_EQ(c.t.m.RepertoireArcVal, c.d.Chemin());  // the data directory was the current folder
+  EXPECT_EQ(c.t.plateforme.Textes(), std::vector<std::string>{}) << "a folder the data lacks is no error";
 }
 
 TEST(CommandesValeurs, AffichagesDesNoeudsEtLeursCles) {
@@ -89,6 +92,10 @@ TEST(CommandesValeurs, AffichagesDesNoeudsEtLeursCles) {
   };
   for (const auto& [item, mode] : cas) {
     TCommandesValeurs c;
+    // Both node-value files read: every display has its values.
+    c.t.m.FichierNoeudVal2 = c.d.Ecrit("v2.dat", {"1 5 A", "2 6 B", "3 7 C"});
+    OuvreFichierNoeudValeur(c.t.m, c.d.Ecrit("v1.dat", {"1 10 A", "2 30 B", "3 20 C"}));
+    c.t.plateforme.sabliersPoses = 0;
     c.t.m.Valeurs.ModeValeur = "Flux";
     c.Execute(item);
     EXPECT_EQ(c.t.m.Valeurs.ModeValeur, mode) << item;

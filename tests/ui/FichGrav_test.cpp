@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -59,7 +60,16 @@ struct TFenetre {
 TEST(FichGravQt, SommeDesAttractionsDansLEditeur) {
   TFenetre t;
   t.f.Action("menUneFois")->trigger();
+  // Every output "Non": the run says that no file is written.
+  QString dit;
+  QTimer::singleShot(0, [&dit] {
+    if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      dit = b->text();
+      b->accept();
+    }
+  });
   t.f.Action("menDémarrageGravit")->trigger();
+  EXPECT_TRUE(dit.startsWith(QStringLiteral("Le modèle gravitaire est calculé, mais aucune sortie"))) << dit.toStdString();
   QApplication::processEvents();
   t.Lance("menEditionFichGravit", [&] {
     TFichGrav* d = t.FichGrav();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "display/disposition.h"
@@ -647,9 +649,44 @@ TEST(VyrZek, LesDessinsDesArcsValeursPartentDuMenu) {
   EXPECT_FLOAT_EQ(m.Valeurs.MaximumFlux, 347.8f);
   f.Action("menEchelleBlindéeArcs")->trigger();
   EXPECT_TRUE(f.Action("menEchelleBlindéeArcs")->isChecked());
-  const bool couleurs = f.Action("menCouleursNoeuds")->isChecked();
+  // Ticked without a node-value file, the switch says at once that the
+  // arcs will have no colours to take.
+  ASSERT_FALSE(f.Action("menCouleursNoeuds")->isChecked());
+  QString dit;
+  QTimer::singleShot(0, [&dit] {
+    if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      dit = b->text();
+      b->accept();
+    }
+  });
   f.Action("menCouleursNoeuds")->trigger();
-  EXPECT_NE(f.Action("menCouleursNoeuds")->isChecked(), couleurs);
+  EXPECT_TRUE(f.Action("menCouleursNoeuds")->isChecked());
+  EXPECT_EQ(dit.toStdString(), "Aucune valeur dans le fichier noeud-valeur 1 : rien n'est tracé.");
+}
+
+// Without an arc-value file the drawings of the submenu say so in one box
+// each, as the flows do.
+TEST(VyrZek, LesDessinsSansFichierArcValeurLeDisent) {
+  VyrZek f;
+  for (const char* item : {"menAfficheProbabilités", "menAfficheSurfacesFlux", "menClassesArcs",
+                           "menFluxNonOrientésEtModes", "menAfficheFluxNonOrientes"}) {
+    auto boites = std::make_shared<int>(0);
+    auto texte = std::make_shared<QString>();
+    std::function<void()> repond = [boites, texte] {
+      if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++*boites;
+        *texte = b->text();
+        b->accept();
+      }
+    };
+    QTimer::singleShot(0, repond);
+    QTimer::singleShot(50, repond);  // a second box would be answered too, and counted
+    f.Action(item)->setEnabled(true);
+    f.Action(item)->trigger();
+    QTest::qWait(100);
+    EXPECT_EQ(*boites, 1) << item;
+    EXPECT_EQ(texte->toStdString(), "Aucune valeur positive dans le fichier arc-valeur 1 : rien n'est tracé.") << item;
+  }
 }
 
 TEST(VyrZek, LesAttractionsEtLesProbabilitesPartentDuMenu) {
