@@ -52,6 +52,24 @@ bool PartiesPositivesPL(const TJambePL& j);
 // Called before step k of pass `passe` (both from 1).
 using TEtapePL = std::function<void(int32_t passe, int32_t k)>;
 
+// Passes of steps k = 1..n, each step preceded by avantEtape, repeated
+// until a pass in which no step stored anything; the number of passes, the
+// last one included. etape(passe, k) says whether step k stored something.
+template <class FEtape>
+int32_t RepetePassesPL(int32_t n, const TEtapePL& avantEtape, FEtape&& etape) {
+  int32_t passe = 0;
+  bool change;
+  do {
+    ++passe;
+    change = false;
+    for (int32_t k = 1; k <= n; ++k) {
+      avantEtape(passe, k);
+      change |= etape(passe, k);
+    }
+  } while (change);
+  return passe;
+}
+
 // Whole passes of joins i -> k -> j, k outermost, repeated until one
 // improves nothing; the number of passes, the last one included. The plain
 // loops, kept as the reference the fast form must match to the bit.

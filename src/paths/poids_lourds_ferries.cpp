@@ -136,21 +136,15 @@ bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x) {
 int32_t PassesFerriesPLReference(TEtatPL& e, const TEtapePL& avantEtape) {
   TMatricesChemins& c = e.c;
   const int32_t n = static_cast<int32_t>(e.formes.N());
-  int32_t passe = 0;
-  bool change;
-  do {
-    ++passe;
-    change = false;
-    for (int32_t k = 1; k <= n; ++k) {
-      avantEtape(passe, k);
-      for (int32_t i = 1; i <= n; ++i) {
-        if (c.CheMinPL(i, k).Valeur >= kSansCheminFerries) continue;
-        TJambePL x = LitJambePL(e, i, k);
-        for (int32_t j = 1; j <= n; ++j) change |= JoinsJambesPL(e, i, k, j, x);
-      }
+  return RepetePassesPL(n, avantEtape, [&](int32_t, int32_t k) {
+    bool change = false;
+    for (int32_t i = 1; i <= n; ++i) {
+      if (c.CheMinPL(i, k).Valeur >= kSansCheminFerries) continue;
+      TJambePL x = LitJambePL(e, i, k);
+      for (int32_t j = 1; j <= n; ++j) change |= JoinsJambesPL(e, i, k, j, x);
     }
-  } while (change);
-  return passe;
+    return change;
+  });
 }
 
 double SommePartiesPL(const TJambePL& j) {

@@ -104,39 +104,33 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
   for (int32_t a = 1; a <= n; ++a)
     for (int32_t b = 1; b <= n; ++b) LitPairePLRapide(e, l, a, b);
 
-  int32_t passe = 0;
-  bool change;
-  do {
-    ++passe;
-    change = false;
-    for (int32_t k = 1; k <= n; ++k) {
-      avantEtape(passe, k);
-      const int64_t etapeLongue = int64_t{passe - 1} * n + k;
-      const bool fiable = etapeLongue < kMarqueMaximale;
-      const int32_t etape = fiable ? static_cast<int32_t>(etapeLongue) : kMarqueMaximale;
-      // The same step of the previous pass; in the first pass every pair
-      // counts as changed.
-      const int32_t t0 = fiable ? static_cast<int32_t>(etapeLongue - n) : std::numeric_limits<int32_t>::min();
-      for (int32_t i = 1; i <= n; ++i) {
-        if (c.CheMinPL(i, k).Valeur >= kSansCheminRapide) continue;
-        bool toutSale = l.Marque(i, k) >= t0;
-        if (!toutSale && l.MarqueLigne[i] < t0 && l.MarqueLigne[k] < t0) continue;
-        TJambePL x = LitJambePL(e, i, k);
-        MarqueJointsPLRapides(l, i, k, 1, n, l.Somme(i, k), l.SansTraversee(i, k), toutSale, t0);
-        for (int32_t j = 1; j <= n; ++j) {
-          if (!l.AFaire[j] || !JoinsJambesPL(e, i, k, j, x)) continue;
-          change = true;
-          LitPairePLRapide(e, l, i, j);
-          l.Marque(i, j) = etape;
-          l.MarqueLigne[i] = etape;
-          // A new leg i -> k: the rest of the row is judged on it.
-          if (j == k && j < n) {
-            toutSale = true;
-            MarqueJointsPLRapides(l, i, k, j + 1, n, l.Somme(i, k), l.SansTraversee(i, k), toutSale, t0);
-          }
+  return RepetePassesPL(n, avantEtape, [&](int32_t passe, int32_t k) {
+    bool change = false;
+    const int64_t etapeLongue = int64_t{passe - 1} * n + k;
+    const bool fiable = etapeLongue < kMarqueMaximale;
+    const int32_t etape = fiable ? static_cast<int32_t>(etapeLongue) : kMarqueMaximale;
+    // The same step of the previous pass; in the first pass every pair
+    // counts as changed.
+    const int32_t t0 = fiable ? static_cast<int32_t>(etapeLongue - n) : std::numeric_limits<int32_t>::min();
+    for (int32_t i = 1; i <= n; ++i) {
+      if (c.CheMinPL(i, k).Valeur >= kSansCheminRapide) continue;
+      bool toutSale = l.Marque(i, k) >= t0;
+      if (!toutSale && l.MarqueLigne[i] < t0 && l.MarqueLigne[k] < t0) continue;
+      TJambePL x = LitJambePL(e, i, k);
+      MarqueJointsPLRapides(l, i, k, 1, n, l.Somme(i, k), l.SansTraversee(i, k), toutSale, t0);
+      for (int32_t j = 1; j <= n; ++j) {
+        if (!l.AFaire[j] || !JoinsJambesPL(e, i, k, j, x)) continue;
+        change = true;
+        LitPairePLRapide(e, l, i, j);
+        l.Marque(i, j) = etape;
+        l.MarqueLigne[i] = etape;
+        // A new leg i -> k: the rest of the row is judged on it.
+        if (j == k && j < n) {
+          toutSale = true;
+          MarqueJointsPLRapides(l, i, k, j + 1, n, l.Somme(i, k), l.SansTraversee(i, k), toutSale, t0);
         }
       }
     }
-  } while (change);
-  return passe;
+    return change;
+  });
 }
