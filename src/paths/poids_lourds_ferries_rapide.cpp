@@ -32,8 +32,8 @@ struct TLegsPLRapides {
   TMatriceDense<float> SansTraversee;
   // The stored value, NaN outside 0..1e9, where the bound is not used.
   TMatriceDense<float> Stocke;
-  // The step at which the pair last changed, (pass - 1) x N + k; 0 before
-  // the first pass. Per row, the latest of its pairs.
+  // When the pair last changed, ((pass - 1) x N + k) x (N + 1) + i for row
+  // i of step k; 0 before the first pass. Per row, the latest of its pairs.
   TMatriceDense<int32_t> Marque;
   std::vector<int32_t> MarqueLigne;
   // The joins of the row to make.
@@ -106,14 +106,15 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
 
   return RepetePassesPL(n, avantEtape, [&](int32_t passe, int32_t k) {
     bool change = false;
-    const int64_t etapeLongue = int64_t{passe - 1} * n + k;
-    const bool fiable = etapeLongue < kMarqueMaximale;
-    const int32_t etape = fiable ? static_cast<int32_t>(etapeLongue) : kMarqueMaximale;
-    // The same step of the previous pass; in the first pass every pair
-    // counts as changed.
-    const int32_t t0 = fiable ? static_cast<int32_t>(etapeLongue - n) : std::numeric_limits<int32_t>::min();
     for (int32_t i = 1; i <= n; ++i) {
       if (c.CheMinPL(i, k).Valeur >= kSansCheminRapide) continue;
+      // Row i of step k: its time, and the same row of the same step in
+      // the previous pass. In the first pass every pair counts as changed.
+      const int64_t etapeLongue = (int64_t{passe - 1} * n + k) * (n + 1) + i;
+      const bool fiable = passe > 1 && etapeLongue < kMarqueMaximale;
+      const int32_t etape = etapeLongue < kMarqueMaximale ? static_cast<int32_t>(etapeLongue) : kMarqueMaximale;
+      const int32_t t0 = fiable ? static_cast<int32_t>(etapeLongue - int64_t{n} * (n + 1))
+                                : std::numeric_limits<int32_t>::min();
       bool toutSale = l.Marque(i, k) >= t0;
       if (!toutSale && l.MarqueLigne[i] < t0 && l.MarqueLigne[k] < t0) continue;
       TJambePL x = LitJambePL(e, i, k);
