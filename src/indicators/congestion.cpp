@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/arc_horaire.h"
 #include "model/ecrivains.h"
 #include "model/fichiers.h"
 #include "model/modele.h"
@@ -30,6 +31,12 @@ const TLigneVitesseDebit* LigneDuMode(int16_t mode) {
     for (int16_t c : l.Modes)
       if (c == mode) return &l;
   return nullptr;
+}
+
+// When the graph carries train numbers, the flow field of a timetabled arc
+// holds its train's number: such an arc has no flow.
+bool PorteUnDebit(const TModele& m, const TArc& a) {
+  return a.NumeroLigne != 0 && !(m.Options.chkHorairesIdTrains != 0 && EstHoraire(a));
 }
 
 float Capacite(const TArc& a) { return a.Capacite != 0 ? static_cast<float>(a.Capacite) : RendCapaciteMode(a.Mode); }
@@ -81,14 +88,14 @@ bool CalculeVitessesCongestionnees(TModele& m) {
   // A refusal halfway would leave half the arcs congested and the rest not.
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     const TArc& arc = m.Arcs[a];
-    if (arc.NumeroLigne == 0 || Capacite(arc) != 0) continue;
+    if (!PorteUnDebit(m, arc) || Capacite(arc) != 0) continue;
     m.Message = "Erreur fichier ligne " + std::to_string(a) + " : débit non autorisé pour ce mode, veuillez le supprimer";
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
     return false;
   }
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     TArc& arc = m.Arcs[a];
-    if (arc.NumeroLigne != 0 && arc.VitesseMax > 0) {
+    if (PorteUnDebit(m, arc) && arc.VitesseMax > 0) {
       const double r = static_cast<double>(arc.NumeroLigne) / static_cast<double>(Capacite(arc));
       if (const std::optional<float> facteur = CalculeFacteurVitesse(arc.Mode, r)) {
         arc.Vitesse = static_cast<float>(arc.VitesseMax) * *facteur;
@@ -109,6 +116,7 @@ void ConvertitDebitsJournaliers(TModele& m) {
   const TEtatCongestion& c = m.CongestionRoutiere;
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     TArc& arc = m.Arcs[a];
+    if (!PorteUnDebit(m, arc)) continue;
     float p = 0;
     switch (arc.Mode) {
       case 6: case 61: p = c.PourcentageHoraireAutoroutes; break;

@@ -19,11 +19,13 @@ std::optional<float> CalculeFacteurVitesse(int16_t mode, double ratio);
 // Every arc with a flow slowed by the speed-flow row of its road class, and
 // the ferries' 15 minutes added once. Every arc is checked first: a flow on
 // an arc without capacity is refused with its index, and no arc changes
-// (false). Only road arcs with a maximum speed are slowed.
+// (false). Only road arcs with a maximum speed are slowed. When the graph
+// carries train numbers, a timetabled arc's field is its train's number and
+// no flow.
 bool CalculeVitessesCongestionnees(TModele& m);
 
 // The flow of each arc of the three road groups times the group's hourly
-// percentage / 100, rounded.
+// percentage / 100, rounded; a train number stays as it is.
 void ConvertitDebitsJournaliers(TModele& m);
 
 // The length-weighted ratio of current to maximum speed, written alone to

@@ -23,12 +23,48 @@ const char* const kMessageConnexions = "Calcul des temps de connexions nodales i
 const char* const kMessageAdjonction =
     "Adjonction de la moyenne des temps de connexions à la valeur des arcs divergents...";
 
-// The paths of the valuation in force; the matrix must cover the graph, or
-// the run did not complete.
-bool CheminsDeLaValuation(TModele& m) {
-  PrepareMatriceArcsMinimaux(m);
-  return LanceCalculCheminsMinimaux(m) && m.Chemins.CheMin.Cote() == static_cast<std::size_t>(m.NbNoeuds) + 1;
-}
+// A loss runs the paths twice, and each run may end with a message of its
+// own (the passes of the heavy-goods paths). The command holds them back
+// and shows them as they were, one line each, in one box when it ends.
+class TMessagesDesPertes {
+ public:
+  explicit TMessagesDesPertes(TModele& m) : m_(m), serie_(m) {}
+  ~TMessagesDesPertes() {
+    TSerieCalculs& s = m_.Progression.Serie;
+    if (s.Profondeur != 1) return;
+    // The series would add the counts up: the box is this one.
+    s.Totaux.clear();
+    if (messages_.empty()) return;
+    std::string texte;
+    for (const std::string& message : messages_) texte += (texte.empty() ? "" : "\n") + message;
+    m_.Message = texte;
+    m_.Plateforme.MsgBox(m_.Message, TBoutons::OK);
+  }
+  TMessagesDesPertes(const TMessagesDesPertes&) = delete;
+  TMessagesDesPertes& operator=(const TMessagesDesPertes&) = delete;
+
+  // The paths of the valuation in force; the matrix must cover the graph,
+  // or the run did not complete.
+  bool CheminsDeLaValuation() {
+    const int32_t avant = NbFinsSignalees();
+    PrepareMatriceArcsMinimaux(m_);
+    const bool fait = LanceCalculCheminsMinimaux(m_);
+    // The message of a run's end is the last one it gave.
+    if (NbFinsSignalees() > avant) messages_.push_back(m_.Message);
+    return fait && m_.Chemins.CheMin.Cote() == static_cast<std::size_t>(m_.NbNoeuds) + 1;
+  }
+
+ private:
+  int32_t NbFinsSignalees() const {
+    int32_t n = 0;
+    for (const TSerieCalculs::TTotal& t : m_.Progression.Serie.Totaux) n += t.nbCalculs;
+    return n;
+  }
+
+  TModele& m_;
+  const TSerieDeCalculs serie_;
+  std::vector<std::string> messages_;
+};
 
 // Per node, Σ_j of the path values, j in order.
 std::vector<double> SommesLignes(const TModele& m) {
@@ -89,16 +125,14 @@ void AjouteMoyennes(TModele& m) {
   MarqueGrapheModifie(m);
 }
 
-}  // namespace
-
-bool CalculePerteTempsNodale(TModele& m) {
+bool PerteTempsNodale(TModele& m, TMessagesDesPertes& r) {
   DonneTempsVitesseMaximale(m);
-  if (!CheminsDeLaValuation(m)) return Abandonne(m);
+  if (!r.CheminsDeLaValuation()) return Abandonne(m);
   // The sums of the free run, in their order, rather than N x N values.
   const std::vector<double> libres = SommesLignes(m);
   m.Congestion = true;
   if (!CalculeVitessesCongestionnees(m)) return Abandonne(m);
-  if (!CheminsDeLaValuation(m)) return Abandonne(m);
+  if (!r.CheminsDeLaValuation()) return Abandonne(m);
   const std::vector<double> congestionnes = SommesLignes(m);
   DonneTempsVitesseMaximale(m);
   m.CalculChemins.Calcul = {};
@@ -117,22 +151,32 @@ bool CalculePerteTempsNodale(TModele& m) {
   return true;
 }
 
+}  // namespace
+
+bool CalculePerteTempsNodale(TModele& m) {
+  TMessagesDesPertes r(m);
+  return PerteTempsNodale(m, r);
+}
+
 bool CalculePerteTempsGlobale(TModele& m) {
-  if (!CalculePerteTempsNodale(m)) return false;
+  TMessagesDesPertes r(m);
+  if (!PerteTempsNodale(m, r)) return false;
   EcritSomme(m, m.CongestionRoutiere.PerteTempsGlobale);
   return true;
 }
 
-bool CalculePerteVitesseMoyenneEuclidienne(TModele& m) {
+namespace {
+
+bool PerteVitesseMoyenneEuclidienne(TModele& m, TMessagesDesPertes& r) {
   TEtatCongestion& c = m.CongestionRoutiere;
   m.Valuation = "Temps";
   DonneTempsVitesseMaximale(m);
-  if (!CheminsDeLaValuation(m)) return Abandonne(m);
+  if (!r.CheminsDeLaValuation()) return Abandonne(m);
   CalculeVitesseMoyenneEuclidienne(m);
   c.ValeursIndicateur2 = m.CalculChemins.ValeursIndicateur;
   m.Congestion = true;
   if (!CalculeVitessesCongestionnees(m)) return Abandonne(m);
-  if (!CheminsDeLaValuation(m)) return Abandonne(m);
+  if (!r.CheminsDeLaValuation()) return Abandonne(m);
   CalculeVitesseMoyenneEuclidienne(m);
   c.ValeursIndicateur3 = m.CalculChemins.ValeursIndicateur;
   // The straight-line speeds released the path matrix.
@@ -144,8 +188,16 @@ bool CalculePerteVitesseMoyenneEuclidienne(TModele& m) {
   return true;
 }
 
+}  // namespace
+
+bool CalculePerteVitesseMoyenneEuclidienne(TModele& m) {
+  TMessagesDesPertes r(m);
+  return PerteVitesseMoyenneEuclidienne(m, r);
+}
+
 bool CalculePerteVitesseMoyenneEuclidienneGlobale(TModele& m) {
-  if (!CalculePerteVitesseMoyenneEuclidienne(m)) return false;
+  TMessagesDesPertes r(m);
+  if (!PerteVitesseMoyenneEuclidienne(m, r)) return false;
   EcritSomme(m, m.CongestionRoutiere.PerteVitesseMoyenneEuclidienneGlobale);
   return true;
 }

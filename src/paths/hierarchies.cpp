@@ -136,6 +136,9 @@ bool HierarchiseArcs(TModele& m) {
   std::vector<TArcValeur> liste(static_cast<std::size_t>(nbArcs) + 1);
   for (int32_t i = 1; i <= nbArcs; ++i) {
     AfficheTempsDeCalcul(m, m.NbArcs, i, kProgressionArcs);
+    // The window repaints once per element removed; the user's input
+    // waits, so no other command starts inside the ranking.
+    m.Plateforme.TraiteEvenementsAffichage();
     if (m.NbArcs == i) {
       --m.NbArcs;
       m.Arcs.resize(static_cast<std::size_t>(m.NbArcs) + 1);
@@ -187,6 +190,7 @@ bool HierarchiseNoeuds(TModele& m) {
   bool complet = true;
   for (int32_t i = 1; i <= n; ++i) {
     AfficheTempsDeCalcul(m, n, i, kProgressionNoeuds);
+    m.Plateforme.TraiteEvenementsAffichage();
     if (m.NbNoeuds == i) {
       --m.NbNoeuds;
       m.Noeuds.resize(static_cast<std::size_t>(m.NbNoeuds) + 1);

@@ -6,59 +6,91 @@
 // and whole passes are repeated until one improves nothing. Each join uses
 // the values the earlier joins stored: the passes are strictly sequential.
 #include <new>
+#include <string>
 
 #include "model/modele.h"
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/comparaison.h"
 #include "paths/floyd.h"
+#include "paths/jonctions_pl.h"
 #include "paths/memoire.h"
 #include "paths/poids_lourds.h"
 #include "platform/texte.h"
 
 namespace {
 
-constexpr float kSansChemin = 32000.0f;
-constexpr int16_t kModeFerry = 2;
+constexpr float kSansCheminFerries = 32000.0f;
+constexpr int16_t kModeFerryPL = 2;
 
-// The shape of a pair's best path (the six working matrices of the run,
-// held together so that a leg is read from one place).
-struct TFormePL {
-  float ConduiteAvant = 0;   // driving from the origin to the first crossing
-  float Traversee = 0;       // positive when the path crosses
-  float ConduiteApres = 0;   // driving from the last crossing to the destination
-  float ConduiteEntre = 0;   // positive when it crosses twice: driving between the crossings
-  float Traversee1 = 0;      // the two crossings of a path that crosses twice
-  float Traversee2 = 0;
-};
+enum class TCasJonctionPL { Aucun, Sans, TraverseeAvant, TraverseeApres, DeuxUne, DeuxDeux, UneDeux, DeuxFois };
 
-// A leg as the join reads it.
-struct TJambe {
-  int NbTraversees = 0;  // 0, 1 or 2
-  float Av = 0, Tr = 0, Ap = 0, En = 0, T1 = 0, T2 = 0;
-  float F = 0;           // plain time, for a leg that does not cross
-};
+// The trip of two joined legs; Aucun when a leg crossing twice meets a
+// leg that does not cross.
+TCasJonctionPL ConstruitTrajetPL(const TJambePL& x, const TJambePL& y, TTrajetPL& t) {
+  auto pose = [&t](std::initializer_list<float> d, std::initializer_list<float> c) {
+    t.NbTraversees = static_cast<int>(c.size());
+    int s = 0;
+    for (float v : d) t.Conduite[s++] = v;
+    s = 0;
+    for (float v : c) t.Traversee[s++] = v;
+  };
+  using C = TCasJonctionPL;
+  switch (x.NbTraversees * 3 + y.NbTraversees) {
+    case 0: pose({x.F + y.F}, {}); return C::Sans;
+    case 3: pose({x.Av, x.Ap + y.F}, {x.Tr}); return C::TraverseeAvant;
+    case 1: pose({x.F + y.Av, y.Ap}, {y.Tr}); return C::TraverseeApres;
+    case 4: pose({x.Av, x.Ap + y.Av, y.Ap}, {x.Tr, y.Tr}); return C::DeuxFois;
+    case 7: pose({x.Av, x.En, x.Ap + y.Av, y.Ap}, {x.T1, x.T2, y.Tr}); return C::DeuxUne;
+    case 5: pose({x.Av, x.Ap + y.Av, y.En, y.Ap}, {x.Tr, y.T1, y.T2}); return C::UneDeux;
+    case 8: pose({x.Av, x.En, x.Ap + y.Av, y.En, y.Ap}, {x.T1, x.T2, y.T1, y.T2}); return C::DeuxDeux;
+    default: return C::Aucun;
+  }
+}
 
-enum class TCas { Aucun, Sans, TraverseeAvant, TraverseeApres, DeuxUne, DeuxDeux, UneDeux, DeuxFois };
+// The new shape of (i, j). Every store sets or clears all the entries it
+// can hold, so that a later join never reads a crossing or a second
+// crossing left by an earlier, different path. A path of three or four
+// crossings cannot be held: the pair keeps the shape of the last path it
+// could hold, a real path between the same nodes, whose trip later joins
+// then evaluate consistently.
+void RangeFormePL(TEtatPL& e, int32_t i, int32_t j, TCasJonctionPL cas, const TJambePL& x, const TJambePL& y) {
+  TFormePL& f = e.formes(i, j);
+  switch (cas) {
+    case TCasJonctionPL::Sans:
+      f = TFormePL{};
+      e.c.MatFloyd(i, j) = x.F + y.F;
+      break;
+    case TCasJonctionPL::TraverseeAvant:
+      f = TFormePL{x.Av, x.Tr, x.Ap + y.F, 0, 0, 0};
+      break;
+    case TCasJonctionPL::TraverseeApres:
+      f = TFormePL{x.F + y.Av, y.Tr, y.Ap, 0, 0, 0};
+      break;
+    case TCasJonctionPL::DeuxFois:
+      // The crossing entry marks the pair as crossing; its two crossings
+      // are read from Traversee1 and Traversee2.
+      f = TFormePL{x.Av, x.Tr + y.Tr, y.Ap, x.Ap + y.Av, x.Tr, y.Tr};
+      break;
+    default:
+      break;
+  }
+}
 
-struct TEtatPL {
-  TMatricesChemins& c;
-  TMatriceDense<TFormePL>& formes;
-};
+}  // namespace
 
-// A pair whose direct arc is a ferry is read afresh at every join: its
-// crossing while the direct ferry is still its best path, no crossing
-// once something better was found.
-TJambe LitJambe(TEtatPL& e, int32_t a, int32_t b) {
+TJambePL LitJambePL(TEtatPL& e, int32_t a, int32_t b) {
   TFormePL& f = e.formes(a, b);
   const TCheminMinimal& pl = e.c.CheMinPL(a, b);
-  if (pl.Mode == kModeFerry) {
+  // Its crossing while the direct ferry is still its best path, no
+  // crossing once something better was found.
+  if (pl.Mode == kModeFerryPL) {
     const float direct = e.c.MatArcsMin(a, b).Valeur;
     f.ConduiteAvant = 0;
     f.ConduiteApres = 0;
     f.Traversee = static_cast<float>(pl.Valeur) >= direct ? direct : 0;
   }
-  TJambe j;
+  TJambePL j;
   j.F = e.c.MatFloyd(a, b);
   if (f.Traversee > 0) {
     j.NbTraversees = f.ConduiteEntre > 0 ? 2 : 1;
@@ -72,104 +104,64 @@ TJambe LitJambe(TEtatPL& e, int32_t a, int32_t b) {
   return j;
 }
 
-// The trip of two joined legs; Aucun when a leg crossing twice meets a
-// leg that does not cross.
-TCas ConstruitTrajet(const TJambe& x, const TJambe& y, TTrajetPL& t) {
-  auto pose = [&t](std::initializer_list<float> d, std::initializer_list<float> c) {
-    t.NbTraversees = static_cast<int>(c.size());
-    int s = 0;
-    for (float v : d) t.Conduite[s++] = v;
-    s = 0;
-    for (float v : c) t.Traversee[s++] = v;
-  };
-  switch (x.NbTraversees * 3 + y.NbTraversees) {
-    case 0: pose({x.F + y.F}, {}); return TCas::Sans;
-    case 3: pose({x.Av, x.Ap + y.F}, {x.Tr}); return TCas::TraverseeAvant;
-    case 1: pose({x.F + y.Av, y.Ap}, {y.Tr}); return TCas::TraverseeApres;
-    case 4: pose({x.Av, x.Ap + y.Av, y.Ap}, {x.Tr, y.Tr}); return TCas::DeuxFois;
-    case 7: pose({x.Av, x.En, x.Ap + y.Av, y.Ap}, {x.T1, x.T2, y.Tr}); return TCas::DeuxUne;
-    case 5: pose({x.Av, x.Ap + y.Av, y.En, y.Ap}, {x.Tr, y.T1, y.T2}); return TCas::UneDeux;
-    case 8: pose({x.Av, x.En, x.Ap + y.Av, y.En, y.Ap}, {x.T1, x.T2, y.T1, y.T2}); return TCas::DeuxDeux;
-    default: return TCas::Aucun;
-  }
-}
-
-// The new shape of (i, j). Every store sets or clears all the entries it
-// can hold, so that a later join never reads a crossing or a second
-// crossing left by an earlier, different path. A path of three or four
-// crossings cannot be held: the pair keeps the shape of the last path it
-// could hold, a real path between the same nodes, whose trip later joins
-// then evaluate consistently.
-void RangeForme(TEtatPL& e, int32_t i, int32_t j, TCas cas, const TJambe& x, const TJambe& y) {
-  TFormePL& f = e.formes(i, j);
-  switch (cas) {
-    case TCas::Sans:
-      f = TFormePL{};
-      e.c.MatFloyd(i, j) = x.F + y.F;
-      break;
-    case TCas::TraverseeAvant:
-      f = TFormePL{x.Av, x.Tr, x.Ap + y.F, 0, 0, 0};
-      break;
-    case TCas::TraverseeApres:
-      f = TFormePL{x.F + y.Av, y.Tr, y.Ap, 0, 0, 0};
-      break;
-    case TCas::DeuxFois:
-      // The crossing entry marks the pair as crossing; its two crossings
-      // are read from Traversee1 and Traversee2.
-      f = TFormePL{x.Av, x.Tr + y.Tr, y.Ap, x.Ap + y.Av, x.Tr, y.Tr};
-      break;
-    default:
-      break;
-  }
-}
-
-// One pass over every join; true when some pair improved.
-bool PassePL(TModele& m, TEtatPL& e, int passe) {
-  TMatricesChemins& c = e.c;
-  const int32_t n = m.NbNoeuds;
-  const std::string libelle = "Floyd PL. Nombre d'itérations :" + StrDouble(passe);
-  bool change = false;
+bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x) {
+  TCheminMinimal& stocke = e.c.CheMinPL(i, j);
+  if (e.c.CheMinPL(k, j).Valeur >= kSansCheminFerries) return false;
+  const TJambePL y = LitJambePL(e, k, j);
   TTrajetPL trajet;
-  for (int32_t k = 1; k <= n; ++k) {
-    AfficheTempsDeCalcul(m, n, k, libelle);
-    for (int32_t i = 1; i <= n; ++i) {
-      if (c.CheMinPL(i, k).Valeur >= kSansChemin) continue;
-      TJambe x = LitJambe(e, i, k);
-      TCheminMinimal* pli = c.CheMinPL.Ligne(i);
-      const TCheminMinimal* plk = c.CheMinPL.Ligne(k);
-      for (int32_t j = 1; j <= n; ++j) {
-        if (plk[j].Valeur >= kSansChemin) continue;
-        const TJambe y = LitJambe(e, k, j);
-        const TCas cas = ConstruitTrajet(x, y, trajet);
-        if (cas == TCas::Aucun) continue;
-        const double stocke = pli[j].Valeur;
-        // No rule shortens a trip: a candidate is at least the sum of its
-        // parts, which often settles the comparison without the rules.
-        double minorant = 0;
-        bool positif = true;
-        for (int s = 0; s <= trajet.NbTraversees; ++s) {
-          minorant += trajet.Conduite[s];
-          positif &= trajet.Conduite[s] >= 0;
-        }
-        for (int s = 0; s < trajet.NbTraversees; ++s) {
-          minorant += trajet.Traversee[s];
-          positif &= trajet.Traversee[s] >= 0;
-        }
-        if (positif && NePeutPrecederAuCentieme(minorant * (1 - 1e-5), stocke)) continue;
-        const float candidat = EvalueTrajetPL(trajet);
-        if (!PrecedeAuCentieme(candidat, stocke)) continue;
-        pli[j].Valeur = candidat;
-        change = true;
-        RangeForme(e, i, j, cas, x, y);
-        // The leg i -> k is the pair just stored when j = k.
-        if (j == k) x = LitJambe(e, i, k);
-      }
-    }
+  const TCasJonctionPL cas = ConstruitTrajetPL(x, y, trajet);
+  if (cas == TCasJonctionPL::Aucun) return false;
+  // No rule shortens a trip: a candidate is at least the sum of its parts,
+  // which often settles the comparison without the rules.
+  double minorant = 0;
+  bool positif = true;
+  for (int s = 0; s <= trajet.NbTraversees; ++s) {
+    minorant += trajet.Conduite[s];
+    positif &= trajet.Conduite[s] >= 0;
   }
-  return change;
+  for (int s = 0; s < trajet.NbTraversees; ++s) {
+    minorant += trajet.Traversee[s];
+    positif &= trajet.Traversee[s] >= 0;
+  }
+  if (positif && NePeutPrecederAuCentieme(minorant * (1 - 1e-5), stocke.Valeur)) return false;
+  const float candidat = EvalueTrajetPL(trajet);
+  if (!PrecedeAuCentieme(candidat, stocke.Valeur)) return false;
+  stocke.Valeur = candidat;
+  RangeFormePL(e, i, j, cas, x, y);
+  // The leg i -> k is the pair just stored when j = k.
+  if (j == k) x = LitJambePL(e, i, k);
+  return true;
 }
 
-}  // namespace
+int32_t PassesFerriesPLReference(TEtatPL& e, const TEtapePL& avantEtape) {
+  TMatricesChemins& c = e.c;
+  const int32_t n = static_cast<int32_t>(e.formes.N());
+  return RepetePassesPL(n, avantEtape, [&](int32_t, int32_t k) {
+    bool change = false;
+    for (int32_t i = 1; i <= n; ++i) {
+      if (c.CheMinPL(i, k).Valeur >= kSansCheminFerries) continue;
+      TJambePL x = LitJambePL(e, i, k);
+      for (int32_t j = 1; j <= n; ++j) change |= JoinsJambesPL(e, i, k, j, x);
+    }
+    return change;
+  });
+}
+
+double SommePartiesPL(const TJambePL& j) {
+  switch (j.NbTraversees) {
+    case 0: return j.F;
+    case 1: return static_cast<double>(j.Av) + j.Tr + j.Ap;
+    default: return static_cast<double>(j.Av) + j.En + j.Ap + j.T1 + j.T2;
+  }
+}
+
+bool PartiesPositivesPL(const TJambePL& j) {
+  switch (j.NbTraversees) {
+    case 0: return j.F >= 0;
+    case 1: return j.Av >= 0 && j.Tr >= 0 && j.Ap >= 0;
+    default: return j.Av >= 0 && j.En >= 0 && j.Ap >= 0 && j.T1 >= 0 && j.T2 >= 0;
+  }
+}
 
 bool CalculeFloydPLIteratif(TModele& m) {
   TMatricesChemins& c = m.Chemins;
@@ -197,12 +189,18 @@ bool CalculeFloydPLIteratif(TModele& m) {
     return false;
   }
   TEtatPL e{c, formes};
-  int passes = 0;
-  bool change;
-  do {
-    ++passes;
-    change = PassePL(m, e, passes);
-  } while (change);
+  std::string libelle;
+  int32_t passeLibelle = 0;
+  const TEtapePL progression = [&](int32_t passe, int32_t k) {
+    if (passe != passeLibelle) {
+      passeLibelle = passe;
+      libelle = "Floyd PL. Nombre d'itérations :" + StrDouble(passe);
+    }
+    AfficheTempsDeCalcul(m, n, k, libelle);
+  };
+  int32_t passes = 0;
+  if (MemoireSuffisante(m, OctetsPassesFerriesPLRapides(n))) passes = PassesFerriesPLRapides(e, progression);
+  if (passes == 0) passes = PassesFerriesPLReference(e, progression);
 
   {
     TSablier sablier(m.Plateforme);

@@ -88,6 +88,7 @@ TEST(HierarchiseArcs, ValeurDeChaqueArcEtGrapheRemis) {
   // The second road 1 -- 2 changes no best direct arc: its removal reuses
   // the base run, so 7 runs for 8 computations.
   EXPECT_EQ(RunsFloyd(p.t.plateforme), 7);
+  EXPECT_EQ(p.t.plateforme.passagesAffichage, 7) << "the window repaints once per arc removed";
 
   EXPECT_EQ(p.t.m.CalculChemins.FichierResultat, p.d / "ArcVal.dat");
   EXPECT_FALSE(p.d.Lit("ArcVal.dat").empty());
@@ -145,6 +146,7 @@ TEST(HierarchiseNoeuds, SommeSansChaqueNoeud) {
   ASSERT_TRUE(HierarchiseNoeuds(p.t.m));
   EXPECT_EQ(p.t.m.CalculChemins.ValeursIndicateur, (std::vector<double>{0, 140, 170, 170, 0, 150}));
   EXPECT_EQ(p.t.m.CalculChemins.NbNoeudsInitial, 5);
+  EXPECT_EQ(p.t.plateforme.passagesAffichage, 5) << "the window repaints once per node removed";
   // Each removal's count in panel 5, one box for the whole hierarchy.
   EXPECT_EQ(PanneauCinq(p.t.plateforme, "Nombre"),
             (std::vector<std::string>{"Nombre d'arcs déconnectés supprimés : 3", "Nombre d'arcs déconnectés supprimés : 4",

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
 
 #include "paths/arcs_minimaux.h"
+#include "paths/jonctions_pl.h"
 #include "paths/reseau_chemins.h"
 #include "support/modele_test.h"
 
@@ -226,6 +228,86 @@ TEST(CalculeFloydPLIteratif, EgalAuCentiemePresRefuse) {
   r.Route(3, 4, 10);
   r.Calcule();
   EXPECT_FLOAT_EQ(r(1, 3), 100.004f);
+}
+
+
+// ---- The fast passes against the plain ones ----
+
+struct TGrapheFerries {
+  int n;
+  int nbRoutes;        // random road arcs
+  int nbFerries;       // random ferries
+  double routeMax;     // road times drawn in 1..routeMax minutes
+  bool entieres;       // whole minutes, so that many paths tie
+  const char* raison;
+};
+
+// A random ferry network: a one-way ring of roads that joins every node,
+// roads between random nodes (one-way or both ways), and ferries.
+void GenereFerries(TModele& m, const TGrapheFerries& g, unsigned graine) {
+  std::mt19937 alea(graine);
+  std::uniform_int_distribution<int> noeud(1, g.n);
+  std::uniform_real_distribution<double> route(1, g.routeMax), ferry(20, 700);
+  auto temps = [&](std::uniform_real_distribution<double>& d) {
+    const double t = d(alea);
+    return g.entieres ? std::round(t) : t;
+  };
+  AjouteNoeuds(m, g.n);
+  for (int i = 1; i <= g.n; ++i) Arc(m, i, i % g.n + 1, kRue, 1, temps(route));
+  for (int r = 0; r < g.nbRoutes; ++r) {
+    const int a = noeud(alea), b = noeud(alea);
+    if (a != b) Arc(m, a, b, alea() % 2 ? kRue : kRoute, 1, temps(route));
+  }
+  for (int r = 0; r < g.nbFerries; ++r) {
+    const int a = noeud(alea), b = noeud(alea);
+    if (a != b) Arc(m, a, b, kFerry, 1, temps(ferry));
+  }
+}
+
+TEST(PassesFerriesPLRapides, IdentiquesAuxBouclesSimples) {
+  const TGrapheFerries graphes[] = {
+      {2, 0, 2, 300, false, "two nodes and a ferry"},
+      {7, 6, 3, 400, true, "small, whole minutes: ties everywhere"},
+      {20, 25, 6, 300, false, "sparse, many passes"},
+      {40, 80, 10, 200, true, "denser, short roads"},
+      {60, 90, 20, 500, false, "long roads: rests on both sides of the ports"},
+      {90, 200, 4, 350, true, "few ferries"},
+  };
+  for (const TGrapheFerries& g : graphes) {
+    for (unsigned graine : {1u, 2u, 3u}) {
+      TModeleTest t;
+      GenereFerries(t.m, g, graine);
+      t.m.Valuation = "Temps";
+      t.m.AdaptationPL = true;
+      t.m.GrapheOriente = true;
+      PrepareMatriceArcsMinimaux(t.m);
+      ASSERT_TRUE(InitialiseMatricesFloyd(t.m));
+      TMatricesChemins& c = t.m.Chemins;
+      const TMatriceDense<TCheminMinimal> plDepart = c.CheMinPL;
+      const TMatriceDense<float> fDepart = c.MatFloyd;
+      const auto sansProgression = [](int32_t, int32_t) {};
+
+      TMatriceDense<TFormePL> formes(static_cast<std::size_t>(g.n));
+      TEtatPL reference{c, formes};
+      const int32_t passesReference = PassesFerriesPLReference(reference, sansProgression);
+      const TMatriceDense<TCheminMinimal> plReference = c.CheMinPL;
+      const TMatriceDense<float> fReference = c.MatFloyd;
+
+      c.CheMinPL = plDepart;
+      c.MatFloyd = fDepart;
+      TMatriceDense<TFormePL> formesRapides(static_cast<std::size_t>(g.n));
+      TEtatPL rapide{c, formesRapides};
+      EXPECT_EQ(PassesFerriesPLRapides(rapide, sansProgression), passesReference) << g.raison << " " << graine;
+      int ecarts = 0;
+      for (int i = 1; i <= g.n; ++i)
+        for (int j = 1; j <= g.n; ++j) {
+          ecarts += std::bit_cast<uint64_t>(c.CheMinPL(i, j).Valeur) !=
+                    std::bit_cast<uint64_t>(plReference(i, j).Valeur);
+          ecarts += std::bit_cast<uint32_t>(c.MatFloyd(i, j)) != std::bit_cast<uint32_t>(fReference(i, j));
+        }
+      EXPECT_EQ(ecarts, 0) << g.raison << " " << graine;
+    }
+  }
 }
 
 }  // namespace

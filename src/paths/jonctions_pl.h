@@ -1,0 +1,82 @@
+// The join of two legs in the heavy-goods passes over ferry networks: the
+// shape each pair keeps of its best path, the leg as a join reads it, and
+// the join itself. Shared by the plain passes and their fast form, so that
+// both evaluate, accept and store a trip by the same code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "paths/matrice_dense.h"
+#include "paths/matrices.h"
+#include "paths/poids_lourds.h"
+
+// The shape of a pair's best path (the six working matrices of the run,
+// held together so that a leg is read from one place).
+struct TFormePL {
+  float ConduiteAvant = 0;   // driving from the origin to the first crossing
+  float Traversee = 0;       // positive when the path crosses
+  float ConduiteApres = 0;   // driving from the last crossing to the destination
+  float ConduiteEntre = 0;   // positive when it crosses twice: driving between the crossings
+  float Traversee1 = 0;      // the two crossings of a path that crosses twice
+  float Traversee2 = 0;
+};
+
+// A leg as the join reads it.
+struct TJambePL {
+  int NbTraversees = 0;  // 0, 1 or 2
+  float Av = 0, Tr = 0, Ap = 0, En = 0, T1 = 0, T2 = 0;
+  float F = 0;           // plain time, for a leg that does not cross
+};
+
+struct TEtatPL {
+  TMatricesChemins& c;
+  TMatriceDense<TFormePL>& formes;
+};
+
+// The leg a -> b as a join reads it now. A pair whose direct arc is a
+// ferry is read afresh from its value at every read.
+TJambePL LitJambePL(TEtatPL& e, int32_t a, int32_t b);
+
+// The join of i -> k (x, as last read) and k -> j; true when (i, j) took
+// the trip, its value and its shape stored. x is read again when the pair
+// just stored is i -> k itself.
+bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x);
+
+// The sum of the parts of a leg, and whether none is negative: no rule
+// shortens a trip, so the sum of two legs' parts bounds their join from
+// below. A leg that does not cross counts its plain time.
+double SommePartiesPL(const TJambePL& j);
+bool PartiesPositivesPL(const TJambePL& j);
+
+// Called before step k of pass `passe` (both from 1).
+using TEtapePL = std::function<void(int32_t passe, int32_t k)>;
+
+// Passes of steps k = 1..n, each step preceded by avantEtape, repeated
+// until a pass in which no step stored anything; the number of passes, the
+// last one included. etape(passe, k) says whether step k stored something.
+template <class FEtape>
+int32_t RepetePassesPL(int32_t n, const TEtapePL& avantEtape, FEtape&& etape) {
+  int32_t passe = 0;
+  bool change;
+  do {
+    ++passe;
+    change = false;
+    for (int32_t k = 1; k <= n; ++k) {
+      avantEtape(passe, k);
+      change |= etape(passe, k);
+    }
+  } while (change);
+  return passe;
+}
+
+// Whole passes of joins i -> k -> j, k outermost, repeated until one
+// improves nothing; the number of passes, the last one included. The plain
+// loops, kept as the reference the fast form must match to the bit.
+int32_t PassesFerriesPLReference(TEtatPL& e, const TEtapePL& avantEtape);
+// The same passes, the same values of CheMinPL and MatFloyd to the bit and
+// the same count, with the joins that cannot store anything left out. 0,
+// nothing done, when its working matrices find no room.
+int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape);
+// The bytes the fast form takes beside the run's matrices.
+std::uint64_t OctetsPassesFerriesPLRapides(int32_t n);
