@@ -31,18 +31,10 @@ struct TColonne {
 void LibereMatArcsMin(TModele& m) { m.Chemins.MatArcsMin.Dimensionne(0); }
 
 // Rows shared among the threads by blocks, the progress told by the calling
-// thread after each block (a slice ends before its last number). Each row is one thread's alone, its cells taken
-// in order: the result is the plain loop's to the bit.
+// thread after each block.
 void ParBlocsDeLignes(TModele& m, const std::string& message, const std::function<void(int32_t)>& ligne) {
-  constexpr int32_t kBloc = 256;
   const int32_t n = m.NbNoeuds;
-  for (int32_t debut = 1; debut <= n; debut += kBloc) {
-    const int32_t fin = std::min(n, debut + kBloc - 1);
-    PourToutesLesLignes(debut, fin, [&ligne](int32_t d, int32_t f) {
-      for (int32_t i = d; i < f; ++i) ligne(i);
-    });
-    AfficheProgression(m, n, fin, message);
-  }
+  PourLesLignesParBlocs(n, ligne, [&](int32_t fin) { AfficheProgression(m, n, fin, message); });
 }
 
 bool Floyd(TModele& m) { return m.GrapheOriente ? CalculeFloydOriente(m) : CalculeFloydNonOriente(m); }
@@ -54,11 +46,13 @@ void CopieVolOiseau(TModele& m) {
   const std::size_t n = static_cast<std::size_t>(m.NbNoeuds);
   TMatriceDense<TCheminMinimal>& c = m.Chemins.CheMin;
   if (c.N() != n || c.EstVide()) c.Dimensionne(n);
-  for (std::size_t i = 1; i <= n; ++i) {
-    const TArcMinimal* e = m.Chemins.MatArcsMin.Ligne(i);
-    TCheminMinimal* ligne = c.Ligne(i);
-    for (std::size_t j = 1; j <= n; ++j) ligne[j].Valeur = e[j].Valeur;
-  }
+  PourToutesLesLignes(1, static_cast<int32_t>(n), [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const TArcMinimal* e = m.Chemins.MatArcsMin.Ligne(i);
+      TCheminMinimal* ligne = c.Ligne(i);
+      for (std::size_t j = 1; j <= n; ++j) ligne[j].Valeur = e[j].Valeur;
+    }
+  });
   LibereMatArcsMin(m);
 }
 
@@ -81,11 +75,13 @@ void CopieReference(TModele& m, bool valeur2) {
   const std::size_t n = static_cast<std::size_t>(m.NbNoeuds);
   TMatriceDense<double>& r = m.Chemins.CheMinReference;
   r.Dimensionne(n);
-  for (std::size_t i = 1; i <= n; ++i) {
-    const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
-    double* ligne = r.Ligne(i);
-    for (std::size_t j = 1; j <= n; ++j) ligne[j] = valeur2 ? static_cast<double>(c[j].Valeur2) : c[j].Valeur;
-  }
+  PourToutesLesLignes(1, static_cast<int32_t>(n), [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
+      double* ligne = r.Ligne(i);
+      for (std::size_t j = 1; j <= n; ++j) ligne[j] = valeur2 ? static_cast<double>(c[j].Valeur2) : c[j].Valeur;
+    }
+  });
 }
 
 // G_i(d) of the gravity model. A distance of 0 (a node to itself, two nodes

@@ -9,6 +9,7 @@
 #include "model/progression.h"
 #include "model/reseaux_partiels.h"
 #include "paths/indicateurs_communs.h"
+#include "paths/pool_calcul.h"
 
 namespace {
 
@@ -146,18 +147,24 @@ bool CalculeRespectCriteres(TModele& m) {
   };
   bool fait = LanceChemins(m, "Distance");
   std::vector<double> codes(static_cast<std::size_t>(n) + 1, 2.0);
+  // Each node's code is its own row's alone: the rows are shared among
+  // the threads.
   if (fait) {
-    for (int32_t i = 1; i <= n; ++i) {
-      if (s[i] == -1)
-        codes[i] = 10;
-      else if (proche(i, kBorneKm))
-        codes[i] = 4;
-    }
+    PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+      for (int32_t i = debut; i < fin; ++i) {
+        if (s[i] == -1)
+          codes[i] = 10;
+        else if (proche(i, kBorneKm))
+          codes[i] = 4;
+      }
+    });
     fait = LanceChemins(m, "Temps");
   }
   if (fait) {
-    for (int32_t i = 1; i <= n; ++i)
-      if ((codes[i] == 2 || codes[i] == 4) && proche(i, kBorneMinutes)) codes[i] += 4;
+    PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+      for (int32_t i = debut; i < fin; ++i)
+        if ((codes[i] == 2 || codes[i] == 4) && proche(i, kBorneMinutes)) codes[i] += 4;
+    });
     m.CalculChemins.ValeursIndicateur = std::move(codes);
   } else {
     RetireValeursIndicateur(m);

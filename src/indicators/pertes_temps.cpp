@@ -16,6 +16,7 @@
 #include "paths/flux.h"
 #include "paths/indicateurs_communs.h"
 #include "paths/lancement.h"
+#include "paths/pool_calcul.h"
 
 namespace {
 
@@ -70,10 +71,14 @@ class TMessagesDesPertes {
 std::vector<double> SommesLignes(const TModele& m) {
   const int32_t n = m.NbNoeuds;
   std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int32_t i = 1; i <= n; ++i) {
-    const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
-    for (int32_t j = 1; j <= n; ++j) s[i] += c[j].Valeur;
-  }
+  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
+      double somme = 0;
+      for (int32_t j = 1; j <= n; ++j) somme += c[j].Valeur;
+      s[i] = somme;
+    }
+  });
   return s;
 }
 
@@ -141,12 +146,15 @@ bool PerteTempsNodale(TModele& m, TMessagesDesPertes& r) {
                            (m.GrapheOriente ? CalculeFloydCircuiteOriente(m) : CalculeFloydCircuiteNonOriente(m));
   if (!deuxValeurs) return Abandonne(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
-  for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
-    const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
-    double d = 0;
-    for (int32_t j = 1; j <= m.NbNoeuds; ++j) d += c[j].Valeur2;
-    v[i] = Rapport(libres[i] - congestionnes[i], d);
-  }
+  const int32_t n = m.NbNoeuds;
+  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
+      double d = 0;
+      for (int32_t j = 1; j <= n; ++j) d += c[j].Valeur2;
+      v[i] = Rapport(libres[i] - congestionnes[i], d);
+    }
+  });
   EcritValeurs(m);
   return true;
 }

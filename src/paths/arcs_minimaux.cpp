@@ -1,5 +1,6 @@
 #include "paths/arcs_minimaux.h"
 
+#include <algorithm>
 #include <bit>
 #include <mutex>
 #include <vector>
@@ -176,14 +177,22 @@ bool InitialiseMatricesFloyd(TModele& m) {
     SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
     return false;
   }
-  c.CheMin.Vide();
-  c.CheMinPL.Vide();
-  c.MatPrec.Vide();
-  c.MatFloyd.Vide();
-  c.CheMin.Dimensionne(taille);
-  c.CheMinPL.Dimensionne(taille);
-  c.MatPrec.Dimensionne(taille);
-  c.MatFloyd.Dimensionne(taille);
+  // Matrices of this size from the run before are written over where they
+  // are, every cell in full: a command that runs the paths twice would
+  // otherwise give back gigabytes and have the system zero them again,
+  // for the pass below to write them once more.
+  const auto memeTaille = [&](const auto& x) { return x.Cote() == taille + 1; };
+  const bool reprises = memeTaille(c.CheMin) && memeTaille(c.CheMinPL) && memeTaille(c.MatPrec) && memeTaille(c.MatFloyd);
+  if (!reprises) {
+    c.CheMin.Vide();
+    c.CheMinPL.Vide();
+    c.MatPrec.Vide();
+    c.MatFloyd.Vide();
+    c.CheMin.Dimensionne(taille);
+    c.CheMinPL.Dimensionne(taille);
+    c.MatPrec.Dimensionne(taille);
+    c.MatFloyd.Dimensionne(taille);
+  }
   c.FerryAjustePL = false;
   TSablier sablier(m.Plateforme);
 
@@ -191,6 +200,14 @@ bool InitialiseMatricesFloyd(TModele& m) {
   const bool temps = m.Valuation == "Temps";
   const bool pl = m.AdaptationPL;
   std::mutex verrou;
+  if (reprises) {
+    // What a fresh matrix holds before the pass writes it: zero in row 0,
+    // column 0 and every field the pass leaves.
+    std::fill_n(c.CheMin.Ligne(0), taille + 1, TCheminMinimal{});
+    std::fill_n(c.CheMinPL.Ligne(0), taille + 1, TCheminMinimal{});
+    std::fill_n(c.MatPrec.Ligne(0), taille + 1, TPredecesseur{});
+    std::fill_n(c.MatFloyd.Ligne(0), taille + 1, 0.0f);
+  }
   PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
     std::vector<TFerryAjuste> ferries;
     for (int32_t i = debut; i < fin; ++i) {
@@ -199,6 +216,12 @@ bool InitialiseMatricesFloyd(TModele& m) {
       TCheminMinimal* chi = c.CheMin.Ligne(i);
       TCheminMinimal* pli = c.CheMinPL.Ligne(i);
       TPredecesseur* pri = c.MatPrec.Ligne(i);
+      if (reprises) {
+        std::fill_n(chi, taille + 1, TCheminMinimal{});
+        std::fill_n(pli, taille + 1, TCheminMinimal{});
+        std::fill_n(pri, taille + 1, TPredecesseur{});
+        fi[0] = 0;
+      }
       for (int32_t j = 1; j <= n; ++j) {
         TArcMinimal& a = ai[j];
         if (a.Valeur == 0) {

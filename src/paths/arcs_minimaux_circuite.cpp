@@ -1,7 +1,12 @@
 #include "paths/arcs_minimaux_circuite.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
+#include "paths/arcs_minimaux_circuite_balayage.h"
 
 namespace {
 
@@ -22,9 +27,36 @@ bool ValeursDeLaPaire(const TArc& a, const std::string& paire, float& p, float& 
   return true;
 }
 
-}  // namespace
+// The nodes of each code in increasing order: several nodes may carry one.
+class TNoeudsParCodeCircuite {
+ public:
+  explicit TNoeudsParCodeCircuite(const TModele& m) {
+    noeuds_.reserve(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)));
+    for (int32_t k = 1; k <= m.NbNoeuds; ++k) noeuds_[m.Noeuds[k].Code].push_back(k);
+  }
+  // The ends the scan of the nodes in order finds: it stops at the first
+  // node where both codes have been met, each end being the last node of
+  // its code up to there.
+  void Extremites(double de, double vers, int32_t& o, int32_t& d) const {
+    o = d = 0;
+    const std::vector<int32_t>* lo = Liste(de);
+    const std::vector<int32_t>* ld = Liste(vers);
+    if (lo == nullptr || ld == nullptr) return;
+    const int32_t arret = std::max(lo->front(), ld->front());
+    o = *(std::upper_bound(lo->begin(), lo->end(), arret) - 1);
+    d = *(std::upper_bound(ld->begin(), ld->end(), arret) - 1);
+  }
 
-bool RemplitMatriceArcsMinimauxCircuite(TModele& m, const std::string& paire) {
+ private:
+  const std::vector<int32_t>* Liste(double code) const {
+    const auto p = noeuds_.find(code);
+    return p == noeuds_.end() ? nullptr : &p->second;
+  }
+  std::unordered_map<double, std::vector<int32_t>> noeuds_;
+};
+
+template <class TrouveExtremites>
+bool RemplitCircuite(TModele& m, const std::string& paire, TrouveExtremites&& extremites) {
   if (!DimensionneMatArcsMin(m)) return false;
   auto& mat = m.Chemins.MatArcsMin;
   for (int32_t i = 1; i <= m.NbArcs; ++i) {
@@ -34,10 +66,7 @@ bool RemplitMatriceArcsMinimauxCircuite(TModele& m, const std::string& paire) {
     if (!ValeursDeLaPaire(arc, paire, p, q)) continue;
     if (arc.dblCodeDe == 0 || arc.dblCodeVers == 0) continue;
     int32_t o = 0, d = 0;
-    for (int32_t k = 1; k <= m.NbNoeuds && (o == 0 || d == 0); ++k) {
-      if (m.Noeuds[k].Code == arc.dblCodeDe) o = k;
-      if (m.Noeuds[k].Code == arc.dblCodeVers) d = k;
-    }
+    extremites(arc, o, d);
     if (o == 0 || d == 0) continue;
     TArcMinimal& cellule = mat(o, d);
     if (cellule.Valeur == 0 || cellule.Valeur > p) {
@@ -47,4 +76,22 @@ bool RemplitMatriceArcsMinimauxCircuite(TModele& m, const std::string& paire) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool RemplitMatriceArcsMinimauxCircuite(TModele& m, const std::string& paire) {
+  const TNoeudsParCodeCircuite index(m);
+  return RemplitCircuite(m, paire, [&index](const TArc& arc, int32_t& o, int32_t& d) {
+    index.Extremites(arc.dblCodeDe, arc.dblCodeVers, o, d);
+  });
+}
+
+bool RemplitMatriceArcsMinimauxCircuiteParBalayage(TModele& m, const std::string& paire) {
+  return RemplitCircuite(m, paire, [&m](const TArc& arc, int32_t& o, int32_t& d) {
+    for (int32_t k = 1; k <= m.NbNoeuds && (o == 0 || d == 0); ++k) {
+      if (m.Noeuds[k].Code == arc.dblCodeDe) o = k;
+      if (m.Noeuds[k].Code == arc.dblCodeVers) d = k;
+    }
+  });
 }

@@ -15,19 +15,6 @@ namespace {
 // Below this the heap serves the block as well.
 constexpr std::size_t kSeuilProjection = 4u << 20;
 constexpr std::size_t kPage = 4096;
-constexpr std::size_t kTranche = 64u << 20;
-
-// Touches every page once, several threads at once: the system zeroes a
-// page when it is first written, and one thread alone would pay that for
-// gigabytes in a row. Writing a zero changes nothing.
-void TouchePages(char* p, std::size_t octets) {
-  const auto tranches = static_cast<int32_t>((octets + kTranche - 1) / kTranche);
-  PourToutesLesLignes(0, tranches - 1, [&](int32_t debut, int32_t fin) {
-    const std::size_t bout = std::min(octets, static_cast<std::size_t>(fin) * kTranche);
-    for (std::size_t o = static_cast<std::size_t>(debut) * kTranche; o < bout; o += kPage)
-      reinterpret_cast<volatile char*>(p)[o] = 0;
-  }, 1);
-}
 
 }  // namespace
 
@@ -56,9 +43,10 @@ TBlocMemoire::TBlocMemoire(std::size_t octets) {
   if (octets >= kSeuilProjection) {
     void* p = mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
-    // Only a wish: without huge pages the block still works.
-    madvise(p, octets, MADV_HUGEPAGE);
-    TouchePages(static_cast<char*>(p), octets);
+    // The system zeroes each page at its first touch: the threads share
+    // that rather than leave it to the first pass over the matrix, which
+    // may well run on one thread.
+    PrepareBlocAEcrire(p, octets);
     donnees_ = p;
     projete_ = true;
   } else {

@@ -3,6 +3,7 @@
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
+#include "paths/pool_calcul.h"
 
 namespace {
 
@@ -29,20 +30,23 @@ void CopieDansCheMin(TModele& m) {
   TMatricesChemins& c = m.Chemins;
   const TMatriceDense<float>& s = m.DeuxValeurs.MatFloydSecondaire;
   const int32_t n = m.NbNoeuds;
-  for (int32_t i = 1; i <= n; ++i) {
-    AfficheProgression(m, n, i, "Implémentation de CheMin...");
-    const float* pi = c.MatFloyd.Ligne(i);
-    const float* si = s.Ligne(i);
-    TCheminMinimal* ci = c.CheMin.Ligne(i);
-    for (int32_t j = 1; j <= n; ++j) {
-      ci[j].Valeur = pi[j];
-      ci[j].Valeur2 = si[j];
-    }
-  }
-  for (int32_t i = 1; i <= n; ++i) {
-    c.CheMin(i, i).Valeur = 1;
-    c.CheMin(i, i).Valeur2 = 1;
-  }
+  const char* const message = "Implémentation de CheMin...";
+  if (n < 1) return;
+  AfficheProgression(m, n, 1, message);
+  PourLesLignesParBlocs(
+      n,
+      [&](int32_t i) {
+        const float* pi = c.MatFloyd.Ligne(i);
+        const float* si = s.Ligne(i);
+        TCheminMinimal* ci = c.CheMin.Ligne(i);
+        for (int32_t j = 1; j <= n; ++j) {
+          ci[j].Valeur = pi[j];
+          ci[j].Valeur2 = si[j];
+        }
+        ci[i].Valeur = 1;
+        ci[i].Valeur2 = 1;
+      },
+      [&](int32_t fin) { AfficheProgression(m, n, fin, message); });
 }
 
 }  // namespace
@@ -74,22 +78,24 @@ bool InitialiseMatricesCircuite(TModele& m) {
   c.MatFloyd.Dimensionne(taille);
   secondaire.Dimensionne(taille);
 
-  for (int32_t i = 1; i <= n; ++i) {
-    const TArcMinimal* ai = c.MatArcsMin.Ligne(i);
-    float* pi = c.MatFloyd.Ligne(i);
-    float* si = secondaire.Ligne(i);
-    for (int32_t j = 1; j <= n; ++j) {
-      if (ai[j].Valeur == 0) {
-        pi[j] = kSansChemin;
-        si[j] = kSansChemin;
-      } else {
-        pi[j] = ai[j].Valeur;
-        si[j] = ai[j].Valeur2;
+  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const TArcMinimal* ai = c.MatArcsMin.Ligne(i);
+      float* pi = c.MatFloyd.Ligne(i);
+      float* si = secondaire.Ligne(i);
+      for (int32_t j = 1; j <= n; ++j) {
+        if (ai[j].Valeur == 0) {
+          pi[j] = kSansChemin;
+          si[j] = kSansChemin;
+        } else {
+          pi[j] = ai[j].Valeur;
+          si[j] = ai[j].Valeur2;
+        }
       }
+      pi[i] = 0;
+      si[i] = 0;
     }
-    pi[i] = 0;
-    si[i] = 0;
-  }
+  });
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <system_error>
 
 TPoolCalcul::TPoolCalcul(int nbFils) {
@@ -75,4 +76,28 @@ void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<v
     for (int32_t debut; (debut = suivante.fetch_add(lignesParTranche)) <= dernier;)
       f(debut, std::min(debut + lignesParTranche, dernier + 1));
   });
+}
+
+void PourLesLignesParBlocs(int32_t n, const std::function<void(int32_t)>& ligne,
+                           const std::function<void(int32_t)>& apresBloc) {
+  constexpr int32_t kBloc = 256;
+  constexpr int32_t kLignesParPrise = 4;
+  // One set of threads for the whole pass: a hierarchy makes hundreds of
+  // passes, and starting threads for every block would cost more than a
+  // small graph's rows.
+  std::unique_ptr<TPoolCalcul> pool;
+  if (n > kBloc) pool = std::make_unique<TPoolCalcul>();
+  for (int32_t debut = 1; debut <= n; debut += kBloc) {
+    const int32_t fin = std::min(n, debut + kBloc - 1);
+    if (pool) {
+      std::atomic<int32_t> suivante{debut};
+      pool->Execute([&](int) {
+        for (int32_t d; (d = suivante.fetch_add(kLignesParPrise)) <= fin;)
+          for (int32_t i = d; i <= std::min(fin, d + kLignesParPrise - 1); ++i) ligne(i);
+      });
+    } else {
+      for (int32_t i = debut; i <= fin; ++i) ligne(i);
+    }
+    apresBloc(fin);
+  }
 }

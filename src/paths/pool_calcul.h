@@ -70,3 +70,12 @@ void RemplitParTranches(TPoolCalcul* fils, T* debut, std::size_t nb, const T& va
 // a few hundred, run on the calling thread alone.
 void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<void(int32_t, int32_t)>& f,
                          int32_t lignesParTranche = 32);
+
+// Runs ligne(i) for every row 1..n, the rows of each block of a few hundred
+// shared among one thread per processor, then apresBloc(last row of the
+// block) on the calling thread: the progress of a long pass is told from
+// there, once a block. Each row is one thread's alone, so a row computed
+// in order gives the plain loop's result to the bit. ligne must not throw
+// nor talk to the user.
+void PourLesLignesParBlocs(int32_t n, const std::function<void(int32_t)>& ligne,
+                           const std::function<void(int32_t)>& apresBloc);

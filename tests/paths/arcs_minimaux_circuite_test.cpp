@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
 #include "paths/arcs_minimaux.h"
+#include "paths/arcs_minimaux_circuite_balayage.h"
 #include "paths/reseau_chemins.h"
 #include "support/modele_test.h"
 
@@ -48,6 +54,40 @@ TEST(RemplitMatriceArcsMinimauxCircuite, PairesDeValeurs) {
     ASSERT_TRUE(RemplitMatriceArcsMinimauxCircuite(t.m, k.paire));
     EXPECT_EQ(t.m.Chemins.MatArcsMin(1, 2).Valeur, k.valeur) << k.paire;
     EXPECT_EQ(t.m.Chemins.MatArcsMin(1, 2).Valeur2, k.valeur2) << k.paire;
+  }
+}
+
+TEST(RemplitMatriceArcsMinimauxCircuite, IndexDesCodesCommeLeBalayage) {
+  // Codes drawn from a few values, so that several nodes share one, some
+  // arcs name a code no node carries, and loops occur: the ends found
+  // through the index must be the scan's, cell for cell.
+  for (unsigned graine = 1; graine <= 6; ++graine) {
+    TModeleTest indexe, balaye;
+    for (TModeleTest* t : {&indexe, &balaye}) {
+      std::mt19937 alea(graine);
+      std::uniform_int_distribution<int> code(1, 14), valeur(1, 9);
+      for (int i = 1; i <= 12; ++i) AjouteNoeud(t->m, "N" + std::to_string(i), code(alea), 0, i, i, 0);
+      for (int k = 1; k <= 40; ++k) {
+        const double de = code(alea) + (k % 9 == 0 ? 20 : 0), vers = code(alea);
+        AjouteArc(t->m, "Arcs", de, vers, 0, 0, kRoute, valeur(alea), valeur(alea), 0, 0, "1111111", 0, 0, 0, 0);
+        t->m.Arcs[static_cast<std::size_t>(t->m.NbArcs)].DistanceEuclidienne = static_cast<float>(valeur(alea));
+      }
+    }
+    for (const char* paire : {"Temps2Distance", "Distance2DistEuclid", "Temps2DistEuclid", "Distance2Temps"}) {
+      ASSERT_TRUE(RemplitMatriceArcsMinimauxCircuite(indexe.m, paire));
+      ASSERT_TRUE(RemplitMatriceArcsMinimauxCircuiteParBalayage(balaye.m, paire));
+      const auto& a = indexe.m.Chemins.MatArcsMin;
+      const auto& b = balaye.m.Chemins.MatArcsMin;
+      ASSERT_EQ(a.Cote(), b.Cote());
+      for (std::size_t i = 0; i < a.Cote(); ++i)
+        for (std::size_t j = 0; j < a.Cote(); ++j) {
+          const TArcMinimal &x = a(i, j), &y = b(i, j);
+          EXPECT_TRUE(std::bit_cast<uint32_t>(x.Valeur) == std::bit_cast<uint32_t>(y.Valeur) &&
+                      std::bit_cast<uint32_t>(x.Valeur2) == std::bit_cast<uint32_t>(y.Valeur2) && x.Temps == y.Temps &&
+                      x.Mode == y.Mode && x.NbArcsPaire == y.NbArcsPaire)
+              << paire << ", seed " << graine << ", cell " << i << "," << j;
+        }
+    }
   }
 }
 

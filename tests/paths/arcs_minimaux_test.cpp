@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
 #include "paths/floyd.h"
 #include "paths/reseau_chemins.h"
 #include "support/modele_test.h"
@@ -156,6 +161,60 @@ TEST(InitialiseMatricesFloyd, FerryAjusteDepuisLaValeurConstruite) {
   EXPECT_EQ(c.CheMinPL(1, 2).Valeur, 50);
   EXPECT_EQ(c.MatPrec(1, 2).Valeur, 50);
   EXPECT_FALSE(c.FerryAjustePL);
+}
+
+TEST(InitialiseMatricesFloyd, MatricesDeLaMemeTailleCommeNeuves) {
+  // Matrices of the graph's size left by a run before, every byte spoilt:
+  // written over, they must hold what fresh ones would, field by field,
+  // row and column 0 included.
+  std::mt19937 alea(62);
+  std::uniform_int_distribution<int> noeud(1, 9), valeur(1, 40);
+  const int16_t modes[] = {kRoute, kRue, kFerry, kAutoroute};
+  TModeleTest neuf, repris;
+  for (TModeleTest* t : {&neuf, &repris}) AjouteNoeuds(t->m, 9);
+  for (int k = 0; k < 25; ++k) {
+    const int de = noeud(alea), vers = noeud(alea);
+    const int16_t mode = modes[k % 4];
+    const double v = valeur(alea);
+    for (TModeleTest* t : {&neuf, &repris}) Arc(t->m, de, vers, mode, v, v);
+  }
+  for (TModeleTest* t : {&neuf, &repris}) {
+    t->m.Valuation = "Temps";
+    t->m.AdaptationPL = true;
+    PrepareMatriceArcsMinimaux(t->m);
+  }
+  auto& r = repris.m.Chemins;
+  r.CheMin.Dimensionne(9);
+  r.CheMinPL.Dimensionne(9);
+  r.MatPrec.Dimensionne(9);
+  r.MatFloyd.Dimensionne(9);
+  const auto salit = [](auto& x) {
+    for (std::size_t i = 0; i < x.Cote(); ++i)
+      std::memset(static_cast<void*>(x.Ligne(i)), 0x5A, x.Cote() * sizeof(*x.Ligne(i)));
+  };
+  salit(r.CheMin);
+  salit(r.CheMinPL);
+  salit(r.MatPrec);
+  salit(r.MatFloyd);
+  ASSERT_TRUE(InitialiseMatricesFloyd(neuf.m));
+  ASSERT_TRUE(InitialiseMatricesFloyd(repris.m));
+  const auto& n = neuf.m.Chemins;
+  for (std::size_t i = 0; i <= 9; ++i)
+    for (std::size_t j = 0; j <= 9; ++j) {
+      const auto memes = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+      for (const auto* p : {&n.CheMin, &n.CheMinPL}) {
+        const auto& q = p == &n.CheMin ? r.CheMin : r.CheMinPL;
+        EXPECT_TRUE(std::bit_cast<uint64_t>((*p)(i, j).Valeur) == std::bit_cast<uint64_t>(q(i, j).Valeur) &&
+                    memes((*p)(i, j).Valeur2, q(i, j).Valeur2) && (*p)(i, j).Mode == q(i, j).Mode)
+            << i << "," << j;
+      }
+      EXPECT_TRUE(n.MatPrec(i, j).Precedent == r.MatPrec(i, j).Precedent && n.MatPrec(i, j).Mode == r.MatPrec(i, j).Mode &&
+                  memes(n.MatPrec(i, j).Valeur, r.MatPrec(i, j).Valeur))
+          << i << "," << j;
+      EXPECT_TRUE(memes(n.MatFloyd(i, j), r.MatFloyd(i, j))) << i << "," << j;
+      EXPECT_TRUE(memes(n.MatArcsMin(i, j).Valeur, r.MatArcsMin(i, j).Valeur)) << i << "," << j;
+    }
+  EXPECT_EQ(n.FerriesAjustes.size(), r.FerriesAjustes.size());
 }
 
 TEST(InitialiseMatricesFloyd, UneCelluleReecriteEntreDeuxInitialisationsGardeSaValeur) {
