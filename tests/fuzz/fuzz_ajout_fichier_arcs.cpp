@@ -2,7 +2,6 @@
 // small graph, the node indices found by code, then the minimal-arc matrix
 // built on the arcs as the next path search would build it. Every arc that
 // got in holds numbers its fields can hold; a file refused adds nothing.
-#include <cmath>
 #include <cstdlib>
 
 #include "editing/ajout_fichier_arcs.h"
@@ -10,20 +9,6 @@
 #include "fuzz_commun.h"
 #include "model/graphe.h"
 #include "paths/arcs_minimaux.h"
-
-namespace {
-
-bool ArcsFinis(const TModele& m) {
-  for (int32_t i = 1; i <= m.NbArcs; ++i) {
-    const TArc& a = m.Arcs[i];
-    if (!std::isfinite(a.Longueur) || !std::isfinite(a.Temps) || !std::isfinite(a.dblCodeDe) ||
-        !std::isfinite(a.dblCodeVers))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille) {
   if (taille > kTailleMaxEntree) return 0;
@@ -42,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille
   } else if (m.NbArcs != avant || m.VersionGraphe != version) {
     std::abort();  // refused, yet something changed
   }
-  if (!ArcsFinis(m)) std::abort();
+  for (int32_t i = 1; i <= m.NbArcs; ++i)
+    if (!ArcAuxNombresFinis(m.Arcs[i])) std::abort();
   m.Valuation = "Distance";
   PrepareMatriceArcsMinimaux(m);
   return 0;

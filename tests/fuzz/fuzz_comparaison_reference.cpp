@@ -2,7 +2,6 @@
 // code of the first byte (0, 7 or 99), on a small graph of arcs of those
 // modes. The indexed search must leave what the plain scan of every arc
 // leaves, and every route appended holds numbers its arc can hold.
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -50,9 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille
   for (int32_t i = 1; i <= indexe.m.NbArcs; ++i) {
     const TArc& x = indexe.m.Arcs[i];
     const TArc& y = simple.m.Arcs[i];
-    if (!std::isfinite(x.Longueur) || !std::isfinite(x.Temps) || !std::isfinite(x.dblCodeDe) ||
-        !std::isfinite(x.dblCodeVers))
-      std::abort();
+    if (!ArcAuxNombresFinis(x)) std::abort();
     if (x.dblCodeDe != y.dblCodeDe || x.dblCodeVers != y.dblCodeVers || x.Longueur != y.Longueur ||
         x.Temps != y.Temps)
       std::abort();
