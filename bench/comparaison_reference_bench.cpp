@@ -45,7 +45,7 @@ static void ComparaisonReference(benchmark::State& etat) {
     m.Arcs = arcs;
     m.NbArcs = nb;
     etat.ResumeTiming();
-    benchmark::DoNotOptimize(CompareLignesDeReference(m, lignes, 7));
+    benchmark::DoNotOptimize(CompareLignesDeReference(m, lignes, 7).laisses);
     benchmark::DoNotOptimize(m.NbArcs);
   }
 }

@@ -9,6 +9,7 @@
 #include "display/disposition.h"
 #include "display/noeuds.h"
 #include "display/vue.h"
+#include "editing/modif_noeuds.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "platform/texte.h"
@@ -62,11 +63,16 @@ bool DemandeNoeud(TModele& m, int k, bool creation) {
   if (!code) return false;
   double population = 0, x = 0, y = 0;
   if (creation) {
-    const std::optional<std::string> pop =
-        p.InputBox("Entrez la population de " + *nom + kRetour + "    Population = ", "Population",
-                   Defaut(d.population));
-    if (!pop) return false;
-    population = Val(*pop);
+    // Read as the node editor reads the field, asked again until it holds.
+    std::optional<int32_t> lue;
+    while (!lue) {
+      const std::optional<std::string> pop =
+          p.InputBox("Entrez la population de " + *nom + kRetour + "    Population = ", "Population",
+                     Defaut(d.population));
+      if (!pop) return false;
+      lue = LitPopulationSignalee(m, *pop);
+    }
+    population = *lue;
     const std::string position = "Entrez la position absolue de " + *nom + kRetour;
     const std::string origine = std::string("(le point (0,0) est en bas à gauche)") + kRetour;
     const std::optional<double> vx = DemandeCoordonnee(m, position + origine + "    x = ", "X", d.x);

@@ -8,6 +8,7 @@
 #include "display/metafichier.h"
 #include "model/modele.h"
 #include "model/reglages.h"
+#include "platform/fichier_sortie.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ bool RepertoireImagesExiste(TModele& m) {
 bool EnregistreImageBMP(TModele& m, const std::string& chemin) {
   if (m.Affichage.Ima && m.Affichage.Ima->EnregistreBMP(chemin)) return true;
   m.Message = kErreurImage;
+  // The picture writers refuse to replace a file made read-only.
+  if (EstEnLectureSeule(chemin)) m.Message += "\r" + RaisonErreurEcriture(kErreurLectureSeule);
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
   return false;
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "model/modele.h"
+#include "platform/fichier_sortie.h"
 #include "platform/texte.h"
 
 namespace {
@@ -182,6 +183,7 @@ void AjouteLong(std::vector<uint8_t>& o, uint32_t v) {
 
 void MontreErreurFichier(TModele& m, const std::string& fichier) {
   m.Message = "Erreur dans l'impression de l'image\rImpossible d'écrire le fichier " + fichier;
+  if (EstEnLectureSeule(fichier)) m.Message += "\r" + RaisonErreurEcriture(kErreurLectureSeule);
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
 }
 
@@ -282,7 +284,7 @@ bool EnregistreMetafichier(TModele& m, const std::string& fichier, const TListeT
   temporaire += ".tmp" + std::to_string(::getpid());
   std::error_code ec;
   bool ecrit = false;
-  {
+  if (!EstEnLectureSeule(fichier)) {
     std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
     if (f) {
       f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
@@ -291,8 +293,7 @@ bool EnregistreMetafichier(TModele& m, const std::string& fichier, const TListeT
     }
   }
   if (ecrit && !fs::is_directory(cible, ec)) {
-    fs::rename(temporaire, cible, ec);
-    if (!ec) return true;
+    if (RemplaceParTemporaire(temporaire.string(), fichier) == 0) return true;
   }
   fs::remove(temporaire, ec);
   MontreErreurFichier(m, fichier);

@@ -7,6 +7,7 @@
 #include "display/arcs.h"
 #include "display/image_vectorielle.h"
 #include "model/colonnes.h"
+#include "model/fichiers_graphe.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -18,9 +19,17 @@ struct TLigneReference {
   double origine, destination, longueur, mode, temps;
 };
 
-TLigneReference LitLigneReference(TColonnes& c, const std::string& ligne) {
+// The mode alone, which tells whether the line is compared at all.
+double ModeLigneReference(TColonnes& c, const std::string& ligne) {
   c.Fixe(ligne);
-  return {Val(c.Champ(1, 7)), Val(c.Champ(9, 7)), Val(c.Champ(19, 4)), Val(c.Champ(23, 4)), Val(c.Champ(24, 4))};
+  return Val(c.Champ(23, 4));
+}
+
+// The other fields of the line ModeLigneReference just looked at; throws
+// ErreurDepassement when a number does not fit the arc field it goes to.
+TLigneReference LitLigneReference(const TColonnes& c, double mode) {
+  return {CDbl(Val(c.Champ(1, 7))), CDbl(Val(c.Champ(9, 7))), CSng(Val(c.Champ(19, 4))), mode,
+          CSng(Val(c.Champ(24, 4)))};
 }
 
 // An unordered pair of node codes with a mode: the key of the index.
@@ -113,7 +122,8 @@ void TraceArcs_btnDXFCouleurNoeuds_Click(TModele& m, int coche) {
   m.DialoguesAffichage.TraceArcs.EpaisseurArcsDXF = Val(InputBoxTexte(m.Plateforme, m.Message, "Jonction Vyr - DXF", ".5"));
 }
 
-int32_t CompareLignesDeReference(TModele& m, const std::vector<std::string>& lignes, double code, bool indexe) {
+TComparaisonReference CompareLignesDeReference(TModele& m, const std::vector<std::string>& lignes, double code,
+                                               bool indexe) {
   std::vector<float>& marques = m.DessinArcs.MarquesArcs;
   marques.assign(static_cast<std::size_t>(std::max(m.NbArcsMax, m.NbArcs)) + 1, 0.0f);
 
@@ -127,12 +137,18 @@ int32_t CompareLignesDeReference(TModele& m, const std::vector<std::string>& lig
     }
   }
 
-  int32_t laisses = 0;
+  TComparaisonReference resultat;
   bool ajoute = false;
   TColonnes colonnes;
-  for (const std::string& ligne : lignes) {
-    const TLigneReference r = LitLigneReference(colonnes, ligne);
-    if (r.mode != code) continue;
+  for (std::size_t l = 0; l < lignes.size(); ++l) {
+    if (ModeLigneReference(colonnes, lignes[l]) != code) continue;
+    TLigneReference r;
+    try {
+      r = LitLigneReference(colonnes, code);
+    } catch (const ErreurDepassement&) {
+      resultat.horsLimites.push_back(static_cast<int32_t>(l + 1));
+      continue;
+    }
     int32_t trouve = 0;
     if (indexe) {
       const auto it = index.find(Cle(r.origine, r.destination, code));
@@ -147,7 +163,7 @@ int32_t CompareLignesDeReference(TModele& m, const std::vector<std::string>& lig
     }
     // No room left in the arc table: the route is counted and told once at the end.
     if (m.NbArcs >= m.NbArcsMax) {
-      ++laisses;
+      ++resultat.laisses;
       continue;
     }
     ++m.NbArcs;
@@ -164,7 +180,7 @@ int32_t CompareLignesDeReference(TModele& m, const std::vector<std::string>& lig
     ajoute = true;
   }
   if (ajoute) MarqueGrapheModifie(m);
-  return laisses;
+  return resultat;
 }
 
 void CompareAuFichierDeReference(TModele& m, double code) {
@@ -187,7 +203,9 @@ void CompareAuFichierDeReference(TModele& m, double code) {
     return;
   }
   RetireMarqueOrdreOctets(lignes);
-  const int32_t laisses = CompareLignesDeReference(m, lignes, code);
+  const TComparaisonReference r = CompareLignesDeReference(m, lignes, code);
+  SignaleLignesIgnorees(m, r.horsLimites, fichier, "Erreur");
+  const int32_t laisses = r.laisses;
   if (laisses > 0)
     m.Plateforme.MsgBox("Le nombre maximal d'arcs (" + std::to_string(m.NbArcsMax) + ") est atteint : " +
                             std::to_string(laisses) + " arcs du fichier de référence n'ont pas été ajoutés.",

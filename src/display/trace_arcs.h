@@ -26,8 +26,16 @@ void TraceArcs_btnDXFCouleurNoeuds_Click(TModele& m, int coche);
 // changes nothing.
 void CompareAuFichierDeReference(TModele& m, double code);
 
+// What a comparison left out: the routes for want of room in the arc table,
+// and the lines of the compared mode with a number that does not fit the
+// arc field it goes to (ignored, as the arc-file reader ignores them).
+struct TComparaisonReference {
+  int32_t laisses = 0;
+  std::vector<int32_t> horsLimites;  // line numbers, from 1
+};
+
 // The comparison on lines already read. The indexed search finds the same
 // first match as the plain scan of every arc; `indexe` false runs the plain
-// scan. Returns the number of routes left out for want of room in the arc
-// table.
-int32_t CompareLignesDeReference(TModele& m, const std::vector<std::string>& lignes, double code, bool indexe = true);
+// scan.
+TComparaisonReference CompareLignesDeReference(TModele& m, const std::vector<std::string>& lignes, double code,
+                                               bool indexe = true);

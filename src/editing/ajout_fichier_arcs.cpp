@@ -43,34 +43,42 @@ bool AjouteFichierArcs(TModele& m, const std::string& chemin) {
   if (!LitLignesFichier(chemin, lignes)) return false;
   RetireMarqueOrdreOctets(lignes);
 
-  // Every line read first: a field that cannot be held adds nothing at all.
+  // Every line read first: a number that its field cannot hold adds nothing
+  // at all, and the message lists every line that holds one.
   std::vector<TArc> nouveaux;
+  std::vector<int32_t> horsLimites;
   int32_t refuses = 0;
   const int32_t place = std::max(0, m.NbArcsMax - 1 - m.NbArcs);
-  try {
-    TColonnes c;
-    for (const std::string& ligne : lignes) {
-      c.Fixe(ligne);
-      if (c.EstBlanche()) continue;
-      if (static_cast<int32_t>(nouveaux.size()) >= place) {
-        ++refuses;
-        continue;
-      }
-      TArc a;
-      a.dblCodeDe = Val(c.Champ(1, 10));
-      a.dblCodeVers = Val(c.Champ(12, 10));
+  TColonnes c;
+  for (std::size_t l = 0; l < lignes.size(); ++l) {
+    c.Fixe(lignes[l]);
+    if (c.EstBlanche()) continue;
+    if (static_cast<int32_t>(nouveaux.size()) >= place) {
+      ++refuses;
+      continue;
+    }
+    TArc a;
+    try {
+      a.dblCodeDe = CDbl(Val(c.Champ(1, 10)));
+      a.dblCodeVers = CDbl(Val(c.Champ(12, 10)));
       a.Mode = CInt(Val(c.Champ(23, 4)));
-      a.Longueur = static_cast<float>(Val(c.Champ(28, 8)));
-      a.Temps = static_cast<float>(Val(c.Champ(37, 4)));
+      a.Longueur = CSng(Val(c.Champ(28, 8)));
+      a.Temps = CSng(Val(c.Champ(37, 4)));
       a.HeureDepart = CInt(ConvertitHhmmEnMinutes(Val(c.Champ(42, 4))));
       a.HeureArrivee = CInt(ConvertitHhmmEnMinutes(Val(c.Champ(47, 4))));
       a.NumeroLigne = CLng(Val(c.Champ(60, 6)));
       a.Capacite = CLng(Val(c.Champ(67, 6)));
-      a.Jours = "0000000";
-      a.Retenu = EstRouteRetenue(m, a.Mode) ? 1 : 0;
-      nouveaux.push_back(std::move(a));
+    } catch (const ErreurDepassement&) {
+      horsLimites.push_back(static_cast<int32_t>(l + 1));
+      continue;
     }
-  } catch (const ErreurDepassement&) {
+    a.Jours = "0000000";
+    a.Retenu = EstRouteRetenue(m, a.Mode) ? 1 : 0;
+    nouveaux.push_back(std::move(a));
+  }
+  if (!horsLimites.empty()) {
+    m.Message = "Fichier " + chemin + " :\nAucun arc ajouté, " + TexteValeurTropGrande(horsLimites);
+    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Ajout de fichier");
     return false;
   }
 

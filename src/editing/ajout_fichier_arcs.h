@@ -8,8 +8,11 @@
 struct TModele;
 
 // Reads the whole file before appending anything: false, with nothing
-// added, when it cannot be read. Blank lines give no arc; the lines beyond
-// the arc limit are not added and a message gives their number.
+// added, when it cannot be read, or when a line holds a number that its
+// field cannot hold (not finite, beyond single precision for a length or a
+// time, beyond its whole-number range): a message lists those lines. Blank
+// lines give no arc; the lines beyond the arc limit are not added and a
+// message gives their number.
 bool AjouteFichierArcs(TModele& m, const std::string& chemin);
 
 // The warning for a high-speed-rail arc faster than 300 km/h.

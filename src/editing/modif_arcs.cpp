@@ -12,6 +12,7 @@
 #include "editing/listes_editeurs.h"
 #include "editing/longueurs_arcs.h"
 #include "model/classes_modes.h"
+#include "model/colonnes.h"
 #include "model/graphe.h"
 #include "model/heures.h"
 #include "model/modele.h"
@@ -73,7 +74,8 @@ struct TSaisieArc {
 };
 
 // Every box read before anything changes: nothing when the duration is not
-// a number in the user's locale or a flow or capacity does not fit.
+// a number in the user's locale or a length, flow or capacity does not fit
+// its field.
 std::optional<TSaisieArc> LitBoites(TModele& m) {
   const TEtatModifArcs& e = Etat(m);
   const std::optional<double> heures = LitNombreLocal(m.Locale, e.Heures);
@@ -81,7 +83,7 @@ std::optional<TSaisieArc> LitBoites(TModele& m) {
   if (!heures || !minutes) return std::nullopt;
   try {
     return TSaisieArc{*heures * 60 + *minutes, CLng(ArrondiPair(Val(e.Débit))), CLng(ArrondiPair(Val(e.Capacité))),
-                      static_cast<float>(Val(e.Longueur))};
+                      CSng(Val(e.Longueur))};
   } catch (const ErreurDepassement&) {
     return std::nullopt;
   }
@@ -328,12 +330,19 @@ void ModifArcs_Heures_MouseDown(TModele& m) {
   const std::optional<std::string> reponse =
       m.Plateforme.InputBox("Confirmez la nouvelle durée  (ex. 0902 pour 9:02) :", "Modification", defaut);
   if (reponse && *reponse != defaut) {
-    const double t = ConvertitHhmmEnMinutes(Val(*reponse));
-    const double h = std::trunc(t / 60);
-    MetDuree(m, h, t - 60 * h);
-    if (e.Heures != heures || e.Minutes != minutes) {
-      a->Temps = static_cast<float>(t);
-      MontreArcChange(m, e.ArcAffiche, e.ModeEdite);
+    // The duration is a single-precision field: an answer beyond it is
+    // refused as a length or a flow that does not fit, the arc unchanged.
+    const double hhmm = Val(*reponse);
+    const double t = EstFini(hhmm, true) ? ConvertitHhmmEnMinutes(hhmm) : hhmm;
+    if (!EstFini(t, true)) {
+      Refus(m, kErreurCreation);
+    } else {
+      const double h = std::trunc(t / 60);
+      MetDuree(m, h, t - 60 * h);
+      if (e.Heures != heures || e.Minutes != minutes) {
+        a->Temps = static_cast<float>(t);
+        MontreArcChange(m, e.ArcAffiche, e.ModeEdite);
+      }
     }
   }
   ModifArcs_listeOrigines_Click(m);

@@ -42,12 +42,8 @@ struct TSaisie {
 
 // Nothing when the population is not a number: the refusal is already shown.
 std::optional<TSaisie> LitBoites(TModele& m, const TEtatModifNoeuds& e) {
-  const std::optional<int32_t> population = LitPopulation(m.Locale, e.Texte3);
-  if (!population) {
-    m.Plateforme.MsgBox("La population doit être un nombre entier.", TBoutons::OK, TIcone::Exclamation,
-                        "Erreur de population");
-    return std::nullopt;
-  }
+  const std::optional<int32_t> population = LitPopulationSignalee(m, e.Texte3);
+  if (!population) return std::nullopt;
   return TSaisie{e.Texte1, Val(e.Texte2), *population, static_cast<float>(Val(e.Texte4)),
                  static_cast<float>(Val(e.Texte5)), static_cast<float>(Val(e.Texte6))};
 }
@@ -79,9 +75,21 @@ std::optional<int32_t> LitPopulation(const TLocaleNombres& locale, const std::st
       valeur += (s[i] - '0') * echelle;
   }
   if (!chiffres || i != s.size()) return std::nullopt;
-  valeur = std::floor(negatif ? -valeur : valeur);
-  if (valeur < -2147483648.0 || valeur > 2147483647.0) return std::nullopt;
-  return static_cast<int32_t>(valeur);
+  // Whole already, so the file readers' conversion only tells whether the
+  // population field holds it.
+  try {
+    return CLng(std::floor(negatif ? -valeur : valeur));
+  } catch (const ErreurDepassement&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<int32_t> LitPopulationSignalee(TModele& m, const std::string& texte) {
+  const std::optional<int32_t> population = LitPopulation(m.Locale, texte);
+  if (!population)
+    m.Plateforme.MsgBox("La population doit être un nombre entier.", TBoutons::OK, TIcone::Exclamation,
+                        "Erreur de population");
+  return population;
 }
 
 std::string TexteStandard(const TLocaleNombres& locale, double valeur) {

@@ -27,5 +27,8 @@ void ModifNoeuds_Command3D3_Click(TModele& m, TEtatModifNoeuds& e);
 // A population typed in the user's locale, taken down to a whole number;
 // nothing when the text is not a number.
 std::optional<int32_t> LitPopulation(const TLocaleNombres& locale, const std::string& texte);
+// The same, with the editor's message when the text is refused (beyond the
+// 32-bit population field too).
+std::optional<int32_t> LitPopulationSignalee(TModele& m, const std::string& texte);
 // Thousands grouped, two decimals, in the user's locale.
 std::string TexteStandard(const TLocaleNombres& locale, double valeur);

@@ -9,6 +9,7 @@
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
+#include "platform/fichier_sortie.h"
 #include "platform/texte.h"
 
 namespace {
@@ -147,8 +148,10 @@ bool EditeMatriceArcsMinimaux(TModele& m, const std::string& chemin) {
                        Gauche(m.Noeuds[i].Nom, 20) + " " + Gauche(m.Noeuds[j].Nom, 20));
     }
   }
-  if (EcritLignesFichier(chemin, lignes)) return true;
+  std::string raison;
+  if (EcritLignesFichier(chemin, lignes, raison)) return true;
   m.Message = "Impossible d'écrire le fichier " + chemin;
+  if (!raison.empty()) m.Message += "\r" + raison;
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
   return false;
 }

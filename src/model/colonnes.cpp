@@ -72,6 +72,10 @@ std::string TexteNumerosLignes(const std::vector<int32_t>& numeros) {
   return s;
 }
 
+std::string TexteValeurTropGrande(const std::vector<int32_t>& numeros) {
+  return "valeur trop grande pour son champ : " + TexteNumerosLignes(numeros);
+}
+
 void RetireMarqueOrdreOctets(std::vector<std::string>& lignes) {
   static constexpr std::string_view kMarque = "\xEF\xBB\xBF";
   if (!lignes.empty() && lignes[0].starts_with(kMarque)) lignes[0].erase(0, kMarque.size());

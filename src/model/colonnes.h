@@ -41,6 +41,10 @@ double CDbl(double valeur);
 // "3, 7, 12", cut after the first twenty with the total count.
 std::string TexteNumerosLignes(const std::vector<int32_t>& numeros);
 
+// The cause the readers give for the lines whose number is not finite or
+// does not fit its field: "valeur trop grande pour son champ : 3, 7".
+std::string TexteValeurTropGrande(const std::vector<int32_t>& numeros);
+
 // A file made on Linux may start with a byte-order mark, which would shift
 // the columns of its first line.
 void RetireMarqueOrdreOctets(std::vector<std::string>& lignes);

@@ -51,8 +51,7 @@ void SignaleLignesEnErreur(TModele& m, const TLignesEnErreur& e, const std::stri
   std::string t = "Fichier " + fichier + " :";
   if (!e.modeInconnu.empty())
     t += "\nLignes ignorées, aucun mode n'a ce code : " + TexteNumerosLignes(e.modeInconnu);
-  if (!e.horsLimites.empty())
-    t += "\nLignes ignorées, valeur trop grande pour son champ : " + TexteNumerosLignes(e.horsLimites);
+  if (!e.horsLimites.empty()) t += "\nLignes ignorées, " + TexteValeurTropGrande(e.horsLimites);
   if (!e.vitesseNulle.empty())
     t += "\nVitesse du mode nulle, temps ou distance laissé à 0 : lignes " + TexteNumerosLignes(e.vitesseNulle);
   m.Message = t;
@@ -135,6 +134,13 @@ bool ConvertitHoraire(TArc& a) {
 }
 
 }  // namespace
+
+void SignaleLignesIgnorees(TModele& m, const std::vector<int32_t>& horsLimites, const std::string& fichier,
+                           const char* titre) {
+  TLignesEnErreur e;
+  e.horsLimites = horsLimites;
+  SignaleLignesEnErreur(m, e, fichier, titre);
+}
 
 bool LitFichierNoeuds(TModele& m, const std::string& chemin, int32_t max, int32_t& nombre) {
   std::vector<std::string> lignes;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TModele;
 
@@ -27,6 +28,12 @@ bool LitFichierNoeuds(TModele& m, const std::string& chemin, int32_t max, int32_
 // Keeps at most max - 1 arcs of the selected modes, derives the missing
 // times and lengths, then gives the arcs their node indices in NoeudsLus.
 bool LitFichierArcs(TModele& m, const std::string& chemin, int32_t max, int32_t& nombre);
+
+// The message of the readers for lines left out because a number in them is
+// not finite or does not fit its field (see CSng, CDbl, CLng, CInt), for
+// the other entries that take lines of these files. Nothing when none.
+void SignaleLignesIgnorees(TModele& m, const std::vector<int32_t>& horsLimites, const std::string& fichier,
+                           const char* titre);
 
 // Node indices of the arcs read, in NoeudsLus. An end takes the node whose
 // code equals its own; with duplicated codes the nodes are met in index

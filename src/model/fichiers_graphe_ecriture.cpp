@@ -11,6 +11,7 @@
 #include "model/heures.h"
 #include "model/modele.h"
 #include "model/progression.h"
+#include "platform/fichier_sortie.h"
 #include "platform/texte.h"
 
 namespace {
@@ -67,8 +68,10 @@ void SignaleRefus(TModele& m, const std::string& chemin, const std::string& enre
 }
 
 bool Ecrit(TModele& m, const std::string& chemin, const std::vector<std::string>& lignes) {
-  if (EcritLignesFichier(chemin, lignes)) return true;
+  std::string raison;
+  if (EcritLignesFichier(chemin, lignes, raison)) return true;
   m.Message = "Impossible d'écrire le fichier : " + chemin;
+  if (!raison.empty()) m.Message += "\r" + raison;
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
   return false;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/fichier_sortie.h"
+
 namespace {
 
 void Mot16(std::vector<uint8_t>& o, uint32_t v) {
@@ -41,6 +43,7 @@ bool EcritBMP(const std::string& chemin, int largeur, int hauteur,
   Mot32(entete, 0);
   Mot32(entete, 0);
 
+  if (EstEnLectureSeule(chemin)) return false;
   const std::string temporaire = chemin + ".tmp" + std::to_string(::getpid());
   std::FILE* f = std::fopen(temporaire.c_str(), "wb");
   if (!f) return false;
@@ -51,7 +54,9 @@ bool EcritBMP(const std::string& chemin, int largeur, int hauteur,
     ok = std::fwrite(rang.data(), 1, pas, f) == pas;
   }
   ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temporaire.c_str(), chemin.c_str()) == 0;
-  if (!ok) std::remove(temporaire.c_str());
-  return ok;
+  if (!ok) {
+    std::remove(temporaire.c_str());
+    return false;
+  }
+  return RemplaceParTemporaire(temporaire, chemin) == 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/fichier_sortie.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 
 std::string RaisonErreurEcriture(int erreur) {
   switch (erreur) {
+    case kErreurLectureSeule: return "Le fichier est en lecture seule.";
     case ENOENT:
     case ENOTDIR: return "Le dossier n'existe pas.";
     case EACCES:
@@ -25,7 +27,33 @@ std::string RaisonErreurEcriture(int erreur) {
   }
 }
 
+bool EstEnLectureSeule(const std::string& chemin) {
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(chemin.c_str(), W_OK) != 0;
+}
+
+int RemplaceParTemporaire(const std::string& temporaire, const std::string& cible) {
+  namespace fs = std::filesystem;
+  int erreur = 0;
+  std::error_code ec;
+  if (EstEnLectureSeule(cible)) {
+    erreur = kErreurLectureSeule;
+  } else {
+    const fs::file_status etat = fs::status(cible, ec);
+    if (!ec && fs::is_regular_file(etat)) fs::permissions(temporaire, etat.permissions(), ec);
+    if (std::rename(temporaire.c_str(), cible.c_str()) != 0) erreur = errno;
+  }
+  if (erreur != 0) fs::remove(temporaire, ec);
+  return erreur;
+}
+
 TFichierSortie::TFichierSortie(const std::string& chemin) : cible_(chemin) {
+  // Refused before anything is written.
+  if (EstEnLectureSeule(chemin)) {
+    Echec(kErreurLectureSeule);
+    return;
+  }
   temporaire_ = chemin + ".tmp" + std::to_string(::getpid());
   f_ = std::fopen(temporaire_.c_str(), "wb");
   if (f_ == nullptr) Echec(errno);
@@ -59,8 +87,8 @@ bool TFichierSortie::Termine() {
   if (std::fclose(f_) != 0) Echec(errno);
   f_ = nullptr;
   if (echec_) return false;
-  if (std::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
-    Echec(errno);
+  if (const int erreur = RemplaceParTemporaire(temporaire_, cible_); erreur != 0) {
+    Echec(erreur);
     return false;
   }
   temporaire_.clear();

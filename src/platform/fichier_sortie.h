@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TFichierSortie {
  public:
@@ -41,5 +42,29 @@ class TFichierSortie {
   bool echec_ = false;
 };
 
-// The words shown for a system error number met while writing a file.
+// The error number of a target that a write refuses to replace because it
+// was made read-only; never a system one.
+inline constexpr int kErreurLectureSeule = -1;
+
+// The words shown for a system error number met while writing a file, or
+// for kErreurLectureSeule.
 std::string RaisonErreurEcriture(int erreur);
+
+// Whether an existing file was made read-only: the process may not write
+// it, or none of its write permission bits is set. The bits are looked at
+// too because a user with every right (root) may write any file, and a
+// file the user made read-only is never replaced by a writer that renames
+// a new copy over it, which the folder's rights alone would allow. False
+// for a missing file.
+bool EstEnLectureSeule(const std::string& chemin);
+
+// The end of every write through a temporary file in the target's folder:
+// the temporary file renamed over the target, which first keeps its
+// permissions. 0 when done; otherwise the temporary file is removed, the
+// target is left as it was and the error number is returned
+// (kErreurLectureSeule for a read-only target).
+int RemplaceParTemporaire(const std::string& temporaire, const std::string& cible);
+
+// EcritLignesFichier, telling why a target made read-only was refused:
+// `raison` then receives the words for it (and stays as it was otherwise).
+bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string>& lignes, std::string& raison);

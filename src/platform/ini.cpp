@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/fichier_sortie.h"
 #include "platform/texte.h"
 
 namespace fs = std::filesystem;
@@ -138,7 +139,8 @@ fs::path CibleEcriture(const std::string& fichier) {
 bool Remplacable(const std::string& fichier) {
   const fs::path cible = CibleEcriture(fichier);
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-  return ::access(cible.c_str(), W_OK) == 0 && ::access(dossier.c_str(), W_OK | X_OK) == 0;
+  return ::access(cible.c_str(), F_OK) == 0 && !EstEnLectureSeule(cible.string()) &&
+         ::access(dossier.c_str(), W_OK | X_OK) == 0;
 }
 
 // The whole file is written beside the target and renamed over it, so a
@@ -146,8 +148,7 @@ bool Remplacable(const std::string& fichier) {
 bool EcritLignes(const std::string& fichier, const std::vector<std::string>& lignes) {
   const fs::path cible = CibleEcriture(fichier);
   std::error_code ec;
-  const bool existe = fs::exists(cible, ec);
-  if (existe && ::access(cible.c_str(), W_OK) != 0) return false;
+  if (EstEnLectureSeule(cible.string())) return false;
   fs::path temporaire = cible;
   temporaire += ".tmp" + std::to_string(::getpid());
   {
@@ -162,16 +163,7 @@ bool EcritLignes(const std::string& fichier, const std::vector<std::string>& lig
       return false;
     }
   }
-  if (existe) {
-    const auto droits = fs::status(cible, ec).permissions();
-    if (!ec) fs::permissions(temporaire, droits, ec);
-  }
-  fs::rename(temporaire, cible, ec);
-  if (ec) {
-    fs::remove(temporaire, ec);
-    return false;
-  }
-  return true;
+  return RemplaceParTemporaire(temporaire.string(), cible.string()) == 0;
 }
 
 bool NomAcceptable(std::string_view nom) {

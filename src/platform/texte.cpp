@@ -12,6 +12,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/fichier_sortie.h"
+
 namespace {
 
 // Bytes 0x80..0x9F of Windows-1252; 0 where the code page defines nothing.
@@ -212,7 +214,16 @@ bool LitLignesFichier(const std::string& chemin, std::vector<std::string>& ligne
 }
 
 bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string>& lignes) {
+  std::string raison;
+  return EcritLignesFichier(chemin, lignes, raison);
+}
+
+bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string>& lignes, std::string& raison) {
   namespace fs = std::filesystem;
+  if (EstEnLectureSeule(chemin)) {
+    raison = RaisonErreurEcriture(kErreurLectureSeule);
+    return false;
+  }
   const fs::path cible(chemin);
   fs::path temporaire = cible;
   temporaire += ".tmp" + std::to_string(::getpid());
@@ -232,13 +243,9 @@ bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string
       return false;
     }
   }
-  std::error_code ec;
-  fs::rename(temporaire, cible, ec);
-  if (ec) {
-    fs::remove(temporaire, ec);
-    return false;
-  }
-  return true;
+  const int erreur = RemplaceParTemporaire(temporaire.string(), chemin);
+  if (erreur == kErreurLectureSeule) raison = RaisonErreurEcriture(erreur);
+  return erreur == 0;
 }
 
 namespace {

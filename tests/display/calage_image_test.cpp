@@ -13,6 +13,7 @@
 #include "display/initialisation.h"
 #include "display/vue.h"
 #include "support/dossier_temporaire.h"
+#include "support/nombres_hors_champ.h"
 
 namespace {
 
@@ -164,6 +165,35 @@ TEST(CaleImageDeFond, AnnulerUneQuestionReprendLeClicEtUnXIllisibleEstRedemande)
   EXPECT_EQ(t.m.CalageImage.NbPointsCalage, 1);
   ASSERT_EQ(t.m.NbNoeuds, 4);
   EXPECT_FLOAT_EQ(t.m.Noeuds[4].X, 10.5f) << "in the user's notation";
+}
+
+// The population of a reference node is read as the node editor reads it:
+// a text that is not a whole number of the 32-bit field is refused with the
+// editor's message and asked again; cancelling then leaves the graph as it
+// was. A whole number typed afterwards is taken.
+TEST(CaleImageDeFond, UnePopulationQueSonChampNeTientPasEstRedemandee) {
+  for (const TNombreHorsChamp& n : kNombresHorsChamp) {
+    TCalageTest t;
+    t.m.Souris.PremiereDigitalisation = true;
+    const auto version = t.m.VersionGraphe;
+    t.Reponses({"Pékin", "1", n.texte, std::nullopt});
+    Ima_MouseUp(t.m, 1, 0, 100, 100);
+    EXPECT_EQ(t.m.NbNoeuds, 3) << n.texte;
+    EXPECT_EQ(t.m.VersionGraphe, version) << n.texte;
+    EXPECT_EQ(t.m.CalageImage.NbPointsCalage, 0) << n.texte;
+    ASSERT_EQ(t.plateforme.messages.size(), 1u) << n.texte;
+    EXPECT_EQ(t.plateforme.messages[0].texte, "La population doit être un nombre entier.");
+    EXPECT_EQ(t.plateforme.messages[0].titre, "Erreur de population");
+    ASSERT_EQ(t.plateforme.invites.size(), 4u) << "the population asked again: " << n.texte;
+    EXPECT_EQ(t.plateforme.invites[3], t.plateforme.invites[2]);
+  }
+  TCalageTest t;
+  t.m.Souris.PremiereDigitalisation = true;
+  t.Reponses({"Pékin", "1", "3000000000", "2500000", "10", "50"});
+  Ima_MouseUp(t.m, 1, 0, 100, 100);
+  ASSERT_EQ(t.m.NbNoeuds, 4);
+  EXPECT_EQ(t.m.Noeuds[4].Population, 2500000);
+  EXPECT_EQ(t.plateforme.messages.size(), 1u) << "3000000000 is beyond 32 bits";
 }
 
 TEST(CaleImageDeFond, SurDesNoeudsExistantsMemeSurUneLigne) {

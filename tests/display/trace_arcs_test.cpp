@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "display/arcs.h"
@@ -10,6 +11,7 @@
 #include "editing/primitives_graphe.h"
 #include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
+#include "support/nombres_hors_champ.h"
 #include "support/surface_test.h"
 
 namespace {
@@ -227,6 +229,43 @@ TEST(CompareAuFichierDeReference, LeFichierEstDemandeQuandIlManque) {
   EXPECT_EQ(t.m.Demarrage.FichierTrajets, ref) << "kept for the next comparison";
 }
 
+// A line of the compared mode with a number that its arc field cannot hold
+// is ignored and named, as the arc-file reader does: no mark, no arc, the
+// graph as it was; the other lines are compared all the same.
+TEST(CompareAuFichierDeReference, UnNombreQueSonChampNeTientPasEstIgnore) {
+  const struct {
+    std::size_t debut, largeur;
+    TGenreChamp genre;
+    const char* champ;
+  } champs[] = {{1, 7, TGenreChamp::Double, "origin code"}, {19, 4, TGenreChamp::Simple, "length"}};
+  for (const TNombreHorsChamp& n : kNombresHorsChamp) {
+    for (const auto& c : champs) {
+      const std::string cas = std::string(n.texte) + " as the " + c.champ + " (" + n.raison + ")";
+      TTraceArcsTest t;
+      const std::string fichier =
+          t.dossier.Ecrit("ref.dat", AvecChamp(Ligne(200, 400, 12, "   7"), c.debut, c.largeur, n.texte) + "\r\n" +
+                                         Ligne(200, 300, 1, "   7") + "\r\n");
+      t.m.Demarrage.FichierTrajets = fichier;
+      const auto version = t.m.VersionGraphe;
+      CompareAuFichierDeReference(t.m, 7);
+      EXPECT_EQ(t.m.DessinArcs.MarquesArcs[2], 1) << "the good line is compared: " << cas;
+      if (!n.RefusePar(c.genre)) {
+        ASSERT_EQ(t.m.NbArcs, 4) << cas;
+        EXPECT_TRUE(std::isfinite(t.m.Arcs[4].Longueur) && std::isfinite(t.m.Arcs[4].dblCodeDe)) << cas;
+        EXPECT_TRUE(t.plateforme.messages.empty()) << cas;
+        continue;
+      }
+      EXPECT_EQ(t.m.NbArcs, 3) << cas;
+      EXPECT_EQ(t.m.VersionGraphe, version) << cas;
+      ASSERT_EQ(t.plateforme.messages.size(), 1u) << cas;
+      EXPECT_EQ(t.plateforme.messages[0].texte,
+                "Fichier " + fichier + " :\nLignes ignorées, valeur trop grande pour son champ : 1")
+          << cas;
+      EXPECT_EQ(t.plateforme.messages[0].titre, "Erreur");
+    }
+  }
+}
+
 TEST(CompareAuFichierDeReference, LesArcsAuDelaDuMaximumSontComptes) {
   TTraceArcsTest t;
   t.m.NbArcsMax = 4;
@@ -263,8 +302,8 @@ TEST(CompareAuFichierDeReference, LIndexDonneLeResultatDuParcoursSimple) {
       lignes.push_back(Ligne(code(alea), code(alea), longueur(alea), champ));
     }
     const double compare = modes[essai % 3];
-    const int32_t laissesA = CompareLignesDeReference(a.m, lignes, compare, true);
-    const int32_t laissesB = CompareLignesDeReference(b.m, lignes, compare, false);
+    const int32_t laissesA = CompareLignesDeReference(a.m, lignes, compare, true).laisses;
+    const int32_t laissesB = CompareLignesDeReference(b.m, lignes, compare, false).laisses;
     ASSERT_EQ(laissesA, laissesB);
     ASSERT_EQ(a.m.NbArcs, b.m.NbArcs);
     ASSERT_EQ(a.m.DessinArcs.MarquesArcs, b.m.DessinArcs.MarquesArcs) << "essai " << essai;

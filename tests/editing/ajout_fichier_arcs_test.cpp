@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/dossier_temporaire.h"
 #include "support/graphe_test.h"
+#include "support/nombres_hors_champ.h"
 
 namespace {
 
@@ -114,6 +117,54 @@ TEST(AjouteFichierArcs, FichierIllisibleEtDeuxFois) {
   EXPECT_EQ(t.m.NbArcs, 3) << "the same file twice doubles its arcs";
   EXPECT_EQ(t.m.Dialogues.ModifArcs.ListeFichArcs.Elements.size(), 2u);
   EXPECT_EQ(t.m.DessinArcs.MarquesArcs.size(), 3u) << "sized when the first file came";
+}
+
+// A number that its field cannot hold, as the arc-file reader tells it:
+// the whole file is refused, the graph as it was, and the lines named.
+TEST(AjouteFichierArcs, UnNombreQueSonChampNeTientPasNAjouteRien) {
+  const struct {
+    std::size_t debut, largeur;
+    TGenreChamp genre;
+    const char* champ;
+  } champs[] = {
+      {1, 10, TGenreChamp::Double, "origin code"}, {28, 8, TGenreChamp::Simple, "length"},
+      {37, 4, TGenreChamp::Simple, "time"},        {60, 6, TGenreChamp::Entier32, "flow"},
+      {67, 6, TGenreChamp::Entier32, "capacity"},
+  };
+  for (const TNombreHorsChamp& n : kNombresHorsChamp) {
+    for (const auto& c : champs) {
+      const std::string cas = std::string(n.texte) + " as the " + c.champ + " (" + n.raison + ")";
+      TAjoutTest t;
+      const std::string chemin =
+          t.Fichier({Ligne(2, 3, 7, 5, 45), AvecChamp(Ligne(1, 3, 7, 20, 130, 0, 0, 450, 900), c.debut, c.largeur, n.texte)});
+      const auto version = t.m.VersionGraphe;
+      const bool ajoute = AjouteFichierArcs(t.m, chemin);
+      if (!n.RefusePar(c.genre)) {
+        EXPECT_TRUE(ajoute) << cas;
+        ASSERT_EQ(t.m.NbArcs, 3) << cas;
+        for (const TArc& a : {t.m.Arcs[2], t.m.Arcs[3]})
+          EXPECT_TRUE(std::isfinite(a.Longueur) && std::isfinite(a.Temps) && std::isfinite(a.dblCodeDe)) << cas;
+        continue;
+      }
+      EXPECT_FALSE(ajoute) << cas;
+      EXPECT_EQ(t.m.NbArcs, 1) << cas;
+      EXPECT_EQ(t.m.VersionGraphe, version) << cas;
+      EXPECT_TRUE(t.m.Dialogues.ModifArcs.ListeFichArcs.Elements.empty()) << cas;
+      ASSERT_EQ(t.plateforme.messages.size(), 1u) << cas;
+      EXPECT_EQ(t.plateforme.messages[0].texte,
+                "Fichier " + chemin + " :\nAucun arc ajouté, valeur trop grande pour son champ : 2")
+          << cas;
+      EXPECT_EQ(t.plateforme.messages[0].titre, "Ajout de fichier");
+    }
+  }
+  // Every such line is named, a departure beyond the clock's field too.
+  TAjoutTest t;
+  const std::string chemin = t.Fichier({AvecChamp(Ligne(1, 3, 7, 1, 1), 42, 4, "9e99"), Ligne(2, 3, 7, 5, 45), "",
+                                        AvecChamp(Ligne(1, 3, 7, 1, 1), 28, 8, "1e999999")});
+  EXPECT_FALSE(AjouteFichierArcs(t.m, chemin));
+  ASSERT_EQ(t.plateforme.messages.size(), 1u);
+  EXPECT_EQ(t.plateforme.messages[0].texte,
+            "Fichier " + chemin + " :\nAucun arc ajouté, valeur trop grande pour son champ : 1, 4");
 }
 
 }  // namespace

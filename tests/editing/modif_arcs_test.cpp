@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "editing/clic_carte.h"
 #include "editing/etat_edition.h"
 #include "support/graphe_test.h"
+#include "support/nombres_hors_champ.h"
 
 namespace {
 
@@ -302,6 +304,46 @@ TEST(ModifArcs, ChangementsSansEffet) {
       EXPECT_TRUE(t.plateforme.messages.empty()) << c.raison;
     }
     EXPECT_TRUE(t.e.BtnDétruire) << "the arc is still shown: " << c.raison;
+  }
+}
+
+// Each prompt refuses, as the arc-file reader does, a number that its field
+// cannot hold: the arc as it was, the graph version too. The duration is a
+// single-precision field like the length.
+TEST(ModifArcs, UnNombreQueSonChampNeTientPasEstRefuse) {
+  const struct {
+    void (*presse)(TModele&);
+    TGenreChamp genre;
+    const char* champ;
+  } invites[] = {
+      {ModifArcs_Heures_MouseDown, TGenreChamp::Simple, "duration"},
+      {ModifArcs_Longueur_MouseDown, TGenreChamp::Simple, "length"},
+      {ModifArcs_Débit_MouseDown, TGenreChamp::Entier32, "flow"},
+      {ModifArcs_Capacité_MouseDown, TGenreChamp::Entier32, "capacity"},
+  };
+  for (const TNombreHorsChamp& n : kNombresHorsChamp) {
+    for (const auto& i : invites) {
+      const std::string cas = std::string(n.texte) + " as the " + i.champ + " (" + n.raison + ")";
+      TArcsTest t;
+      t.ArcRoute(1, 2);
+      t.Paire(1, 2);
+      const auto avant = t.Graphe();
+      const auto version = t.m.VersionGraphe;
+      t.plateforme.reponsesInputBox = {n.texte};
+      i.presse(t.m);
+      if (!n.RefusePar(i.genre)) {
+        const TArc& a = t.m.Arcs[1];
+        EXPECT_TRUE(std::isfinite(a.Longueur) && std::isfinite(a.Temps)) << cas;
+        for (const auto& message : t.plateforme.messages)
+          EXPECT_NE(message.texte, "Erreur au cours de la création d'un arc...") << cas;
+        continue;
+      }
+      EXPECT_EQ(t.Graphe(), avant) << cas;
+      EXPECT_EQ(t.m.VersionGraphe, version) << cas;
+      ASSERT_EQ(t.plateforme.messages.size(), 1u) << cas;
+      EXPECT_EQ(t.plateforme.messages[0].texte, "Erreur au cours de la création d'un arc...") << cas;
+      EXPECT_TRUE(t.e.BtnDétruire) << "the arc is still shown: " << cas;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,3 +38,10 @@ inline std::string EcritEntree(const std::string& nom, const uint8_t* donnees, s
 
 // Files far larger than the readers' real inputs only slow the search down.
 inline constexpr std::size_t kTailleMaxEntree = 256 * 1024;
+
+// What every arc that got into the graph must hold, whatever the input:
+// numbers its fields can hold.
+inline bool ArcAuxNombresFinis(const TArc& a) {
+  return std::isfinite(a.Longueur) && std::isfinite(a.Temps) && std::isfinite(a.dblCodeDe) &&
+         std::isfinite(a.dblCodeVers);
+}

@@ -6,7 +6,7 @@
 #   -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=-O1 -g" && cmake --build build/fuzz
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cible="${1:?cible : noeuds, arcs, graphe, valeurs_arcs, valeurs_noeuds, parametres, metafichier ou texte}"
+cible="${1:?cible : noeuds, arcs, graphe, valeurs_arcs, valeurs_noeuds, parametres, metafichier, texte, ajout_fichier_arcs ou comparaison_reference}"
 secondes="${2:-60}"
 # The targets of build/test (configured with -DVYR_FUZZ=ON), or of the fuzz
 # project built on its own in build/fuzz.
