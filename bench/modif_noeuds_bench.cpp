@@ -23,7 +23,7 @@ namespace {
 struct TEditeurCharge {
   TPlateformeMuette plateforme;
   TModele m{plateforme};
-  TEtatModifNoeuds e;
+  TEtatModifNoeuds& e = m.Editeurs.ModifNoeuds;
   TEditeurCharge() {
     const fs::path dossier = fs::temp_directory_path() / "vyr_bench_modif_noeuds";
     fs::create_directories(dossier);
@@ -32,7 +32,7 @@ struct TEditeurCharge {
     m.FichierNoeuds = r.FichierNoeuds;
     m.FichierArcs = r.FichierArcs;
     m.Eliminations.SansMessageElimNoeud = true;
-    InstalleEditeurNoeuds(m, e);
+    InstalleEditeurs(m);
     ChargeGraphe(m);
     fs::remove_all(dossier);
   }

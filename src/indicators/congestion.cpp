@@ -147,9 +147,11 @@ void CalculeCongestionGlobale(TModele& m) {
 }
 
 void CalculeCongestionLocale(TModele& m) {
-  // No maximum speed, no ratio: 0, which the value reader drops.
+  // No maximum speed, no ratio: 0, which the value reader drops. The ratio
+  // is a double quotient of the single speed: divided in single precision,
+  // 105.3 / 130 would show 0.810000002384186 instead of 0.81000002347506.
   ValeursParArc(m, [](const TArc& a) {
-    return a.VitesseMax > 0 ? static_cast<double>(a.Vitesse / static_cast<float>(a.VitesseMax)) : 0.0;
+    return a.VitesseMax > 0 ? static_cast<double>(a.Vitesse) / static_cast<double>(a.VitesseMax) : 0.0;
   });
 }
 

@@ -1,7 +1,5 @@
 #include "model/ecrivains.h"
 
-#include <charconv>
-#include <cmath>
 #include <system_error>
 
 #include "model/modele.h"
@@ -14,17 +12,6 @@ constexpr std::string_view kMotifPositif = "00000000000000000000.000000000000000
 constexpr std::string_view kMotifNegatif = "0000000000000000000.00000000000000000000";
 constexpr std::string_view kMotifCode = "0000000000";
 constexpr std::string_view kMotifMatrice = "000000000000000.0000";
-
-// The text conversion keeps 15 significant digits; what lies beyond them is
-// written as zeros.
-double Arrondi15(double v) {
-  if (v == 0.0 || !std::isfinite(v)) return v;
-  char tampon[40];
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::scientific, 14);
-  double arrondi = v;
-  std::from_chars(tampon, r.ptr, arrondi);
-  return arrondi;
-}
 
 std::string Code(double code) { return FormatNombre(code, kMotifCode); }
 
@@ -60,7 +47,7 @@ bool SignaleEchecEcriture(TModele& m, const std::string& chemin, const std::stri
 }
 
 std::string FormatValeurResultat(double valeur, std::string_view motif, char separateur) {
-  std::string s = FormatNombre(Arrondi15(valeur), motif);
+  std::string s = FormatNombre(valeur, motif);
   if (valeur < 0 && (s.empty() || s[0] != '-')) s.insert(0, 1, '-');
   if (separateur != '.')
     for (char& c : s)

@@ -22,19 +22,21 @@ int64_t CentiemesParLeTexte(double valeur, bool simple) {
 
 bool DansLeDomaineRapide(double v) { return v >= 0 && v < kPlafondRapide; }
 
-// Each text lies within half a unit in the last place of its value, a
-// relative 6e-8 at most in single precision: beyond this margin the larger
-// value also has the larger text, so a picture that is not smaller.
-double Jeu(double a, double b) { return (a + b) * 1e-7 + 1e-9; }
+// Each text lies within half a unit of its last digit from its value: a
+// relative 5e-7 at most for a single's seven digits, 5e-15 for a double's
+// fifteen. Beyond this margin the larger value also has the larger text, so
+// a picture that is not smaller.
+double Jeu(double a, double b) { return (a + b) * 6e-7 + 1e-9; }
 
 }  // namespace
 
 int64_t CentiemesAuMotif(double valeur, bool simple) {
   if (simple) valeur = static_cast<float>(valeur);
   if (!DansLeDomaineRapide(valeur)) return CentiemesParLeTexte(valeur, simple);
-  // The picture rounds the shortest decimal text of the value, which lies
-  // within half a unit in the last place of it. Only when a half-hundredth
-  // falls inside that interval can the text round otherwise than the
+  // The picture rounds the value's general text (7 significant digits for a
+  // single, 15 for a double), which lies within half a unit of its last
+  // digit from the value: a relative 5e-7 or 5e-15 at most. Only when a
+  // half-hundredth falls that close can the text round otherwise than the
   // binary value; that case is left to the text itself.
   double y, ulp;
   if (simple) {
@@ -45,7 +47,8 @@ int64_t CentiemesAuMotif(double valeur, bool simple) {
     y = valeur * 100.0;
     ulp = std::nextafter(valeur, std::numeric_limits<double>::infinity()) - valeur;
   }
-  const double marge = ulp * 50.0 + (simple ? 0.0 : std::nextafter(y, 2 * y + 1) - y);
+  const double marge =
+      y * (simple ? 5e-7 : 5e-15) + ulp * 50.0 + (simple ? 0.0 : std::nextafter(y, 2 * y + 1) - y);
   const double k = std::floor(y);
   const double reste = y - k;
   if (marge < 0.25 && std::fabs(reste - 0.5) > marge)

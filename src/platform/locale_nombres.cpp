@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <clocale>
-#include <cstdlib>
 
 #include "platform/texte.h"
 
@@ -48,5 +47,7 @@ std::optional<double> LitNombreLocal(const TLocaleNombres& locale, std::string_v
     }
   }
   if (!chiffres) return std::nullopt;
-  return std::strtod(normal.c_str(), nullptr);
+  // The text now has the files' notation; strtod would follow LC_NUMERIC,
+  // which the Qt program takes from the environment, and stop at the ".".
+  return Val(normal);
 }

@@ -353,8 +353,11 @@ int32_t CLng(double valeur) {
 
 namespace {
 
-// Decimal digits and exponent of a value's shortest exact text: the digits
-// a user would see, on which the pictures round.
+// Decimal digits and exponent of a value as the general number text shows
+// it: the binary value rounded once to 15 significant digits (7 for a
+// single). Pictures round these digits again, never the shortest exact
+// text: 40/9 is 4.44444444444444464..., whose shortest text ends in ...445
+// although the value lies below the half.
 struct TDecimal {
   bool negatif = false;
   std::string chiffres;  // no leading zeros; empty for zero
@@ -370,15 +373,16 @@ TDecimal Decompose(double valeur, bool simple) {
   std::to_chars_result r;
   if (simple)
     r = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(static_cast<float>(valeur)),
-                      std::chars_format::scientific);
+                      std::chars_format::scientific, 6);
   else
-    r = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific);
-  std::string s(tampon, r.ptr);
+    r = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific, 14);
+  const std::string_view s(tampon, static_cast<std::size_t>(r.ptr - tampon));
   const auto e = s.find('e');
-  std::string mantisse = s.substr(0, e);
-  const int exp10 = std::stoi(s.substr(e + 1));
-  for (char c : mantisse)
+  for (char c : s.substr(0, e))
     if (c != '.') d.chiffres += c;
+  int exp10 = 0;
+  const std::string_view exposant = s.substr(e + 1);
+  std::from_chars(exposant.data() + (exposant.front() == '+' ? 1 : 0), exposant.data() + exposant.size(), exp10);
   d.exposant = exp10 + 1;
   while (!d.chiffres.empty() && d.chiffres.back() == '0') d.chiffres.pop_back();
   return d;
@@ -450,8 +454,7 @@ std::string TexteGeneral(double valeur, bool simple, char separateur, bool zeroI
   if (std::isnan(valeur)) return "indéfini";
   if (!EstFini(valeur, simple)) return valeur < 0 ? "-infini" : "infini";
   const int precision = simple ? 7 : 15;
-  TDecimal d = Decompose(valeur, simple);
-  ArrondiChiffres(d, precision);
+  const TDecimal d = Decompose(valeur, simple);
   const int e = d.exposant - 1;  // exponent of the leading digit
   std::string s = d.negatif ? "-" : "";
   if (e < -4 || e >= precision) {

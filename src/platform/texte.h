@@ -82,9 +82,10 @@ int32_t CLng(double valeur);   // throws ErreurDepassement outside 32-bit
 
 // Zero-padded picture such as "0000000000", "0000.000", "0000.00000":
 // at least as many integer digits as zeros before the period, exactly as
-// many decimals as after it, a half rounded away from zero on the decimal
-// text of the value, a minus sign in front of negative values. `simple`
-// says the value is single precision (its decimal text has 7 digits).
+// many decimals as after it, a half rounded away from zero on the value's
+// general text (15 significant digits, 7 when `simple` says the value is
+// single precision; what lies beyond them is written as zeros), a minus
+// sign in front of negative values.
 std::string FormatNombre(double valeur, std::string_view motif, bool simple = false);
 
 // The general form: 7 significant digits for single precision, 15 for

@@ -5,6 +5,7 @@
 
 #include "model/modele.h"
 #include "platform/locale_nombres.h"
+#include "platform/texte.h"
 #include "relief/couts.h"
 
 namespace {
@@ -22,19 +23,20 @@ const std::vector<std::string>& Liste(TModele& m, int liste) {
 
 int& Index(TEtatCouts& c, int liste) { return liste == 1 ? c.Combo1 : liste == 2 ? c.Combo2 : c.Combo3; }
 
-// The number of a list's text; an unselected list reads as 0.
+// The number of a list's text, read as the files' numbers are, whatever the
+// locale; an unselected list reads as 0.
 double Nombre(TModele& m, int liste) {
   const int i = Index(m.Relief.Couts, liste);
   const auto& items = Liste(m, liste);
   if (i < 0 || i >= static_cast<int>(items.size())) return 0;
-  return std::stod(items[i]);
+  return Val(items[i]);
 }
 
 // The item whose number is the parameter, or none.
 int IndexDe(TModele& m, int liste, double valeur) {
   const auto& items = Liste(m, liste);
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
-    if (std::stod(items[i]) == valeur) return i;
+    if (Val(items[i]) == valeur) return i;
   return -1;
 }
 

@@ -224,10 +224,12 @@ void InstalleCommandesValeurs(TModele& m) {
     TrieArcVal1(m);
     AfficheFluxEtModes(m);
   });
-  for (auto [item, dessin] : {std::pair{"menAfficheAttractions", &AfficheAttractions},
-                              std::pair{"menAfficheProbabilités", &AfficheProbabilites},
-                              std::pair{"menAfficheAutoAttractions", &AfficheAutoAttractions}})
-    c.Definit(item, [&m, dessin] {
+  // The drawing is captured by a named copy: clang 14 refuses to capture a
+  // structured binding.
+  for (const auto& choix : {std::pair{"menAfficheAttractions", &AfficheAttractions},
+                            std::pair{"menAfficheProbabilités", &AfficheProbabilites},
+                            std::pair{"menAfficheAutoAttractions", &AfficheAutoAttractions}})
+    c.Definit(choix.first, [&m, dessin = choix.second] {
       if (!ValeursArcsPresentes(m)) return;
       TSablier sablier(m.Plateforme);
       dessin(m);

@@ -222,9 +222,9 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
                    A.vers, double(I.longueur) + A.longueur, double(I.temps) + A.temps, I.depart,
                    A.arrivee, I.numero, I.capacite, mode.Vitesse, mode.VitesseMax};
       if (!presents.emplace(d.codeDe, d.codeVers, d.depart, d.arrivee, d.numero).second) continue;
-      // A direct arc carries no capacity among the legs it is joined with.
+      // Joined in its turn, the direct arc passes its capacity on as any leg does.
       const TJambe direct{d.codeDe, d.codeVers, static_cast<float>(d.longueur), static_cast<float>(d.temps),
-                          d.numero, 0, d.indiceDe, d.indiceVers, d.depart, d.arrivee, modeDirect,
+                          d.numero, d.capacite, d.indiceDe, d.indiceVers, d.depart, d.arrivee, modeDirect,
                           directJoignable && d.depart + d.arrivee != 0};
       premiers.Ajoute(d.numero, d.indiceDe, d.indiceVers, d.depart, static_cast<int32_t>(directs.size()));
       directs.push_back(d);

@@ -179,7 +179,7 @@ TEST(Congestion, GlobaleEtLocale) {
 
   t.m.Commandes.Execute("menCongLoc");
   ASSERT_EQ(t.m.Valeurs.NbFlux, 3);
-  EXPECT_DOUBLE_EQ(t.m.Valeurs.ListeFlux[1].Valeur, static_cast<double>(100.0f / 130.0f));
+  EXPECT_EQ(t.m.Valeurs.ListeFlux[1].Valeur, 100.0 / 130.0);
   EXPECT_EQ(t.m.Valeurs.ListeFlux[2].Valeur, 1);
   EXPECT_EQ(t.m.Valeurs.ListeFlux[3].Valeur, 0) << "no maximum speed, no ratio";
   EXPECT_EQ(t.m.Valeurs.ListeFlux[1].IndiceDe, 1);
@@ -189,6 +189,19 @@ TEST(Congestion, GlobaleEtLocale) {
   t.m.Commandes.Execute("menAfficheVitRéelle");
   EXPECT_EQ(t.m.Valeurs.ListeFlux[3].Valeur, 220);
   EXPECT_EQ(t.plateforme.lancements.size(), 3u);
+}
+
+// The worked motorway arc: the ratio of its single speed to its maximum is
+// a double quotient, down to the file's digits.
+TEST(Congestion, LocaleDiviseEnDoublePrecision) {
+  TCommandes t;
+  const int32_t a = t.Route(kAutoroute, 130, 13, 6, 0);
+  t.m.Arcs[a].Vitesse = 105.3f;
+  t.m.Commandes.Execute("menCongLoc");
+  ASSERT_EQ(t.m.Valeurs.NbFlux, 1);
+  EXPECT_EQ(t.m.Valeurs.ListeFlux[1].Valeur, static_cast<double>(105.3f) / 130.0);
+  const std::string fichier = t.Lu("ArcVal.dat");
+  EXPECT_NE(fichier.find("00000000000000000000.81000002347506000000\r"), std::string::npos) << fichier;
 }
 
 TEST(Congestion, GlobaleSansVitesseMaximale) {

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "indicators/commandes_gravite.h"
 #include "indicators/gravite_calculs.h"
+#include "indicators/gravite_fichiers.h"
 #include "indicators/gravite_fixture.h"
 #include "model/ecrivains.h"
 #include "support/dossier_temporaire.h"
@@ -328,6 +330,24 @@ TEST(EditionGravite, TroisPrincipalesAttractions) {
   e.Lance({{"ArcVal", true}, {"AVFichAttAbs", true}, {"FichAV3AttAbs", true}});
   EXPECT_EQ(e.m.Valeurs.NbFlux, 7);
   EXPECT_EQ(e.Fichiers(), std::vector<std::string>{"AV3AA000.xls"});
+}
+
+// One attraction, 40/9 (4.4444444444444446 as a double), printed by the
+// spreadsheet edition and by the three-main-attractions file: both show the
+// value rounded once to 15 digits, the picture padding it with zeros.
+TEST(EditionGravite, UneValeurEcriteCommeDansLeFichier3AA) {
+  TEdition e;
+  e.Attractions({{10, 40.0 / 9, 30}, {5, 5, 10}, {0, 0, 4}});
+  e.m.Editeurs.ListesNoeuds.ListeNValGrav = 1;
+  e.Lance({{"NoeudVal", true}, {"NVFichAttAbs", true}, {"FichNVAttAbsGén", true}, {"NVAttAbsHorsAutoAtt", true}});
+  const std::string tableur = e.d.Lit("NVAAGHA0.xls");
+  EXPECT_NE(tableur.find("00000000000000000004.44444444444444000000"), std::string::npos) << tableur;
+
+  ASSERT_TRUE(CalculeTroisPrincipalesAttractions(e.m));
+  std::ostringstream aa;
+  EcritFichier3AA(e.m, aa);
+  EXPECT_NE(aa.str().find("  4.44444444444444\r\n"), std::string::npos) << aa.str();
+  EXPECT_EQ(aa.str().find("4.44444444444445"), std::string::npos);
 }
 
 TEST(EditionGravite, TroisPrincipalesNonCalculees) {

@@ -61,12 +61,14 @@ TEST(ComparaisonAuCentieme, MemeReponseQueLesTextes) {
     if (n % 5 == 0) s = std::nextafter(s, n % 2 ? 1e9 : 0.0);
     if (s < 0) s = 0;
     if (PrecedeAuCentieme(c, s) != ParLesTextes(c, s)) ++ecarts;
-    if (CentiemesAuMotif(s, false) != std::stoll([&] {
-          std::string t = FormatNombre(s, kMotifCentieme, false);
-          t.erase(t.find('.'), 1);
-          return t;
-        }()))
-      ++ecarts;
+    auto centiemes = [](double v, bool simple) {
+      std::string t = FormatNombre(v, kMotifCentieme, simple);
+      t.erase(t.find('.'), 1);
+      return std::stoll(t);
+    };
+    if (CentiemesAuMotif(s, false) != centiemes(s, false)) ++ecarts;
+    // A single's text has seven digits: the hundredths of a large one are zeros.
+    if (CentiemesAuMotif(c, true) != centiemes(c, true)) ++ecarts;
   }
   EXPECT_EQ(ecarts, 0);
 }

@@ -1,18 +1,23 @@
-// Every number a file, a setting or the results dialog gives is read with
-// "." as the decimal point, whatever the user's regional settings: the same
-// readings under the C locale and under French settings, where the C
-// library's own conversions take a comma.
+// Every number a file, a setting, a list or a dialog gives is read the same
+// whatever the user's regional settings: "." as the decimal point, or the
+// separator the program takes for typed numbers, never the C library's own
+// conversions, which take a comma under French settings. The same readings
+// under the C locale and under French settings.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "display/initialisation.h"
 #include "display/vue.h"
 #include "model/fichiers_graphe.h"
 #include "model/modele.h"
 #include "model/reglages.h"
+#include "model/reseaux_partiels.h"
 #include "paths/resultats_chemins.h"
+#include "relief/dialogue_couts.h"
+#include "platform/locale_nombres.h"
 #include "platform/texte.h"
 #include "support/dossier_temporaire.h"
 #include "support/locale_numerique.h"
@@ -127,6 +132,43 @@ const std::vector<TLecture>& Lectures() {
                 TexteExact(i.AlphaPotentiel);
        },
        "12 4 0.125"},
+      {"nombres tapés au séparateur de l'utilisateur",
+       [](const TDossierTemporaire&) {
+         std::string r;
+         const TLocaleNombres virgule{","}, point{"."};
+         for (const char* t : {"80,5", " -0,25 ", "1234,5", "7"})
+           r += TexteExact(LitNombreLocal(virgule, t).value_or(-1)) + " ";
+         return r + TexteExact(LitNombreLocal(point, "12.25").value_or(-1));
+       },
+       "80.5 -0.25 1234.5 7 12.25"},
+      {"vitesse tapée dans les réseaux empruntés",
+       [](const TDossierTemporaire& d) {
+         TModeleTest t;
+         t.m.Reglages.FichierIni = d / "vyrzek.ini";
+         t.m.Locale.SeparateurDecimal = ",";
+         ChargeParametres(t.m);
+         TEtatReseaux& r = t.m.Dialogues.Reseaux;
+         r.ListeRéseauxPartiels.Elements = {"Route 70 VI"};
+         r.ListeRéseauxPartiels.Selection = 0;
+         ListeRéseauxPartiels_Click(t.m);
+         r.VitesseRésPart = "80,5";
+         r.VitMaxRésPart = "100";
+         if (!Valid_Click(t.m)) return std::string("refusée");
+         return TexteExact(t.m.ModeRoute70VI().Vitesse);
+       },
+       "80.5"},
+      {"éléments des listes des coûts",
+       [](const TDossierTemporaire&) {
+         TModeleTest t;
+         InitialiseAffichage(t.m);
+         t.m.Affichage.Coûts.Combo1 = {"1", "1.5", "2"};
+         t.m.Affichage.ParamCoutsCombo1 = 1.5;
+         menCoûts_Click(t.m);
+         const int choisi = t.m.Relief.Couts.Combo1;
+         btnQuitter_Click(t.m);
+         return std::to_string(choisi) + " " + TexteExact(t.m.Affichage.ParamCoutsCombo1);
+       },
+       "1 1.5"},
   };
   return lectures;
 }

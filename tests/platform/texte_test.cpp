@@ -139,6 +139,45 @@ TEST(TexteGeneral, FormeGeneraleEtStr) {
   EXPECT_EQ(TexteGeneral(1234.5, false, ','), "1234,5");
 }
 
+// Quotients whose shortest exact text carries a 5 or more at its 16th or
+// 17th digit (8th or 9th for a single) while the value itself lies below the
+// half: rounded once from the binary value they keep their last digit, where
+// rounding the shortest text would raise it.
+TEST(TexteGeneral, UnSeulArrondiDeLaValeurBinaire) {
+  struct Cas {
+    double v;
+    bool simple;
+    const char* general;
+    const char* motif;
+    const char* image;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {40.0 / 9, false, "4.44444444444444", "0.00000000000000000", "4.44444444444444000",
+       "4.4444444444444446: beyond 15 digits, zeros"},
+      {4000.0 / 900, false, "4.44444444444444", "0000.00000000000000", "0004.44444444444444", "the same double"},
+      {-40.0 / 9, false, "-4.44444444444444", "0.00000000000000", "-4.44444444444444", "the sign aside"},
+      {1.0 / 105, false, "0.00952380952380952", "0.00000000000000000", "0.00952380952380952",
+       "0.0095238095238095247"},
+      {5.0 / 72, false, "0.0694444444444444", "0.000000000000000", "0.069444444444444", "0.069444444444444448"},
+      {1.0 / 182, false, "0.00549450549450549", "0.0000000000000000000", "0.0054945054945054900",
+       "0.0054945054945054949: the shortest text would carry into ...55"},
+      {std::nextafter(2.5, 0.0), false, "2.5", "0000", "0003",
+       "2.4999999999999996 reads 2.5 in 15 digits; the picture rounds that half up"},
+      {1.0f / 7.0f, true, "0.1428571", "0.000000000", "0.142857100", "0.142857149 in single precision"},
+      {1.0f / 76.0f, true, "0.01315789", "0.0000000", "0.0131579", "0.0131578948: the general text keeps ...789"},
+      {1.0f / 144.0f, true, "0.006944444", "0.000000000", "0.006944444", "0.0069444445"},
+      {-2.0f / 27.0f, true, "-0.07407407", "0.000000000", "-0.074074070", "-0.0740740746"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(TexteGeneral(c.v, c.simple), c.general) << c.raison;
+    EXPECT_EQ(FormatNombre(c.v, c.motif, c.simple), c.image) << c.raison;
+  }
+  EXPECT_EQ(TexteGeneral(40.0 / 9, false, ','), "4,44444444444444");
+  EXPECT_EQ(StrSimple(1.0f / 7.0f), " .1428571");
+  EXPECT_EQ(StrDouble(40.0 / 9), " 4.44444444444444");
+}
+
 TEST(Fichiers, LectureCrLfLfEtUtf8) {
   const auto dossier = std::filesystem::temp_directory_path() / "vyr_texte_test";
   std::filesystem::create_directories(dossier);

@@ -50,6 +50,31 @@ TEST(DeveloppeHorairesArcs, TroisJambesBoutABout) {
   EXPECT_FLOAT_EQ(t.m.Arcs[6].Longueur, 30) << "the legs' lengths summed";
 }
 
+// A -> B 10:00-10:20, B -> C 10:20-10:50, C -> D 10:50-11:30, train 0. A
+// join carries its first leg's capacity; A -> D is the direct A -> C joined
+// with C -> D, so it carries A -> C's.
+TEST(DeveloppeHorairesArcs, BoutABoutLaCapaciteDeLaPremiereJambe) {
+  struct Cas {
+    int32_t jambes[3];
+    int32_t ac, bd, ad;
+    const char* raison;
+  } const cas[] = {
+      {{300, 300, 300}, 300, 300, 300, "one capacity along the train"},
+      {{300, 200, 100}, 300, 200, 300, "A -> D through the direct A -> C"},
+  };
+  for (const Cas& c : cas) {
+    THorairesTest t;
+    t.m.Arcs[t.Jambe(1, 2, 600, 620)].Capacite = c.jambes[0];
+    t.m.Arcs[t.Jambe(2, 3, 620, 650)].Capacite = c.jambes[1];
+    t.m.Arcs[t.Jambe(3, 4, 650, 690)].Capacite = c.jambes[2];
+    ASSERT_TRUE(DeveloppeHorairesArcs(t.m));
+    ASSERT_EQ(t.Directs(4), (std::vector<D>{{1, 3, 600, 650, 20}, {2, 4, 620, 690, 20}, {1, 4, 600, 690, 30}}));
+    EXPECT_EQ(t.m.Arcs[4].Capacite, c.ac) << c.raison;
+    EXPECT_EQ(t.m.Arcs[5].Capacite, c.bd) << c.raison;
+    EXPECT_EQ(t.m.Arcs[6].Capacite, c.ad) << c.raison;
+  }
+}
+
 TEST(DeveloppeHorairesArcs, ParCourses) {
   THorairesTest t;
   t.Jambe(1, 2, 600, 620, 123);

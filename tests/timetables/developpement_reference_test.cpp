@@ -77,6 +77,7 @@ void DeveloppeBoutABoutSimple(TModele& m) {
       direct.HeureDepart = d.depart;
       direct.HeureArrivee = d.arrivee;
       direct.NumeroLigne = d.numero;
+      direct.Capacite = d.capacite;
       directs.push_back(d);
       arcs.push_back(direct);
     }

@@ -16,15 +16,14 @@
 namespace {
 
 // Items whose subsystem is not built yet, one a line, sorted by name.
-const std::set<std::string> kPasEncoreConstruits = {
-    "menProductionRes",
-    "menValuationZEK",
-};
+const std::set<std::string> kPasEncoreConstruits = {};
 
 // Items without a command of their own in the window, with the reason.
 const std::map<std::string, std::string> kSansCommande = {
     {"menAProposVYRZEK", "registered by the start-up, which this window does not run"},
     {"menMultinodalInv", "designed without a command: choosing it does nothing"},
+    {"menProductionRes", "designed without a command under \"&Hiérarchisation des arcs\": choosing it does nothing"},
+    {"menValuationZEK", "designed without a command under \"&Circuité\": choosing it does nothing"},
 };
 
 TEST(MenusVyrZek, ChaqueElementVisibleADeQuoiRepondre) {
