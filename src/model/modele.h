@@ -98,7 +98,10 @@ struct TArc {
 };
 
 struct TModele {
-  explicit TModele(TPlateforme& plateforme) : Plateforme(plateforme) {}
+  // Defined once, out of line: the model holds every subsystem's state, and
+  // an inline constructor would be generated again in each file that builds one.
+  explicit TModele(TPlateforme& plateforme);
+  ~TModele();
   TModele(const TModele&) = delete;
   TModele& operator=(const TModele&) = delete;
 

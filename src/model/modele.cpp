@@ -1,0 +1,5 @@
+#include "model/modele.h"
+
+TModele::TModele(TPlateforme& plateforme) : Plateforme(plateforme) {}
+
+TModele::~TModele() = default;
