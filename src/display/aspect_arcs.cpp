@@ -27,7 +27,7 @@ constexpr TLigneStockage kStockage[] = {
 
 TEtatAspectVisuelArcs& Etat(TModele& m) { return m.DialoguesAffichage.AspectVisuelArcs; }
 
-void Actualise(TModele& m) {
+void ActualiseAspectArcs(TModele& m) {
   if (m.DialoguesAffichage.ActualiseAspectVisuelArcs) m.DialoguesAffichage.ActualiseAspectVisuelArcs();
 }
 
@@ -106,7 +106,7 @@ void menArcsTrajets_Click(TModele& m) {
     }
     if (liste.Selection >= 0 && liste.Selection < static_cast<int>(liste.Elements.size()))
       PrendModeEdite(m, liste.Elements[liste.Selection]);
-    Actualise(m);
+    ActualiseAspectArcs(m);
     if (m.DialoguesAffichage.MontreAspectVisuelArcs) m.DialoguesAffichage.MontreAspectVisuelArcs();
   } catch (const std::exception&) {
     m.Plateforme.MsgBox("Problème lors de la modification de l'aspect des arcs...", TBoutons::OK, TIcone::Exclamation,
@@ -124,7 +124,7 @@ void AspectVisuelArcs_ListeDesModes_Click(TModele& m, int index) {
   e.Echantillon = m.ModeCourant.Couleur;
   e.Variante = TVarianteArc::Commun;
   ChargeAspectMode(m);
-  Actualise(m);
+  ActualiseAspectArcs(m);
 }
 
 void ChargeAspectMode(TModele& m) {
@@ -182,7 +182,7 @@ void AspectVisuelArcs_btnChangeCouleur_Click(TModele& m) {
     TroisTraits(m);
     e.Apercu->Rafraichit();
   }
-  Actualise(m);
+  ActualiseAspectArcs(m);
 }
 
 void AspectVisuelArcs_Flèches_MouseUp(TModele& m) { BasculeFleches(m); }

@@ -27,7 +27,7 @@ int EntierDeListe(const std::string& texte) {
 // The box shows the value as the lists write it: "3", not " 3".
 std::string TexteBoite(double valeur) { return SansBlancs(StrDouble(valeur)); }
 
-void Actualise(TModele& m) {
+void ActualiseAspectNoeuds(TModele& m) {
   if (m.DialoguesAffichage.ActualiseAspectVisuelNoeuds) m.DialoguesAffichage.ActualiseAspectVisuelNoeuds();
 }
 
@@ -47,7 +47,7 @@ void menOptionsAffichageVilles_Click(TModele& m) {
   try {
     ChargeAspectVisuelNoeuds(m);
     m.DialoguesAffichage.AspectVisuelNoeuds.Visible = true;
-    Actualise(m);
+    ActualiseAspectNoeuds(m);
     if (m.DialoguesAffichage.MontreAspectVisuelNoeuds) m.DialoguesAffichage.MontreAspectVisuelNoeuds();
   } catch (const std::exception&) {
   }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr TLigneMenu kArbre[] = {
+constexpr TLigneMenu kArbreZek[] = {
     // ---- "&Fichiers" ----
     {"menFichiers", "", "&Fichiers", "", ' '},
     {"menOuvrir", "menFichiers", "&Ouvrir... ", "", ' '},
@@ -152,7 +152,7 @@ bool Contient(const std::vector<std::string>& liste, const std::string& nom) {
 }  // namespace
 
 const std::vector<TElementMenu>& ArbreMenusZek() {
-  static const std::vector<TElementMenu> arbre = ConstruitArbreMenus(kArbre);
+  static const std::vector<TElementMenu> arbre = ConstruitArbreMenus(kArbreZek);
   return arbre;
 }
 

@@ -16,7 +16,7 @@ constexpr double kDecalageNom = 13;       // a name sits this far above its node
 constexpr std::size_t kLongueurNom = 50;
 constexpr double kNbLettresParDefaut = 20;
 constexpr int16_t kModesNoirs = 1000;  // node modes from here on are drawn black
-constexpr TCouleur kNoir = CouleurPalette(0);
+constexpr TCouleur kNoirNoeuds = CouleurPalette(0);
 constexpr TCouleur kGrisClair = CouleurPalette(7);
 
 // Lower case of the letters a Windows-1252 name can hold.
@@ -90,7 +90,7 @@ void AfficheNoeuds(TModele& m, bool noeuds, bool noms) {
     if (ima) {
       if (couleursModes) {
         if (noeud.ModeNoeud >= kModesNoirs) {
-          ima->FixeRemplissage(kNoir, TStyleRemplissage::Plein);
+          ima->FixeRemplissage(kNoirNoeuds, TStyleRemplissage::Plein);
         } else if (noeud.ModeNoeud >= 1) {
           if (noeud.ModeNoeud != dernierMode) {
             ChercheModeParCode(m, noeud.ModeNoeud, m.ModeCourant);

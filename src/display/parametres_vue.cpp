@@ -19,7 +19,7 @@ double DegresAffiches(double radians) { return std::floor(radians * 180 / kPi + 
 
 std::string TexteDegres(double degres) { return StrDouble(degres) + " deg"; }
 
-void Actualise(TModele& m) {
+void ActualiseParametresVue(TModele& m) {
   if (m.DialoguesAffichage.ActualiseAngles) m.DialoguesAffichage.ActualiseAngles();
 }
 
@@ -105,7 +105,7 @@ void menAngles_Click(TModele& m) {
   e.Texte3 = TexteDegres(e.AngleHorizontalDegres);
   e.Option1 = 0;
   e.Visible = true;
-  Actualise(m);
+  ActualiseParametresVue(m);
   if (m.DialoguesAffichage.MontreAngles) m.DialoguesAffichage.MontreAngles();
 }
 
@@ -172,5 +172,5 @@ void RemplitListeCentresRotation(TModele& m) {
   l.Selection = 0;
   for (std::size_t k = 0; k < l.Elements.size(); ++k)
     if (!choisi.empty() && l.Elements[k] == choisi) l.Selection = static_cast<int>(k);
-  Actualise(m);
+  ActualiseParametresVue(m);
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kTolerancePixels = 5;
 // A pass counted beyond this is the last one: at most 51 corrections.
-constexpr int kPassesMax = 50;
+constexpr int kPassesMaxZoom = 50;
 // Start of the nearest-node search: a node farther than this is never taken.
 constexpr double kDistanceInitiale = 100000000;
 // Blank border left around the whole graph by its fit, in pixels (at most a
@@ -70,7 +70,7 @@ void AmeneNoeudSousLePoint(TModele& m, int32_t indice, float x, float y) {
       if (sx != x) Rapproche(m, indice, x, y, x - sx, 0);
       break;
     }
-    if (passe > kPassesMax) break;
+    if (passe > kPassesMaxZoom) break;
   }
 }
 

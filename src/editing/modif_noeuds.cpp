@@ -21,7 +21,7 @@
 
 namespace {
 
-const char kCR = '\r';
+const char kRetourChariot = '\r';
 
 int32_t NoeudChoisi(const TEtatModifNoeuds& e) {
   const int k = e.ListeModifiable1;
@@ -152,22 +152,22 @@ void ModifNoeuds_btnCréerNoeud_Click(TModele& m, TEtatModifNoeuds& e) {
       return;
     }
     if (!s->nom.empty() && s->nom[0] >= '0' && s->nom[0] <= '9') {
-      m.Plateforme.MsgBox(std::string("Le nom du noeud commence par un chiffre.") + kCR +
-                              "Modifiez le nom en plaçant une lettre en première position" + kCR +
+      m.Plateforme.MsgBox(std::string("Le nom du noeud commence par un chiffre.") + kRetourChariot +
+                              "Modifiez le nom en plaçant une lettre en première position" + kRetourChariot +
                               "(le nom peut contenir des chiffres mais pas au début).",
                           TBoutons::OK, TIcone::Exclamation, "Erreur de nom");
       Montre(e);
       return;
     }
     if (ExisteNoeud(m, s->code)) {
-      m.Plateforme.MsgBox(std::string("Le code de ce noeud existe déjà.") + kCR +
+      m.Plateforme.MsgBox(std::string("Le code de ce noeud existe déjà.") + kRetourChariot +
                               "Modifiez le pour créer un nouveau noeud.",
                           TBoutons::OK, TIcone::Exclamation, "Erreur de code");
       Montre(e);
       return;
     }
     if (s->code == 0) {
-      m.Plateforme.MsgBox(std::string("Le code égal à zéro.") + kCR + "Donnez lui une valeur non nulle" + kCR +
+      m.Plateforme.MsgBox(std::string("Le code égal à zéro.") + kRetourChariot + "Donnez lui une valeur non nulle" + kRetourChariot +
                               "pour créer un nouveau noeud.",
                           TBoutons::OK, TIcone::Exclamation, "Erreur de code");
       Montre(e);

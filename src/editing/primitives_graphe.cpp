@@ -13,7 +13,7 @@ const char* const kMessageIndices = "Implémente les indices des arcs...";
 
 // Codes are compared exactly; +0.0 stands for both zeros so that the map
 // agrees with ==.
-double CleCode(double code) { return code + 0.0; }
+double CleCodePrimitives(double code) { return code + 0.0; }
 
 void TexteConnexion(TModele& m, int32_t nbArcs, int32_t connectes) {
   m.Plateforme.TextePanneau(5, connectes == nbArcs ? std::string("Aucun arc déconnecté")
@@ -122,15 +122,15 @@ void ImplementeIndicesArcs(TModele& m) {
   indiceParCode.reserve(static_cast<std::size_t>(m.NbNoeuds));
   for (int32_t n = 1; n <= m.NbNoeuds; ++n) {
     const double code = m.Noeuds[n].Code;
-    if (!std::isnan(code)) indiceParCode.emplace(CleCode(code), n);
+    if (!std::isnan(code)) indiceParCode.emplace(CleCodePrimitives(code), n);
   }
   int32_t connectes = 0;
   MarqueGrapheModifie(m);
   for (int32_t i = 1; i <= m.NbArcs; ++i) {
     if (i % 10 == 0) AfficheProgression(m, m.NbArcs, i, kMessageIndices);
     TArc& a = m.Arcs[i];
-    const auto de = indiceParCode.find(CleCode(a.dblCodeDe));
-    const auto vers = indiceParCode.find(CleCode(a.dblCodeVers));
+    const auto de = indiceParCode.find(CleCodePrimitives(a.dblCodeDe));
+    const auto vers = indiceParCode.find(CleCodePrimitives(a.dblCodeVers));
     if (de != indiceParCode.end() && vers != indiceParCode.end()) {
       a.IndiceDe = static_cast<int16_t>(de->second);
       a.IndiceVers = static_cast<int16_t>(vers->second);

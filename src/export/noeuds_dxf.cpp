@@ -23,7 +23,7 @@ float FacteurOuZero(const TModele& m, int32_t j) {
 }
 
 // The first class k with BorneInf <= v < BorneSup, 0 when none holds it.
-int ClasseDe(const TModele& m, float v) {
+int ClasseNoeudDxf(const TModele& m, float v) {
   const TAffichage& a = m.Affichage;
   for (int k = 1; k <= a.NbClasses && k <= kNbClassesMax; ++k)
     if (a.Classes[k].BorneInf <= v && v < a.Classes[k].BorneSup) return k;
@@ -99,7 +99,7 @@ std::vector<TCercleDXF> PrepareCerclesNoeudsDXF(TModele& m) {
           k.X = nv.X;
           k.Y = nv.Y;
           k.Z = static_cast<float>(nv.Z + 10.0);
-          if (const int classe = ClasseDe(m, v.Valeur)) {
+          if (const int classe = ClasseNoeudDxf(m, v.Valeur)) {
             k.Plan = static_cast<int16_t>(classe + 30);
             k.IndiceCouleur = static_cast<int16_t>(classe);
           }
@@ -118,7 +118,7 @@ std::vector<TCercleDXF> PrepareCerclesNoeudsDXF(TModele& m) {
           const bool typeConnu = v.Type >= 1 && v.Type <= 3;
           k.Plan = static_cast<int16_t>(typeConnu ? 30 + signe + v.Type : 37);
           k.IndiceCouleur = static_cast<int16_t>(typeConnu ? signe + v.Type : 7);
-        } else if (const int classe = ClasseDe(m, v.Valeur)) {
+        } else if (const int classe = ClasseNoeudDxf(m, v.Valeur)) {
           k.Plan = static_cast<int16_t>(classe + 30);
           k.IndiceCouleur = static_cast<int16_t>(classe == 8 ? 1 : classe == 9 ? 2 : classe);
         }

@@ -113,7 +113,7 @@ int32_t NoeudDeLaListe(const TModele& m, int32_t position) {
   return position >= 1 && position <= m.NbNoeuds ? position : 0;
 }
 
-void Avertit(TModele& m, const std::string& texte) {
+void AvertitEdition(TModele& m, const std::string& texte) {
   m.Message = texte;
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, kTitreFichGrav);
 }
@@ -135,12 +135,12 @@ bool LitChoix(TModele& m, const TEtatFichGrav& e, TEdition& ed) {
   if (e.Choisi("NoeudVal")) {
     const auto* c = PremierChoisi(e, kChoixNoeudValeur);
     if (c == nullptr) {
-      Avertit(m, "Choisissez le type de noeud-valeur à éditer.");
+      AvertitEdition(m, "Choisissez le type de noeud-valeur à éditer.");
       return false;
     }
     const int32_t k = NoeudDeLaListe(m, l.ListeNValGrav);
     if (c->NoeudRequis && k == 0) {
-      Avertit(m, kNoeudManquant);
+      AvertitEdition(m, kNoeudManquant);
       return false;
     }
     const bool hors = c->CaseHorsAutoAtt != nullptr && e.Choisi(c->CaseHorsAutoAtt);
@@ -155,7 +155,7 @@ bool LitChoix(TModele& m, const TEtatFichGrav& e, TEdition& ed) {
   if (e.Choisi("ArcVal")) {
     const auto* c = PremierChoisi(e, kChoixArcValeur);
     if (c == nullptr) {
-      Avertit(m, "Choisissez le type d'arc-valeur à éditer.");
+      AvertitEdition(m, "Choisissez le type d'arc-valeur à éditer.");
       return false;
     }
     const bool hors = c->CaseHorsAutoAtt != nullptr && e.Choisi(c->CaseHorsAutoAtt);
@@ -165,7 +165,7 @@ bool LitChoix(TModele& m, const TEtatFichGrav& e, TEdition& ed) {
       const bool relatif = std::string(c->Option) == "FichAV3AttRel";
       ed.Remplis = [&m, relatif] {
         if (RemplisAV3Att(m, relatif)) return true;
-        Avertit(m, "Les trois principales attractions n'ont pas été calculées.");
+        AvertitEdition(m, "Les trois principales attractions n'ont pas été calculées.");
         return false;
       };
       return true;
@@ -174,7 +174,7 @@ bool LitChoix(TModele& m, const TEtatFichGrav& e, TEdition& ed) {
     const int32_t k2 = e.Choisi("Noeud2") ? NoeudDeLaListe(m, l.ListeAValGrav2) : 0;
     const int32_t k3 = e.Choisi("Noeud3") ? NoeudDeLaListe(m, l.ListeAValGrav3) : 0;
     if (k1 == 0 || (e.Choisi("Noeud2") && k2 == 0) || (e.Choisi("Noeud3") && k3 == 0)) {
-      Avertit(m, kNoeudManquant);
+      AvertitEdition(m, kNoeudManquant);
       return false;
     }
     ed.Remplis = [&m, k1, k2, k3, r = hors ? c->RemplisHors : c->Remplis] {
@@ -183,7 +183,7 @@ bool LitChoix(TModele& m, const TEtatFichGrav& e, TEdition& ed) {
     };
     return true;
   }
-  Avertit(m, "Choisissez le format du résultat : Noeud - Valeur ou Arc - Valeur.");
+  AvertitEdition(m, "Choisissez le format du résultat : Noeud - Valeur ou Arc - Valeur.");
   return false;
 }
 
@@ -191,11 +191,11 @@ void EnvoieSortie(TModele& m, const std::string& sortie, const std::string& chem
   if (sortie == "Fichier") {
     OuvreEditeurTexte(m, chemin);
   } else if (sortie == "Graphique") {
-    if (!m.Plateforme.EnvoieTableur(chemin)) Avertit(m, "Erreur de l'appel au tableur externe.\r" + chemin);
+    if (!m.Plateforme.EnvoieTableur(chemin)) AvertitEdition(m, "Erreur de l'appel au tableur externe.\r" + chemin);
   } else if (sortie == "Vyr") {
     const std::string programme = SansBlancs(LitIni(m, "Général", "ProgrammeCartographie"));
     if (programme.empty() || !m.Plateforme.LanceProgramme(programme, {chemin}))
-      Avertit(m,
+      AvertitEdition(m,
               "Erreur de l'appel au programme de cartographie externe.\r"
               "Indiquez-le dans le fichier de réglages (section Général, clé ProgrammeCartographie).");
   }
@@ -252,7 +252,7 @@ void ClicFichGrav(TEtatFichGrav& e, const std::string& nom, bool coche) {
 
 void SortieFichGrav(TEtatFichGrav& e, const std::string& choix) { e.ChoixSortieGravite = choix; }
 
-void Commande1_Click(TModele& m) { Avertit(m, "L'objet tableur n'est pas disponible sur ce système."); }
+void Commande1_Click(TModele& m) { AvertitEdition(m, "L'objet tableur n'est pas disponible sur ce système."); }
 
 bool RemplisAV3Att(TModele& m, bool relatif) {
   const TResultatsGravite& r = m.Gravite.Resultats;

@@ -8,13 +8,13 @@
 namespace {
 
 const char* const kMessage = "Calcul propriété de nodalité...";
-constexpr int16_t kCodeTGV220 = 3;
+constexpr int16_t kCodeTGV220Nodalite = 3;
 constexpr double kPlafond = 3;
 
 // Weight of an arc at the node; 0 when the unimodal choice passes it over.
 double Poids(bool missions, const TArc& arc, int16_t mode) {
   if (mode != 0 && arc.Mode != mode) return 0;
-  return missions && arc.Mode == kCodeTGV220 ? 1 : 2;
+  return missions && arc.Mode == kCodeTGV220Nodalite ? 1 : 2;
 }
 
 bool Missions(const TModele& m) { return m.AnalyseReseau.TypeHoraires == "Missions"; }

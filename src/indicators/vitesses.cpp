@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kMessage = "Calcul vitesse moyenne...";
+constexpr const char* kMessageVitesses = "Calcul vitesse moyenne...";
 
 // The value read from a CheMin cell: the path value or its second value.
 enum class TChamp { Valeur, Valeur2 };
@@ -29,7 +29,7 @@ void VitesseEffective(TModele& m, TChamp km, TChamp minutes) {
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   for (int32_t i = 1; i <= n; ++i) {
-    AfficheProgression(m, n, i, kMessage);
+    AfficheProgression(m, n, i, kMessageVitesses);
     const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
     double a = 0, b = 0;
     for (int32_t j = 1; j <= n; ++j) {
@@ -45,7 +45,7 @@ void MoyenneVitesses(TModele& m, TChamp km, TChamp minutes) {
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   for (int32_t i = 1; i <= n; ++i) {
-    AfficheProgression(m, n, i, kMessage);
+    AfficheProgression(m, n, i, kMessageVitesses);
     const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
     double a = 0;
     for (int32_t j = 1; j <= n; ++j) {
@@ -63,7 +63,7 @@ void VitesseEuclidienne(TModele& m, TChamp minutes) {
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
   const int32_t n = m.NbNoeuds;
   for (int32_t i = 1; i <= n; ++i) {
-    AfficheProgression(m, n, i, kMessage);
+    AfficheProgression(m, n, i, kMessageVitesses);
     const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
     const TArcMinimal* e = m.Chemins.MatArcsMin.Ligne(i);
     double a = 0, b = 0;

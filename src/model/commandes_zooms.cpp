@@ -69,7 +69,7 @@ bool LitZone(TModele& m, int n, const std::string& fichierNoeuds, int32_t& nbNoe
   return lu;
 }
 
-void VideCopieLue(TModele& m) {
+void VideCopieLueZoom(TModele& m) {
   m.NoeudsLus.assign(1, TNoeud{});
   m.ArcsLus.assign(1, TArc{});
 }
@@ -110,7 +110,7 @@ void ZoomMultinodal(TModele& m, int n, TPassage& p) {
       m.ConfigurationGraphe.NiveauGraphe = static_cast<int16_t>(ZonePredefinie(n).Niveau);
       p.Modifie = true;
     }
-    VideCopieLue(m);
+    VideCopieLueZoom(m);
     NomsEcrits(m, "nMulti00.dat", "aMulti00.dat");
   }
   if (n == 5 || n == 12) {
@@ -139,7 +139,7 @@ void ZoomNodal(TModele& m, int n, TPassage& p) {
       p.Modifie = true;
     }
   }
-  VideCopieLue(m);
+  VideCopieLueZoom(m);
   NomsEcrits(m, "n-1n000.dat", "n-1od000.dat");
 }
 
@@ -156,7 +156,7 @@ void ZoomInverse(TModele& m, int n, TPassage& p) {
       p.Modifie = true;
     }
   }
-  VideCopieLue(m);
+  VideCopieLueZoom(m);
   NomsEcrits(m, "nNodal00.dat", "aNodal00.dat");
 }
 

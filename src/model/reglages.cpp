@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::string kGeneral = "Général";
-const std::string kAffichage = "Affichage";
+const std::string kSectionGeneralReglages = "Général";
+const std::string kSectionAffichageReglages = "Affichage";
 const std::string kHoraires = "Horaires";
 const std::string kChemins = "Chemins minimaux";
 
@@ -124,10 +124,10 @@ void ChargeParametres(TModele& m) {
 
   // 1. Limits. A limit of nothing would load no graph at all: a value
   // below 1 counts as one the field cannot hold.
-  m.NbNoeudsMax = static_cast<int32_t>(LitEntier(m, kGeneral, "NbNoeudsMax", "15000", 1, kMax32));
-  m.NbArcsMax = static_cast<int32_t>(LitEntier(m, kGeneral, "NbArcsMax", "100000", 1, kMax32));
-  m.NbArcsValMax = static_cast<int32_t>(LitEntier(m, kGeneral, "NbArcsValMax", "100000", 1, kMax32));
-  m.NbPIndMax = static_cast<int16_t>(LitEntier(m, kGeneral, "NbPIndMax", "150", 1, kMax16));
+  m.NbNoeudsMax = static_cast<int32_t>(LitEntier(m, kSectionGeneralReglages, "NbNoeudsMax", "15000", 1, kMax32));
+  m.NbArcsMax = static_cast<int32_t>(LitEntier(m, kSectionGeneralReglages, "NbArcsMax", "100000", 1, kMax32));
+  m.NbArcsValMax = static_cast<int32_t>(LitEntier(m, kSectionGeneralReglages, "NbArcsValMax", "100000", 1, kMax32));
+  m.NbPIndMax = static_cast<int16_t>(LitEntier(m, kSectionGeneralReglages, "NbPIndMax", "150", 1, kMax16));
   // Each box that changes reloads everything from within this run; the
   // next boxes are filled from the model as that nested run left it.
   AffecteTexte(m, o.NbNoeudsMax, std::to_string(m.NbNoeudsMax), NbNoeudsMax_Change);
@@ -136,55 +136,55 @@ void ChargeParametres(TModele& m) {
   AffecteTexte(m, o.NbPIndMax, std::to_string(m.NbPIndMax), NbPIndMax_Change);
 
   // 2. The remembered graph.
-  m.CheminNoeuds = LitIniAvecDefaut(m, kGeneral, "CheminNoeuds", "");
-  m.FichierNoeuds = LitIniAvecDefaut(m, kGeneral, "FichierNoeuds", "");
-  m.CheminArcs = LitIniAvecDefaut(m, kGeneral, "CheminArcs", "");
-  m.FichierArcs = LitIniAvecDefaut(m, kGeneral, "FichierArcs", "");
+  m.CheminNoeuds = LitIniAvecDefaut(m, kSectionGeneralReglages, "CheminNoeuds", "");
+  m.FichierNoeuds = LitIniAvecDefaut(m, kSectionGeneralReglages, "FichierNoeuds", "");
+  m.CheminArcs = LitIniAvecDefaut(m, kSectionGeneralReglages, "CheminArcs", "");
+  m.FichierArcs = LitIniAvecDefaut(m, kSectionGeneralReglages, "FichierArcs", "");
 
   // 3. External editor, the platform's default when none is set.
-  o.EditeurTexteExterne = LitIniAvecDefaut(m, kGeneral, "EditeurTexteExterne", "");
+  o.EditeurTexteExterne = LitIniAvecDefaut(m, kSectionGeneralReglages, "EditeurTexteExterne", "");
   if (o.EditeurTexteExterne.empty()) {
     o.EditeurTexteExterne = EditeurParDefaut(m.Reglages.SysInfoPlateforme);
-    EcritIni(m, kGeneral, "EditeurTexteExterne", o.EditeurTexteExterne);
-    o.EditeurTexteExterne = LitIni(m, kGeneral, "EditeurTexteExterne");
+    EcritIni(m, kSectionGeneralReglages, "EditeurTexteExterne", o.EditeurTexteExterne);
+    o.EditeurTexteExterne = LitIni(m, kSectionGeneralReglages, "EditeurTexteExterne");
   }
   // The cartography program the gravity edition hands its files to; none
   // until the user names one, read again at each use.
-  LitIniAvecDefaut(m, kGeneral, "ProgrammeCartographie", "");
+  LitIniAvecDefaut(m, kSectionGeneralReglages, "ProgrammeCartographie", "");
 
   // 4. Name display; the boxes show the values in number form.
-  m.Affichage.SeuilAffichageSupPopu = LitNombre(m, kAffichage, "SeuilAffichageSupPopu", "12000000");
+  m.Affichage.SeuilAffichageSupPopu = LitNombre(m, kSectionAffichageReglages, "SeuilAffichageSupPopu", "12000000");
   AffecteTexte(m, o.SeuilSupAffNoms, StrDouble(m.Affichage.SeuilAffichageSupPopu), SeuilSupAffNoms_Change);
   m.Affichage.SeuilAffichageInfPopu =
-      static_cast<int32_t>(LitEntier(m, kAffichage, "SeuilAffichageInfPopu", "10000", kMin32, kMax32));
+      static_cast<int32_t>(LitEntier(m, kSectionAffichageReglages, "SeuilAffichageInfPopu", "10000", kMin32, kMax32));
   AffecteTexte(m, o.SeuilInfAffNoms, StrDouble(m.Affichage.SeuilAffichageInfPopu), SeuilInfAffNoms_Change);
-  m.Affichage.NbLettres = LitNombre(m, kAffichage, "NbLettres", "20");
+  m.Affichage.NbLettres = LitNombre(m, kSectionAffichageReglages, "NbLettres", "20");
   AffecteTexte(m, o.texteNbLettres, StrDouble(m.Affichage.NbLettres), texteNbLettres_Change);
 
   // 5. View and node look.
   // Checked before the default is written; a reload nested in this one
   // must not hide a first start.
-  if (SansBlancs(LitIni(m, kAffichage, "CoeffZoom")).empty()) m.Affichage.VueEnregistree = false;
-  m.Affichage.CoeffZoom = static_cast<float>(LitNombre(m, kAffichage, "CoeffZoom", "3", true));
-  m.Affichage.AbscisseZoom = static_cast<float>(LitNombre(m, kAffichage, "AbscisseZoom", "0", true));
-  m.Affichage.OrdonnéeZoom = static_cast<float>(LitNombre(m, kAffichage, "OrdonnéeZoom", "100", true));
-  m.Affichage.RayonNoeuds = LitNombre(m, kAffichage, "RayonNoeuds", "3");
-  m.Affichage.EpaisseurCercleNoeuds = LitNombre(m, kAffichage, "EpaisseurCercleNoeuds", "1");
-  m.Affichage.CouleurCercleNoeuds = LitNombre(m, kAffichage, "CouleurCercleNoeuds", "3");
+  if (SansBlancs(LitIni(m, kSectionAffichageReglages, "CoeffZoom")).empty()) m.Affichage.VueEnregistree = false;
+  m.Affichage.CoeffZoom = static_cast<float>(LitNombre(m, kSectionAffichageReglages, "CoeffZoom", "3", true));
+  m.Affichage.AbscisseZoom = static_cast<float>(LitNombre(m, kSectionAffichageReglages, "AbscisseZoom", "0", true));
+  m.Affichage.OrdonnéeZoom = static_cast<float>(LitNombre(m, kSectionAffichageReglages, "OrdonnéeZoom", "100", true));
+  m.Affichage.RayonNoeuds = LitNombre(m, kSectionAffichageReglages, "RayonNoeuds", "3");
+  m.Affichage.EpaisseurCercleNoeuds = LitNombre(m, kSectionAffichageReglages, "EpaisseurCercleNoeuds", "1");
+  m.Affichage.CouleurCercleNoeuds = LitNombre(m, kSectionAffichageReglages, "CouleurCercleNoeuds", "3");
 
   // 6. Check boxes. "Modes présents" is only touched when it changes, so
   // its handler (which greys the six families) runs on a real change only.
   AffecteCase(m, o.chkHorairesIdTrains, LitCase(m, kHoraires, "IdTrains", "1"), chkHorairesIdTrains_Click);
-  AffecteCase(m, o.chkRedessModesPrésents, LitCase(m, kAffichage, "RedessModesPrésents", "0"),
+  AffecteCase(m, o.chkRedessModesPrésents, LitCase(m, kSectionAffichageReglages, "RedessModesPrésents", "0"),
               chkRedessModesPrésents_Click);
-  AffecteCase(m, o.chkRedessAfficheNoeuds, LitCase(m, kAffichage, "RedessAfficheNoeuds", "1"),
+  AffecteCase(m, o.chkRedessAfficheNoeuds, LitCase(m, kSectionAffichageReglages, "RedessAfficheNoeuds", "1"),
               chkRedessAfficheNoeuds_Click);
-  AffecteCase(m, o.chkRedessAfficheNomsNoeuds, LitCase(m, kAffichage, "RedessAfficheNomsNoeuds", "1"),
+  AffecteCase(m, o.chkRedessAfficheNomsNoeuds, LitCase(m, kSectionAffichageReglages, "RedessAfficheNomsNoeuds", "1"),
               chkRedessAfficheNomsNoeuds_Click);
-  AffecteCase(m, o.chkRedessEffaceImage, LitCase(m, kAffichage, "RedessEffaceImage", "1"),
+  AffecteCase(m, o.chkRedessEffaceImage, LitCase(m, kSectionAffichageReglages, "RedessEffaceImage", "1"),
               chkRedessEffaceImage_Click);
   // Its key is written on a mouse release only, never by filling the box.
-  o.Flèches = LitCase(m, kAffichage, "Flèches", "1");
+  o.Flèches = LitCase(m, kSectionAffichageReglages, "Flèches", "1");
 
   // 7. Valuation.
   m.Valuation = LitIniAvecDefaut(m, kChemins, "Valuation", "Temps");
@@ -202,17 +202,17 @@ void ChargeParametres(TModele& m) {
 }
 
 void RetablitLimitesParDefaut(TModele& m) {
-  EcritIni(m, kGeneral, "NbNoeudsMax", "15000");
-  EcritIni(m, kGeneral, "NbArcsMax", "100000");
-  EcritIni(m, kGeneral, "NbArcsValMax", "100000");
-  EcritIni(m, kGeneral, "NbPIndMax", "150");
+  EcritIni(m, kSectionGeneralReglages, "NbNoeudsMax", "15000");
+  EcritIni(m, kSectionGeneralReglages, "NbArcsMax", "100000");
+  EcritIni(m, kSectionGeneralReglages, "NbArcsValMax", "100000");
+  EcritIni(m, kSectionGeneralReglages, "NbPIndMax", "150");
 }
 
 void OublieFichiersGraphe(TModele& m) {
   m.FichierNoeuds.clear();
   m.FichierArcs.clear();
-  EcritIni(m, kGeneral, "CheminNoeuds", m.RepertoireNoeuds);
-  EcritIni(m, kGeneral, "FichierNoeuds", "");
-  EcritIni(m, kGeneral, "CheminArcs", m.RepertoireArcs);
-  EcritIni(m, kGeneral, "FichierArcs", "");
+  EcritIni(m, kSectionGeneralReglages, "CheminNoeuds", m.RepertoireNoeuds);
+  EcritIni(m, kSectionGeneralReglages, "FichierNoeuds", "");
+  EcritIni(m, kSectionGeneralReglages, "CheminArcs", m.RepertoireArcs);
+  EcritIni(m, kSectionGeneralReglages, "FichierArcs", "");
 }

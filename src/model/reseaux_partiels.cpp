@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kSectionModes = "Modes de transport";
+const std::string kSectionModesPartiels = "Modes de transport";
 
 // Only the private-car road modes carry a speed limit of their own.
 bool AVitesseMax(const std::string& nom) { return nom.size() > 3 && nom.compare(nom.size() - 3, 3, " VI") == 0; }
@@ -26,7 +26,7 @@ void Refuse(TModele& m, const std::string& message) {
 
 void EnregistreReseauPartiel(TModele& m, const std::string& nom) {
   const TMode& t = m.ModeTrouve;
-  EcritIni(m, kSectionModes, nom + ".Vitesse", StrSimple(t.Vitesse));
+  EcritIni(m, kSectionModesPartiels, nom + ".Vitesse", StrSimple(t.Vitesse));
   for (int k = 1; k <= kNbModes; ++k) {
     TMode& mode = m.TableModes[k];
     if (mode.Nom != nom) continue;

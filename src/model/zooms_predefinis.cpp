@@ -111,7 +111,7 @@ const TZonePredefinie* Table() {
   return kZones;
 }
 
-bool EstDossier(const std::string& d) {
+bool EstDossierZoom(const std::string& d) {
   std::error_code ec;
   return std::filesystem::is_directory(d, ec);
 }
@@ -129,10 +129,10 @@ const TZonePredefinie& ZonePredefinie(int n) { return Table()[n]; }
 std::string DossierZone(const TModele& m, const std::string& dossierNiveau, const std::string& relatif,
                         const std::string& sousDossier) {
   const std::string fin = sousDossier.empty() ? "" : "/" + sousDossier;
-  if (EstDossier(dossierNiveau + fin)) return dossierNiveau + fin;
+  if (EstDossierZoom(dossierNiveau + fin)) return dossierNiveau + fin;
   if (!m.Environnement.DossierInstallation.empty()) {
     const std::string livre = m.Environnement.DossierInstallation + "/data/" + relatif + fin;
-    if (EstDossier(livre)) return livre;
+    if (EstDossierZoom(livre)) return livre;
   }
   return dossierNiveau + fin;
 }

@@ -7,13 +7,12 @@
 
 namespace {
 
-constexpr float kSansChemin = 32000.0f;
 
 bool EstPaireDeValeurs(const std::string& v) {
   return v == "Distance2Temps" || v == "Temps2Distance" || v == "Distance2DistEuclid" || v == "Temps2DistEuclid";
 }
 
-bool MatricesPretes(const TModele& m) {
+bool MatricesDeuxValeursPretes(const TModele& m) {
   const auto cote = static_cast<std::size_t>(m.NbNoeuds) + 1;
   return m.Chemins.MatFloyd.Cote() == cote && m.Chemins.CheMin.Cote() == cote &&
          m.DeuxValeurs.MatFloydSecondaire.Cote() == cote;
@@ -148,7 +147,7 @@ void FloydCircuiteNonOrienteReference(TMatriceDense<float>& p, TMatriceDense<flo
 }
 
 bool CalculeFloydCircuiteOriente(TModele& m) {
-  if (!MatricesPretes(m)) return false;
+  if (!MatricesDeuxValeursPretes(m)) return false;
   const int32_t n = m.NbNoeuds;
   TMatriceDense<float>& p = m.Chemins.MatFloyd;
   TMatriceDense<float>& s = m.DeuxValeurs.MatFloydSecondaire;
@@ -160,7 +159,7 @@ bool CalculeFloydCircuiteOriente(TModele& m) {
 }
 
 bool CalculeFloydCircuiteNonOriente(TModele& m) {
-  if (!MatricesPretes(m)) return false;
+  if (!MatricesDeuxValeursPretes(m)) return false;
   const int32_t n = m.NbNoeuds;
   TMatriceDense<float>& p = m.Chemins.MatFloyd;
   TMatriceDense<float>& s = m.DeuxValeurs.MatFloydSecondaire;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kSansChemin = 32000.0f;
 // Half the rounding step of 32000 in single precision: a smaller leg added
 // to 32000 gives 32000 again.
 constexpr float kDemiPas32000 = 0.0009765625f;

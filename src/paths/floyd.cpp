@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr float kSansChemin = 32000.0f;
 
-bool MatricesPretes(const TModele& m) {
+bool MatricesFloydPretes(const TModele& m) {
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
   return m.Chemins.MatFloyd.Cote() == n + 1 && m.Chemins.CheMin.Cote() == n + 1;
 }
@@ -59,7 +58,7 @@ void FloydNonOrienteReference(TMatriceDense<float>& d, const std::function<void(
 }
 
 bool CalculeFloydOriente(TModele& m) {
-  if (!MatricesPretes(m)) return false;
+  if (!MatricesFloydPretes(m)) return false;
   TMatricesChemins& c = m.Chemins;
   const int32_t n = m.NbNoeuds;
   auto progression = [&](int32_t k) { AfficheTempsDeCalcul(m, n, k, "Calcul Floyd orienté..."); };
@@ -79,7 +78,7 @@ bool CalculeFloydOriente(TModele& m) {
 }
 
 bool CalculeFloydNonOriente(TModele& m) {
-  if (!MatricesPretes(m)) return false;
+  if (!MatricesFloydPretes(m)) return false;
   TMatricesChemins& c = m.Chemins;
   const int32_t n = m.NbNoeuds;
   auto progression = [&](int32_t k) { AfficheTempsDeCalcul(m, n, k, "Calcul Floyd non orienté..."); };

@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr float kSansChemin = 32000.0f;
-constexpr int32_t kTailleBlocDefaut = 64;
-constexpr int32_t kTailleBlocMax = 256;
+constexpr int32_t kTailleBlocFloydDefaut = 64;
+constexpr int32_t kTailleBlocFloydMax = 256;
 constexpr int32_t kLargeurMorceau = 512;  // columns per piece of a block's own rows
-constexpr int32_t kLargeurPanneau = 128;  // columns per panel of the other rows: the copies of a panel stay in L1
+constexpr int32_t kLargeurPanneauFloyd = 128;  // columns per panel of the other rows: the copies of a panel stay in L1
 constexpr int32_t kLignesParGroupe = 16;  // rows that share a panel of the block's copies
 
 TNoyauFloyd ChoisitNoyau(TJeuInstructions jeu) {
@@ -97,8 +96,8 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
   if (n == 0) return true;
 
   const TNoyauFloyd noyau = ChoisitNoyau(options.Jeu);
-  const int32_t demande = options.TailleBloc > 0 ? options.TailleBloc : kTailleBlocDefaut;
-  const int32_t b = std::min({demande, kTailleBlocMax, n});
+  const int32_t demande = options.TailleBloc > 0 ? options.TailleBloc : kTailleBlocFloydDefaut;
+  const int32_t b = std::min({demande, kTailleBlocFloydMax, n});
   const std::size_t cote = d.Cote();
   float* const base = d.Ligne(0);
   auto ligne = [&](int32_t i) { return base + static_cast<std::size_t>(i) * cote; };
@@ -110,7 +109,7 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
   try {
     copies.resize(static_cast<std::size_t>(b) * cote);
     valeursIK.resize(static_cast<std::size_t>(b) * b);
-    morceaux.reserve(static_cast<std::size_t>(n / std::min(kLargeurMorceau, kLargeurPanneau) + 3));
+    morceaux.reserve(static_cast<std::size_t>(n / std::min(kLargeurMorceau, kLargeurPanneauFloyd) + 3));
     groupes.reserve(static_cast<std::size_t>(n / kLignesParGroupe + 3));
   } catch (const std::bad_alloc&) {
     return false;
@@ -164,11 +163,11 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
     // its other columns, panel by panel, the rows of a group one after the
     // other so that the copies of a panel are read from the nearest cache.
     Decoupe(autres, kLignesParGroupe, groupes);
-    Decoupe(autres, kLargeurPanneau, morceaux);
+    Decoupe(autres, kLargeurPanneauFloyd, morceaux);
     suivant = 0;
     pool.Execute([&](int) {
-      float valeurs[kLignesParGroupe][kTailleBlocMax];
-      const float* lignesK[kLignesParGroupe][kTailleBlocMax];
+      float valeurs[kLignesParGroupe][kTailleBlocFloydMax];
+      const float* lignesK[kLignesParGroupe][kTailleBlocFloydMax];
       int32_t nbEtapes[kLignesParGroupe];
       for (std::size_t g; (g = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes.size();) {
         const auto [i0, i1] = groupes[g];

@@ -10,6 +10,9 @@
 
 #include "paths/matrice_dense.h"
 
+// The value of a pair that no path joins, in every path matrix.
+inline constexpr float kSansChemin = 32000.0f;
+
 // At the default limit of 15000 nodes each matrix holds 2.25e8 cells: the
 // fields are ordered widest first so that the only padding left is the two
 // bytes that keep every cell's fields aligned. Packing the cells tighter

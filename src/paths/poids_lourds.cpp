@@ -136,9 +136,8 @@ float EvalueTrajetPL(const TTrajetPL& trajet) {
 
 namespace {
 
-constexpr float kSansChemin = 32000.0f;
 
-bool MatricesPretes(const TModele& m) {
+bool MatricesPoidsLourdsPretes(const TModele& m) {
   const auto cote = static_cast<std::size_t>(m.NbNoeuds) + 1;
   const TMatricesChemins& c = m.Chemins;
   return c.MatFloyd.Cote() == cote && c.CheMin.Cote() == cote && c.CheMinPL.Cote() == cote;
@@ -218,7 +217,7 @@ bool FloydOrientePLRapide(TMatriceDense<float>& f, TMatriceDense<TCheminMinimal>
 }
 
 bool CalculeFloydOrientePL(TModele& m) {
-  if (!MatricesPretes(m)) return false;
+  if (!MatricesPoidsLourdsPretes(m)) return false;
   if (!EnMinutes(m)) {
     if (!CalculeFloydOriente(m)) return false;
     AligneCheMinPL(m);

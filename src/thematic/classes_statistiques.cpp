@@ -11,10 +11,10 @@
 
 namespace {
 
-TEtatStatistiques& Etat(TModele& m) { return m.Valeurs.Statistiques; }
+TEtatStatistiques& EtatClassesStat(TModele& m) { return m.Valeurs.Statistiques; }
 
-void Actualise(TModele& m) {
-  if (Etat(m).Services.Actualise) Etat(m).Services.Actualise();
+void ActualiseClassesStat(TModele& m) {
+  if (EtatClassesStat(m).Services.Actualise) EtatClassesStat(m).Services.Actualise();
 }
 
 // The number of classes as the rules read it: at least one.
@@ -37,14 +37,14 @@ bool NombreEnTete(std::string_view texte, double& valeur) {
 std::string TexteNombre(double valeur) { return TexteGeneral(valeur, false); }
 
 void EcritText5(TModele& m, const std::string& texte) {
-  if (Etat(m).Text5 == texte) return;
-  Etat(m).Text5 = texte;
+  if (EtatClassesStat(m).Text5 == texte) return;
+  EtatClassesStat(m).Text5 = texte;
   Text5_Change(m);
 }
 
 void EcritBorne(TModele& m, int k, const std::string& texte) {
-  if (k < 1 || k > kNbBornes || Etat(m).Borne[k] == texte) return;
-  Etat(m).Borne[k] = texte;
+  if (k < 1 || k > kNbBornes || EtatClassesStat(m).Borne[k] == texte) return;
+  EtatClassesStat(m).Borne[k] = texte;
   double v = 0;
   NombreEnTete(texte, v);
   AffecteBorne(m, k, v);
@@ -60,7 +60,7 @@ void EcritEch(TModele& m, const std::string& texte) {
 }
 
 void Text5_Change(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatClassesStat(m);
   TAffichage& a = m.Affichage;
   const bool arcs = st.SSTab1 == 1;
   st.Etiquette1 = arcs ? "Couleurs et épaisseurs des classes :" : "Couleurs des classes :";
@@ -81,7 +81,7 @@ void Text5_Change(TModele& m) {
     st.PicClasseTexte[k] = k <= n && arcs ? StrSimple(a.Classes[k].Epaisseur) : "";
   }
   DessineClasses(m);
-  Actualise(m);
+  ActualiseClassesStat(m);
 }
 
 void AffecteBorne(TModele& m, int k, double valeur) {
@@ -101,7 +101,7 @@ void AffecteBorne(TModele& m, int k, double valeur) {
 }
 
 void btnIsoAmplitude_Click(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatClassesStat(m);
   const int n = NbClassesLues(m);
   double mini = 0, maxi = 0;
   NombreEnTete(st.Text1, mini);
@@ -114,11 +114,11 @@ void btnIsoAmplitude_Click(TModele& m) {
   for (int i = 1; i <= n; ++i) EcritBorne(m, i + 1, TexteNombre(mini + a * i));
   EcritBorne(m, 1, TexteNombre(Val(st.Borne[1]) - 2 * eps));
   EcritBorne(m, n + 1, TexteNombre(maxi + 1));
-  Actualise(m);
+  ActualiseClassesStat(m);
 }
 
 void btnIsoEffectifs_Click(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatClassesStat(m);
   TValeurs& v = m.Valeurs;
   // Without values computed for the nodes there is no entry to take the
   // bounds from: they stay as they are, and the box says why.
@@ -149,11 +149,11 @@ void btnIsoEffectifs_Click(TModele& m) {
   }
   EcritBorne(m, 1, TexteNombre(Val(st.Borne[1]) - 2 * eps));
   EcritBorne(m, n + 1, TexteNombre(maxi + 1));
-  Actualise(m);
+  ActualiseClassesStat(m);
 }
 
 void btnIntervallesRéguliers_Click(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatClassesStat(m);
   double mini = 0;
   NombreEnTete(st.Text1, mini);
   const auto reponse = m.Plateforme.InputBox("Donnez l'amplitude des classes", "Amplitude régulière", "60");
@@ -163,12 +163,12 @@ void btnIntervallesRéguliers_Click(TModele& m) {
   st.Amplitude = TexteNombre(amplitude);
   const int n = NbClassesLues(m);
   for (int i = 1; i <= n; ++i) EcritBorne(m, i + 1, TexteNombre((mini - 1) + amplitude * i));
-  Actualise(m);
+  ActualiseClassesStat(m);
 }
 
 void PicClasse_Click(TModele& m, int k) {
   if (k < 1 || k > kNbClassesMax) return;
-  if (Etat(m).SSTab1 == 1 && Etat(m).CocheProportionnel != 0) ChoisitEpaisseurClasse(m, k);
+  if (EtatClassesStat(m).SSTab1 == 1 && EtatClassesStat(m).CocheProportionnel != 0) ChoisitEpaisseurClasse(m, k);
   ChoisitCouleurClasse(m, k);
 }
 
@@ -185,7 +185,7 @@ void ChoisitEpaisseurClasse(TModele& m, int k) {
 
 void ChoisitCouleurClasse(TModele& m, int k) {
   if (k < 1 || k > kNbClassesMax) return;
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatClassesStat(m);
   TClasse& c = m.Affichage.Classes[k];
   if (const auto couleur = m.Plateforme.ChoisitCouleur(c.Couleur)) {
     c.Couleur = *couleur;
@@ -196,5 +196,5 @@ void ChoisitCouleurClasse(TModele& m, int k) {
   m.Affichage.Statistiques.PicClasse[k] = c.Couleur;
   st.PicClasseTexte[k] = StrSimple(c.Epaisseur);
   DessineClasses(m);
-  Actualise(m);
+  ActualiseClassesStat(m);
 }

@@ -11,11 +11,11 @@
 
 namespace {
 
-struct TPointF {
+struct TPointCouleurs {
   float x = 0, y = 0;
 };
 
-TPointF Vers(TPointF a, TPointF b, float t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
+TPointCouleurs Vers(TPointCouleurs a, TPointCouleurs b, float t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
 // The last class holding the value wins; none gives 0, whose record of
 // zeros draws black and cuts at 0.
@@ -88,8 +88,8 @@ void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* 
   TDessinArcs& d = m.DessinArcs;
   if (vectoriel) ++d.NbSymbolesImageVectorielle;
   const int32_t de = m.Arcs[arc].IndiceDe, vers = m.Arcs[arc].IndiceVers;
-  const TPointF po{m.Noeuds[de].XEcran, m.Noeuds[de].YEcran}, pd{m.Noeuds[vers].XEcran, m.Noeuds[vers].YEcran};
-  const TPointF pm{(po.x + pd.x) / 2, (po.y + pd.y) / 2};
+  const TPointCouleurs po{m.Noeuds[de].XEcran, m.Noeuds[de].YEcran}, pd{m.Noeuds[vers].XEcran, m.Noeuds[vers].YEcran};
+  const TPointCouleurs pm{(po.x + pd.x) / 2, (po.y + pd.y) / 2};
   if (a.Ima) a.Ima->FixeEpaisseur(2);
 
   int32_t eo = 0, ed = 0;
@@ -107,14 +107,14 @@ void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* 
   auto couleur = [&](int k) {
     if (a.Ima) a.Ima->FixeCouleur(classes[k].Couleur);
   };
-  auto segment = [&](TPointF p, TPointF q) {
+  auto segment = [&](TPointCouleurs p, TPointCouleurs q) {
     TraceLigne(m, p.x, p.y, q.x, q.y);
     if (vectoriel && a.Ima) TraceLigneVectorielle(m, p.x, p.y, q.x, q.y, a.Ima->Couleur(), a.Ima->Epaisseur());
   };
 
   const int ecart = std::abs(co - cd);
   if (ecart == 0) {
-    const TPointF haut{pm.x, static_cast<float>(pm.y - Hauteur(m, arc))};
+    const TPointCouleurs haut{pm.x, static_cast<float>(pm.y - Hauteur(m, arc))};
     couleur(co);
     segment(po, haut);
     segment(pd, haut);
@@ -124,7 +124,7 @@ void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* 
     const float b = bas ? classes[cd].BorneInf : classes[co].BorneInf;
     const int inferieure = bas ? co : cd;
     const float t = (b - vm) / ((vd - vo) / 2);
-    const TPointF pb = Vers(pm, pd, t);
+    const TPointCouleurs pb = Vers(pm, pd, t);
     const int milieu = vm < b ? inferieure : (inferieure == co ? cd : co);
     const bool milieuOrigine = milieu == co;
     couleur(milieu);
@@ -134,7 +134,7 @@ void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* 
     segment(pb, milieuOrigine ? pd : po);
   } else if (ecart <= 3) {
     const bool origineBasse = co < cd;
-    const TPointF pl = origineBasse ? po : pd, ph = origineBasse ? pd : po;
+    const TPointCouleurs pl = origineBasse ? po : pd, ph = origineBasse ? pd : po;
     const float vl = origineBasse ? vo : vd, vh = origineBasse ? vd : vo;
     const int cl = origineBasse ? co : cd, ch = origineBasse ? cd : co;
     float bornes[3];
@@ -142,9 +142,9 @@ void TraceArcCouleursNoeuds(TModele& m, int32_t arc, const TIndexValeursNoeuds* 
     bornes[n++] = classes[cl].BorneSup;
     if (ecart == 3) bornes[n++] = classes[cl + 1].BorneSup;
     bornes[n++] = classes[ch].BorneInf;
-    TPointF p = pl;
+    TPointCouleurs p = pl;
     for (int k = 0; k < n; ++k) {
-      const TPointF q = Vers(pl, ph, (bornes[k] - vl) / (vh - vl));
+      const TPointCouleurs q = Vers(pl, ph, (bornes[k] - vl) / (vh - vl));
       couleur(cl + k);
       segment(p, q);
       p = q;

@@ -17,15 +17,15 @@
 
 namespace {
 
-TEtatStatistiques& Etat(TModele& m) { return m.Valeurs.Statistiques; }
+TEtatStatistiques& EtatStatistiques(TModele& m) { return m.Valeurs.Statistiques; }
 
-void Actualise(TModele& m) {
-  if (Etat(m).Services.Actualise) Etat(m).Services.Actualise();
+void ActualiseStatistiques(TModele& m) {
+  if (EtatStatistiques(m).Services.Actualise) EtatStatistiques(m).Services.Actualise();
 }
 
 // First use of the form: its boxes from the shared state, then the node strips.
 void Charge(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   st.Charge = true;
   if (st.Services.Cree) st.Services.Cree();
   st.Text3 = m.FichierNoeudVal1;
@@ -36,7 +36,7 @@ void Charge(TModele& m) {
 }
 
 void StripsArcs(TModele& m, int fichier) {
-  Etat(m).TypeGraphe = 2;
+  EtatStatistiques(m).TypeGraphe = 2;
   if (fichier == 1)
     DessineDistributionArcVal1(m);
   else
@@ -59,7 +59,7 @@ void EtapeLectureArcs(TModele& m, int numero, F etape) {
 }  // namespace
 
 void AfficheStatistiques(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   if (!st.Charge) Charge(m);
   st.Text3 = m.FichierNoeudVal1;
   st.Text4 = m.FichierNoeudVal2;
@@ -68,7 +68,7 @@ void AfficheStatistiques(TModele& m) {
   EcritText5(m, StrDouble(m.Affichage.NbClasses));
   EcritEch(m, TexteNombre(m.Affichage.EchelleGraphique));
   st.Visible = true;
-  Actualise(m);
+  ActualiseStatistiques(m);
   if (st.Services.Montre) st.Services.Montre();
   double ech = 0;
   NombreEnTete(m.Affichage.Statistiques.Ech, ech);
@@ -80,7 +80,7 @@ void AfficheStatistiques(TModele& m) {
 }
 
 void SSTab1_Click(TModele& m, int onglet) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   st.SSTab1 = onglet == 0 ? 0 : 1;
   const bool noeuds = st.SSTab1 == 0;
   st.CocheApercuCarteVisible = st.btnIsoEffectifsVisible = st.CocheAffValNumVisible = noeuds;
@@ -95,7 +95,7 @@ void OptionNoeuds_Click(TModele& m, const std::string& option) {
                                                               {"DiffRelat", "Différences relatives"}};
   const auto it = std::find_if(std::begin(kCles), std::end(kCles), [&](const auto& c) { return option == c.first; });
   if (it == std::end(kCles)) return;
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   st.OptionNoeuds = option;
   // The class strip follows the values now on the nodes.
   st.ArcVale1 = st.ArcVale2 = false;
@@ -109,7 +109,7 @@ void OptionNoeuds_Click(TModele& m, const std::string& option) {
 }
 
 void ArcVale_Click(TModele& m, int fichier) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   st.ArcVale1 = fichier == 1;
   st.ArcVale2 = fichier != 1;
   st.OptionNoeuds.clear();
@@ -137,7 +137,7 @@ void R_Click(TModele& m) {
 }
 
 void Command3D2_Click(TModele& m) {
-  m.FichierNoeudVal1 = Etat(m).Text3;
+  m.FichierNoeudVal1 = EtatStatistiques(m).Text3;
   if (!ExisteFichier(m, m.FichierNoeudVal1)) return;
   TSablier sablier(m.Plateforme);
   VideValeursNoeuds(m);
@@ -172,11 +172,11 @@ void FusionneFichiers_Click(TModele& m) {
 
 void ValHoraires_Click(TModele& m) {
   RelitFichiersNoeudValeur(m);
-  Actualise(m);
+  ActualiseStatistiques(m);
 }
 
 void CocheApercuCarte_Click(TModele& m) {
-  if (Etat(m).CocheApercuCarte != 0) RedessineRonds(m);
+  if (EtatStatistiques(m).CocheApercuCarte != 0) RedessineRonds(m);
 }
 
 void Command3D3_Click(TModele& m) {
@@ -186,11 +186,11 @@ void Command3D3_Click(TModele& m) {
     return;
   }
   TSablier sablier(m.Plateforme);
-  EnregistreImageBMP(m, m.RepertoireImages + "/" + Etat(m).NomFichBMP);
+  EnregistreImageBMP(m, m.RepertoireImages + "/" + EtatStatistiques(m).NomFichBMP);
 }
 
 void btnFermer_Click(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   st.Visible = false;
   if (st.Services.Masque) st.Services.Masque();
   double ech = 0;
@@ -201,7 +201,7 @@ void btnFermer_Click(TModele& m) {
 void TextFichier_DblClick(TModele& m, int numero) { OuvreFichierNoeudValeur(m, numero == 2 ? 2 : 1); }
 
 void CocheClassesDifférences_Click(TModele& m) {
-  TEtatStatistiques& st = Etat(m);
+  TEtatStatistiques& st = EtatStatistiques(m);
   st.ChoixDiffClasseVisible = st.CocheClassesDifférences != 0;
-  Actualise(m);
+  ActualiseStatistiques(m);
 }

@@ -19,9 +19,9 @@ namespace {
 constexpr const char* kPieton = " (arc piéton)";
 constexpr const char* kTousModes = "ModeInconnu";
 
-const TArc& Arc(const TModele& m, int32_t k) { return m.Arcs[static_cast<std::size_t>(k)]; }
+const TArc& ArcCorrespondance(const TModele& m, int32_t k) { return m.Arcs[static_cast<std::size_t>(k)]; }
 
-TEtatCorrespondances& Etat(TModele& m) { return m.HorairesNoeuds.frmCorrespondances; }
+TEtatCorrespondances& EtatCorrespondances(TModele& m) { return m.HorairesNoeuds.frmCorrespondances; }
 
 std::string NomModeListe(const TModele& m) {
   const TListe& l = m.Dialogues.ModifArcs.listeModes;
@@ -43,7 +43,7 @@ void PourArcsDuNoeud(const TModele& m, const TIndexTrains* index, int32_t noeud,
     return;
   }
   for (int32_t k = 1; k <= m.NbArcs; ++k) {
-    const TArc& a = Arc(m, k);
+    const TArc& a = ArcCorrespondance(m, k);
     if ((arrivant ? a.IndiceVers : a.IndiceDe) == noeud && (tous || a.Mode == mode) && !f(k)) return;
   }
 }
@@ -61,16 +61,16 @@ struct TRecherche {
   TMode modeLigne;
 
   bool DeLaMission(int32_t k) const {
-    if (train != 0 && NumeroTrain(Arc(m, k)) == train) return true;
+    if (train != 0 && NumeroTrain(ArcCorrespondance(m, k)) == train) return true;
     return std::find(mission.begin(), mission.end(), k) != mission.end();
   }
   // More than two arcs of the run share an end with arc k: it is part of
   // the run, or runs along it.
   bool LongeLaMission(int32_t k) const {
-    const TArc& a = Arc(m, k);
+    const TArc& a = ArcCorrespondance(m, k);
     int32_t n = 0;
     for (const int32_t j : mission) {
-      const TArc& b = Arc(m, j);
+      const TArc& b = ArcCorrespondance(m, j);
       if (b.IndiceDe == a.IndiceDe || b.IndiceVers == a.IndiceVers || a.IndiceDe == b.IndiceVers ||
           a.IndiceVers == b.IndiceDe)
         ++n;
@@ -81,9 +81,9 @@ struct TRecherche {
   void AjouteDuMode(const std::string& nomMode, int32_t noeud, int32_t heure) {
     const bool autres = nomMode == kTousModes;
     if (!autres) ChercheModeParNom(m, nomMode, mode);
-    TEtatCorrespondances& e = Etat(m);
+    TEtatCorrespondances& e = EtatCorrespondances(m);
     const auto candidat = [&](int32_t k) {
-      const TArc& a = Arc(m, k);
+      const TArc& a = ArcCorrespondance(m, k);
       // A permanent link is no train to change to, in any mode.
       if (!EstHoraire(a) || (!autres && a.Mode != mode.Code)) return false;
       return !DeLaMission(k) && !LongeLaMission(k);
@@ -99,7 +99,7 @@ struct TRecherche {
     };
     if (premier || milieu) {
       PourArcsDuNoeud(m, index, noeud, true, autres, mode.Code, [&](int32_t k) {
-        const TArc& a = Arc(m, k);
+        const TArc& a = ArcCorrespondance(m, k);
         if (a.HeureArrivee < heure && candidat(k))
           e.ListeCorresAvant.Ajoute(TexteHeure(heure - a.HeureArrivee) + "  " + nom(a) +
                                         FormatNombre(a.NumeroLigne, "000000") + "  " +
@@ -110,7 +110,7 @@ struct TRecherche {
     }
     if (milieu || dernier) {
       PourArcsDuNoeud(m, index, noeud, false, autres, mode.Code, [&](int32_t k) {
-        const TArc& a = Arc(m, k);
+        const TArc& a = ArcCorrespondance(m, k);
         if (a.HeureDepart > heure && candidat(k))
           e.ListeCorresAprès.Ajoute(TexteHeure(a.HeureDepart - heure) + "  " +
                                         FormatNombre(a.NumeroLigne, "000000") + "  " + nom(a) +
@@ -129,7 +129,7 @@ struct TRecherche {
       std::vector<std::pair<int32_t, int32_t>> bouts;
       for (const bool arrivant : {true, false})
         PourArcsDuNoeud(m, index, noeud, arrivant, false, marche, [&](int32_t k) {
-          const TArc& a = Arc(m, k);
+          const TArc& a = ArcCorrespondance(m, k);
           bouts.emplace_back(arrivant ? a.IndiceDe : a.IndiceVers, heure + a.HeureArrivee - a.HeureDepart);
           return true;
         });
@@ -146,7 +146,7 @@ bool EstArcPieton(const TModele& m, int16_t mode) { return EstModeMarche(m, mode
 bool OffreCorrespondance(const TModele& m, const TIndexTrains* index, int32_t noeud, int16_t mode) {
   bool offre = false;
   PourArcsDuNoeud(m, index, noeud, true, false, mode, [&](int32_t k) {
-    const TArc& a = Arc(m, k);
+    const TArc& a = ArcCorrespondance(m, k);
     if (!EstHoraire(a)) return true;
     const int16_t arrivee = a.HeureArrivee;
     bool continue_ = false;
@@ -154,7 +154,7 @@ bool OffreCorrespondance(const TModele& m, const TIndexTrains* index, int32_t no
       continue_ = !index->Departs(noeud, mode, arrivee).empty();
     } else {
       PourArcsDuNoeud(m, index, noeud, false, false, mode, [&](int32_t j) {
-        continue_ = Arc(m, j).HeureDepart == arrivee;
+        continue_ = ArcCorrespondance(m, j).HeureDepart == arrivee;
         return !continue_;
       });
     }
@@ -168,13 +168,13 @@ bool ServiParMarche(const TModele& m, const TIndexTrains* index, int32_t noeud) 
   bool servi = false;
   for (const bool arrivant : {true, false})
     PourArcsDuNoeud(m, index, noeud, arrivant, true, 0, [&](int32_t k) {
-      servi = EstArcPieton(m, Arc(m, k).Mode);
+      servi = EstArcPieton(m, ArcCorrespondance(m, k).Mode);
       return !servi;
     });
   return servi;
 }
 
-const TIndexTrains* Index(TModele& m, TParcours p) {
+const TIndexTrains* IndexCorrespondance(TModele& m, TParcours p) {
   return p == TParcours::Indexe ? &TIndexTrains::Prend(m) : nullptr;
 }
 
@@ -205,12 +205,12 @@ int32_t LitNoeudArret(const TModele& m, const std::string& ligne) {
 }
 
 void RemplitArretsAvecCorrespondances(TModele& m, const std::vector<int32_t>& mission, TParcours p) {
-  TEtatCorrespondances& e = Etat(m);
+  TEtatCorrespondances& e = EtatCorrespondances(m);
   PrendModeCourant(m);
   e.ListeGaresCorres.Vide();
   e.ListeCorresAvant.Vide();
   e.ListeCorresAprès.Vide();
-  const TIndexTrains* index = Index(m, p);
+  const TIndexTrains* index = IndexCorrespondance(m, p);
   const int16_t mode = m.ModeCourant.Code;
   const auto arret = [&](int32_t noeud, int32_t minutes, int32_t numero) {
     if (noeud < 1 || noeud > m.NbNoeuds) return;
@@ -218,9 +218,9 @@ void RemplitArretsAvecCorrespondances(TModele& m, const std::vector<int32_t>& mi
     if (pieton || OffreCorrespondance(m, index, noeud, mode))
       e.ListeGaresCorres.Lignes.push_back({FormateLigneArret(m, noeud, minutes, numero, pieton), {}, false});
   };
-  for (const int32_t k : mission) arret(Arc(m, k).IndiceDe, Arc(m, k).HeureDepart, Arc(m, k).NumeroLigne);
+  for (const int32_t k : mission) arret(ArcCorrespondance(m, k).IndiceDe, ArcCorrespondance(m, k).HeureDepart, ArcCorrespondance(m, k).NumeroLigne);
   if (!mission.empty()) {
-    const TArc& dernier = Arc(m, mission.back());
+    const TArc& dernier = ArcCorrespondance(m, mission.back());
     arret(dernier.IndiceVers, dernier.HeureArrivee, dernier.NumeroLigne);
   }
   Appelle(e.Actualise);
@@ -229,7 +229,7 @@ void RemplitArretsAvecCorrespondances(TModele& m, const std::vector<int32_t>& mi
 void RemplitArretsAvecCorrespondances(TModele& m) { RemplitArretsAvecCorrespondances(m, ArcsMissionListee(m)); }
 
 void AfficheCorrespondancesPourArret(TModele& m, const std::vector<int32_t>& mission, TParcours p) {
-  TEtatCorrespondances& e = Etat(m);
+  TEtatCorrespondances& e = EtatCorrespondances(m);
   TSablier sablier(m.Plateforme);
   e.ListeCorresAvant.Vide();
   e.ListeCorresAprès.Vide();
@@ -240,7 +240,7 @@ void AfficheCorrespondancesPourArret(TModele& m, const std::vector<int32_t>& mis
   // The graph may have changed since the stops were listed.
   const int32_t noeud = LitNoeudArret(m, ligne->Texte);
   if (noeud == 0) return;
-  TRecherche r{m, Index(m, p), mission, 0, false, false, false, {}, {}};
+  TRecherche r{m, IndexCorrespondance(m, p), mission, 0, false, false, false, {}, {}};
   r.train = LitNumeroMissionArret(ligne->Texte);
   const int32_t heure = LitHeureLigne(ligne->Texte);
   r.mode = m.ModeCourant;
@@ -257,14 +257,14 @@ void AfficheCorrespondancesPourArret(TModele& m, const std::vector<int32_t>& mis
 void AfficheCorrespondancesPourArret(TModele& m) { AfficheCorrespondancesPourArret(m, ArcsMissionListee(m)); }
 
 void frmCorrespondances_ListeGaresCorres_Click(TModele& m, int position) {
-  TEtatCorrespondances& e = Etat(m);
+  TEtatCorrespondances& e = EtatCorrespondances(m);
   e.ListeGaresCorres.Choisit(position);
   AfficheCorrespondancesPourArret(m);
   Appelle(e.Actualise);
 }
 
 void AnalyseCorrespondancesMission(TModele& m, TParcours p) {
-  TEtatCorrespondances& e = Etat(m);
+  TEtatCorrespondances& e = EtatCorrespondances(m);
   TEtatHorairesNoeuds& noeuds = m.HorairesNoeuds.frmHorairesNoeuds;
   const TTableCorrespondances& t = m.HorairesNoeuds.Table;
   const double marge = Val(noeuds.MargeMin);
@@ -289,7 +289,7 @@ void AnalyseCorrespondancesMission(TModele& m, TParcours p) {
     int arrivee = -1;
     for (std::size_t j = 0; j < t.ArcsArriveesNoeud.size() && arrivee < 0; ++j) {
       const int32_t a = t.ArcsArriveesNoeud[j];
-      if (a != 0 && Arc(m, a).HeureArrivee == heure) arrivee = static_cast<int>(j);
+      if (a != 0 && ArcCorrespondance(m, a).HeureArrivee == heure) arrivee = static_cast<int>(j);
     }
     if (arrivee < 0) continue;
     if (!AnalyseCorrespondancesPourArrivee(m, arrivee, static_cast<int>(noeuds.ListeDéparts.Lignes.size()),
@@ -303,7 +303,7 @@ void AnalyseCorrespondancesMission(TModele& m, TParcours p) {
 }
 
 void MontreCorrespondances(TModele& m) {
-  TEtatCorrespondances& e = Etat(m);
+  TEtatCorrespondances& e = EtatCorrespondances(m);
   e.Visible = true;
   TSablier sablier(m.Plateforme);
   RemplitArretsAvecCorrespondances(m);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int16_t kMinutesParJour = 1440;
+constexpr int16_t kMinutesJourDeveloppement = 1440;
 
 // A direct arc as the development builds it, before it is appended.
 struct TArcDirect {
@@ -31,12 +31,12 @@ struct TArcDirect {
   int16_t vitesseMax = 0;
 };
 
-using TCleArc = std::tuple<double, double, int16_t, int16_t, int32_t>;
+using TCleArcDeveloppe = std::tuple<double, double, int16_t, int16_t, int32_t>;
 
 // The direct arcs already among the working arcs, by end codes, times and
 // train number: a second development appends none of them again.
-std::set<TCleArc> ArcsDirectsPresents(const TModele& m, int16_t modeDirect) {
-  std::set<TCleArc> presents;
+std::set<TCleArcDeveloppe> ArcsDirectsPresents(const TModele& m, int16_t modeDirect) {
+  std::set<TCleArcDeveloppe> presents;
   for (int32_t k = 1; k <= m.NbArcs; ++k) {
     const TArc& a = m.Arcs[k];
     if (a.Mode == modeDirect) presents.emplace(a.dblCodeDe, a.dblCodeVers, a.HeureDepart, a.HeureArrivee, a.NumeroLigne);
@@ -176,7 +176,7 @@ std::vector<TArcDirect> DeveloppeBoutABout(TModele& m) {
   const int32_t n0 = m.NbArcs;
   const int16_t modeDirect = m.ModeAutorail75().Code;
   const bool directJoignable = EstModeHoraireDeveloppable(m, modeDirect);
-  std::set<TCleArc> presents = ArcsDirectsPresents(m, modeDirect);
+  std::set<TCleArcDeveloppe> presents = ArcsDirectsPresents(m, modeDirect);
   // The working arcs then the direct arcs so far, in the order the joins
   // see them; the direct arcs are joined in their turn.
   std::vector<TJambe> jambes;
@@ -240,7 +240,7 @@ std::vector<TArcDirect> DeveloppeParLigne(TModele& m) {
   const int32_t n0 = m.NbArcs;
   const int16_t modeDirect = m.ModeAutorail75().Code;
   const double vitesseDirecte = m.ModeAutorail75().Vitesse;
-  std::set<TCleArc> presents = ArcsDirectsPresents(m, modeDirect);
+  std::set<TCleArcDeveloppe> presents = ArcsDirectsPresents(m, modeDirect);
   std::vector<TArcDirect> directs;
   TMode mode;
   int32_t s = 1;
@@ -273,7 +273,7 @@ std::vector<TArcDirect> DeveloppeParLigne(TModele& m) {
           if (codeDe == codeVers) continue;
           double duree = double(rj.HeureArrivee) - rk.HeureDepart;
           // An arrival earlier than the departure is on the next day.
-          if (duree < 0) duree += kMinutesParJour;
+          if (duree < 0) duree += kMinutesJourDeveloppement;
           TArcDirect d{codeDe,
                        codeVers,
                        rk.IndiceDe,

@@ -23,13 +23,13 @@
 
 namespace {
 
-constexpr const char* kTitre = "Horaires (arcs)";
+constexpr const char* kTitreHorairesArcs = "Horaires (arcs)";
 constexpr const char* kHeureInvalide = "L'heure doit comporter quatre chiffres, de 0000 à 2359 (0903 pour 9:03).";
 constexpr const char* kSansSelection = "Pour supprimer un horaire il est nécessaire de le sélectionner.";
 constexpr const char* kErreurCreation = "Erreur au cours de la création d'un arc...";
-constexpr int kMinutesParJour = 1440;
+constexpr int kMinutesJourHoraires = 1440;
 
-TEtatHorairesArcs& Etat(TModele& m) { return m.Horaires.HorairesArcs; }
+TEtatHorairesArcs& EtatHorairesArcs(TModele& m) { return m.Horaires.HorairesArcs; }
 
 bool NoeudValide(const TModele& m, int32_t i) { return i >= 1 && i <= m.NbNoeuds; }
 
@@ -58,7 +58,7 @@ bool DemandeHeures(TModele& m, int16_t& depart, int16_t& arrivee) {
 
 // The line of record `arc`, chosen as a click does.
 void SelectionneArc(TModele& m, int32_t arc) {
-  const std::vector<TLigneHoraire>& lignes = Etat(m).ListeHoraires.Lignes;
+  const std::vector<TLigneHoraire>& lignes = EtatHorairesArcs(m).ListeHoraires.Lignes;
   for (std::size_t k = 0; k < lignes.size(); ++k) {
     if (LigneMontreArc(m, lignes[k], arc)) {
       HorairesArcs_ListeHoraires_Click(m, static_cast<int>(k));
@@ -69,7 +69,7 @@ void SelectionneArc(TModele& m, int32_t arc) {
 
 // A change of records: the fields a move leaves behind derived again, the
 // minimal arcs and every derived result out of date.
-void ArcsChanges(TModele& m) {
+void ArcsChangesHoraires(TModele& m) {
   RederiveChampsArcs(m);
   MarqueGrapheEdite(m);
   MarqueMatArcsMinPerimee(m);
@@ -79,7 +79,7 @@ void ArcsChanges(TModele& m) {
 
 float TempsHoraire(int16_t depart, int16_t arrivee, bool memeNoeud) {
   int32_t duree = arrivee - depart;
-  if (duree < 0) duree += kMinutesParJour;
+  if (duree < 0) duree += kMinutesJourHoraires;
   if (duree == 0 && depart + arrivee != 0 && !memeNoeud) return 0.0001f;
   return static_cast<float>(duree);
 }
@@ -124,7 +124,7 @@ void RemplitHorairesArc(TModele& m) {
     // service, and one across midnight lasts until the next day's arrival.
     if (EstHoraire(a)) {
       double duree = double(a.HeureArrivee) - a.HeureDepart;
-      if (duree < 0) duree += kMinutesParJour;
+      if (duree < 0) duree += kMinutesJourHoraires;
       total += duree;
       ++nbHoraires;
     }
@@ -138,13 +138,13 @@ void RemplitHorairesArc(TModele& m) {
 
 void AfficheHorairesArc(TModele& m) {
   RemplitHorairesArc(m);
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   e.Visible = true;
   Appelle(e.Actualise);
 }
 
 void HorairesArcs_ListeHoraires_Click(TModele& m, int position) {
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   e.ListeHoraires.Choisit(position);
   const TLigneHoraire* l = e.ListeHoraires.LigneCourante();
   if (!l) return;
@@ -154,7 +154,7 @@ void HorairesArcs_ListeHoraires_Click(TModele& m, int position) {
 }
 
 void HorairesArcs_btnNouveau_Click(TModele& m) {
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   const TEtatModifArcs& editeur = m.Editeurs.ModifArcs;
   const int32_t o = editeur.listeOrigines, d = editeur.listeDestinations;
   if (!NoeudValide(m, o) || !NoeudValide(m, d)) return;
@@ -176,13 +176,13 @@ void HorairesArcs_btnNouveau_Click(TModele& m) {
   AjouteArc(m, "Arcs", codeDe, codeVers, static_cast<int16_t>(o), static_cast<int16_t>(d), mode.Code,
             Val(editeur.Longueur), TempsHoraire(depart, arrivee, codeDe == codeVers), depart, arrivee, "", numero,
             capacite, mode.Vitesse, mode.VitesseMax);
-  ArcsChanges(m);
+  ArcsChangesHoraires(m);
   AfficheHorairesArc(m);
   SelectionneArc(m, m.NbArcs);
 }
 
 void HorairesArcs_btnModifier_Click(TModele& m) {
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   const TLigneHoraire* l = e.ListeHoraires.LigneCourante();
   if (!l) return;
   const int32_t k = LitLigneHoraire(m, *l);
@@ -198,34 +198,34 @@ void HorairesArcs_btnModifier_Click(TModele& m) {
   a.Temps = TempsHoraire(depart, arrivee, a.dblCodeDe == a.dblCodeVers);
   a.ErreurHoraire = false;
   a.FerryAjoute = false;
-  ArcsChanges(m);
+  ArcsChangesHoraires(m);
   AfficheHorairesArc(m);
   SelectionneArc(m, k);
 }
 
 void HorairesArcs_BtnSupprimer_Click(TModele& m) {
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   const TLigneHoraire* l = e.ListeHoraires.LigneCourante();
   if (!l) {
-    m.Plateforme.MsgBox(kSansSelection, TBoutons::OK, TIcone::Exclamation, kTitre);
+    m.Plateforme.MsgBox(kSansSelection, TBoutons::OK, TIcone::Exclamation, kTitreHorairesArcs);
     return;
   }
   const int32_t k = LitLigneHoraire(m, *l);
   if (k != 0) {
     SupprimeArc(m, k);
     m.Arcs.resize(static_cast<std::size_t>(m.NbArcs) + 1);
-    ArcsChanges(m);
+    ArcsChangesHoraires(m);
   }
   SignaleElimination(m, k != 0 ? 1 : 0, k);
   ImplementeIndicesArcs(m);
   AfficheHorairesArc(m);
 }
 
-void HorairesArcs_btnAfficheTrain_Click(TModele& m) { Appelle(Etat(m).AfficheTrain); }
+void HorairesArcs_btnAfficheTrain_Click(TModele& m) { Appelle(EtatHorairesArcs(m).AfficheTrain); }
 
 void HorairesArcs_bntOptions_Click(TModele& m) {
   m.Options.Onglet = 3;
-  Appelle(Etat(m).MontreOptions);
+  Appelle(EtatHorairesArcs(m).MontreOptions);
 }
 
 void HorairesArcs_btnDetecteErreurs_Click(TModele& m) { DetecteErreursHoraires(m); }
@@ -238,7 +238,7 @@ void HorairesArcs_btnDévHor_Click(TModele& m) { menDéveloppmentHoraire_Click(m
 void HorairesArcs_btnOptimise_Click(TModele& m) { menOptimisationHoraire_Click(m); }
 
 void HorairesArcs_btnQuitter_Click(TModele& m) {
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   m.Eliminations.EliminationHoraire = false;
   e.Visible = false;
   Appelle(e.Actualise);
@@ -249,7 +249,7 @@ void HorairesArcs_btnQuitter_Click(TModele& m) {
 }
 
 void FenetresEditionHoraires(TModele& m, const std::string& etat) {
-  TEtatHorairesArcs& e = Etat(m);
+  TEtatHorairesArcs& e = EtatHorairesArcs(m);
   // Node editing always takes the window away; the other states leave it
   // while the options dialog, opened from it, is on screen.
   if (!e.Visible || (etat != "Noeuds" && m.Options.Visible)) return;

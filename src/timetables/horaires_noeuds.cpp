@@ -17,12 +17,12 @@
 
 namespace {
 
-TEtatHorairesNoeuds& Etat(TModele& m) { return m.HorairesNoeuds.frmHorairesNoeuds; }
+TEtatHorairesNoeuds& EtatHorairesNoeuds(TModele& m) { return m.HorairesNoeuds.frmHorairesNoeuds; }
 
-void Actualise(TModele& m) { Appelle(Etat(m).Actualise); }
+void Actualise(TModele& m) { Appelle(EtatHorairesNoeuds(m).Actualise); }
 
 void MontreListe(TModele& m, bool arrivees) {
-  TEtatHorairesNoeuds& e = Etat(m);
+  TEtatHorairesNoeuds& e = EtatHorairesNoeuds(m);
   e.Etiquette1 = e.HArrivées ? "HDép  HArr Jours Durée NumLigne VientDe (Continue vers)"
                              : "HDép  HArr Jours Durée NumLigne Vers (Vient de)";
   e.ArrivéesDevant = arrivees;
@@ -57,7 +57,7 @@ void DoubleClic(TModele& m, const TListeHoraires& liste, int position) {
 }  // namespace
 
 void AfficheHorairesNoeud(TModele& m) {
-  TEtatHorairesNoeuds& e = Etat(m);
+  TEtatHorairesNoeuds& e = EtatHorairesNoeuds(m);
   PrendModeCourant(m);
   m.Horaires.IndiceNoeud1 = m.Editeurs.ModifNoeuds.ListeModifiable1;
   const int32_t n = m.Horaires.IndiceNoeud1;
@@ -99,28 +99,28 @@ void MontreDeparts(TModele& m) { MontreListe(m, false); }
 void MontreArrivees(TModele& m) { MontreListe(m, true); }
 
 void HorairesNoeudDepuisEditeur(TModele& m) {
-  TEtatHorairesNoeuds& e = Etat(m);
+  TEtatHorairesNoeuds& e = EtatHorairesNoeuds(m);
   e.ListeDéparts.Vide();
   e.ListeArrivées.Vide();
   AfficheHorairesNoeud(m);
 }
 
 void frmHorairesNoeuds_HDéparts_Click(TModele& m) {
-  Etat(m).HArrivées = false;
+  EtatHorairesNoeuds(m).HArrivées = false;
   MontreDeparts(m);
 }
 
 void frmHorairesNoeuds_HArrivées_Click(TModele& m) {
-  Etat(m).HArrivées = true;
+  EtatHorairesNoeuds(m).HArrivées = true;
   MontreArrivees(m);
 }
 
 void frmHorairesNoeuds_ListeDéparts_DblClick(TModele& m, int position) {
-  DoubleClic(m, Etat(m).ListeDéparts, position);
+  DoubleClic(m, EtatHorairesNoeuds(m).ListeDéparts, position);
 }
 
 void frmHorairesNoeuds_ListeArrivées_DblClick(TModele& m, int position) {
-  DoubleClic(m, Etat(m).ListeArrivées, position);
+  DoubleClic(m, EtatHorairesNoeuds(m).ListeArrivées, position);
 }
 
 void frmHorairesNoeuds_ListeDesModes_Click(TModele& m, int position) {
@@ -130,19 +130,19 @@ void frmHorairesNoeuds_ListeDesModes_Click(TModele& m, int position) {
   ModifArcs_listeModes_Click(m);
   SynchroniseModeCourant(m);
   // The arc look window counts as hidden: it has no state of its own yet.
-  Etat(m).Visible = true;
+  EtatHorairesNoeuds(m).Visible = true;
   Actualise(m);
 }
 
 void frmHorairesNoeuds_btnAnalyseCorres_Click(TModele& m) {
   TSablier sablier(m.Plateforme);
-  if (!Etat(m).HArrivées) frmHorairesNoeuds_HArrivées_Click(m);
+  if (!EtatHorairesNoeuds(m).HArrivées) frmHorairesNoeuds_HArrivées_Click(m);
   AnalyseCorrespondancesNoeud(m);
   Actualise(m);
 }
 
 void frmHorairesNoeuds_btnQuitter_Click(TModele& m) {
-  Etat(m).Visible = false;
+  EtatHorairesNoeuds(m).Visible = false;
   Actualise(m);
   TEtatModifNoeuds& editeur = m.Editeurs.ModifNoeuds;
   editeur.Visible = true;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kMinutesParJour = 1440;
+constexpr int32_t kMinutesJourLignes = 1440;
 
 }  // namespace
 
@@ -86,5 +86,5 @@ void SelectionneTousHorairesMission(TModele& m) {
 
 int32_t DureeTrajet(const TArc& a) {
   const int32_t d = a.HeureArrivee - a.HeureDepart;
-  return d < 0 ? d + kMinutesParJour : d;
+  return d < 0 ? d + kMinutesJourLignes : d;
 }

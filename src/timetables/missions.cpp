@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kMinutesParJour = 1440;
+constexpr double kMinutesJourMissions = 1440;
 constexpr const char* kHorsLimites = "Le nombre de minutes doit être compris entre -1439 et 1439.";
 
 // The words of one train button.
@@ -47,12 +47,12 @@ constexpr TBoutonTrain kSupprimer{"Supprimer un train",
                                   "Pour supprimer un train il est nécessaire de sélectionner des horaires.", nullptr,
                                   nullptr};
 
-TEtatMissions& Etat(TModele& m) { return m.Missions.frmMissions; }
+TEtatMissions& EtatMissions(TModele& m) { return m.Missions.frmMissions; }
 
 // The dialog's mode record, from the arc editor's mode list, and the
 // confirmation of the selection. False when the handler ends there.
 bool Confirme(TModele& m, const TBoutonTrain& b) {
-  TEtatMissions& e = Etat(m);
+  TEtatMissions& e = EtatMissions(m);
   const TListe& modes = m.Dialogues.ModifArcs.listeModes;
   if (modes.Selection >= 0 && modes.Selection < static_cast<int>(modes.Elements.size()))
     ChercheModeParNom(m, modes.Elements[static_cast<std::size_t>(modes.Selection)], e.ModeMissions);
@@ -74,7 +74,7 @@ std::optional<double> DemandeMinutes(TModele& m, const TBoutonTrain& b) {
   if (!t) return std::nullopt;
   const double n = Val(*t);
   if (n == 0) return std::nullopt;
-  if (!(n >= 1 - kMinutesParJour && n <= kMinutesParJour - 1)) {
+  if (!(n >= 1 - kMinutesJourMissions && n <= kMinutesJourMissions - 1)) {
     m.Plateforme.MsgBox(kHorsLimites, TBoutons::OK, TIcone::Exclamation, b.titre);
     return std::nullopt;
   }
@@ -85,7 +85,7 @@ std::optional<double> DemandeMinutes(TModele& m, const TBoutonTrain& b) {
 // changes.
 std::vector<int32_t> ArcsSelectionnes(TModele& m) {
   std::vector<int32_t> arcs;
-  const auto& lignes = Etat(m).ListeMissions.Lignes;
+  const auto& lignes = EtatMissions(m).ListeMissions.Lignes;
   for (std::size_t i = 0; i < lignes.size(); ++i)
     if (lignes[i].Selectionnee)
       if (const int32_t k = LitLigneMission(m, static_cast<int>(i), arcs); k != 0) arcs.push_back(k);
@@ -95,8 +95,8 @@ std::vector<int32_t> ArcsSelectionnes(TModele& m) {
 // A clock time moved by n minutes, in whole minutes as the record holds
 // them, and brought back into the day: the travel time stays as it was.
 int16_t Decale(int16_t minute, double n) {
-  double t = std::fmod(ArrondiPair(minute + n), kMinutesParJour);
-  if (t < 0) t += kMinutesParJour;
+  double t = std::fmod(ArrondiPair(minute + n), kMinutesJourMissions);
+  if (t < 0) t += kMinutesJourMissions;
   return static_cast<int16_t>(t);
 }
 
@@ -141,7 +141,7 @@ std::vector<TArc> Copies(const TModele& m, const std::vector<int32_t>& arcs) {
 // After arcs were added or removed: the end indices and the fields a
 // removal leaves to a moved arc derived again, the minimal arcs and every
 // result of the graph out of date.
-void ArcsChanges(TModele& m) {
+void ArcsChangesMissions(TModele& m) {
   ImplementeIndicesArcs(m);
   RederiveChampsArcs(m);
   MarqueGrapheEdite(m);
@@ -163,14 +163,14 @@ void Decale(TModele& m, const TBoutonTrain& b, double sens) {
   suivi = SupprimeArcs(m, arcs, deplace == arcs.end() ? suivi : 0);
   for (const TArc& a : anciens) AjouteDecale(m, a, sens * *n);
   if (deplace != arcs.end()) suivi = m.NbArcs - static_cast<int32_t>(arcs.size()) + 1 + static_cast<int32_t>(deplace - arcs.begin());
-  if (!arcs.empty()) ArcsChanges(m);
+  if (!arcs.empty()) ArcsChangesMissions(m);
   AfficheHorairesArc(m);
   const int ligne = suivi != 0 ? LigneHoraireDeArc(m, suivi) : -1;
   if (ligne >= 0) {
     HorairesArcs_ListeHoraires_Click(m, ligne);
     ReconstitueMission(m);
   }
-  Appelle(Etat(m).Actualise);
+  Appelle(EtatMissions(m).Actualise);
 }
 
 }  // namespace
@@ -182,9 +182,9 @@ void frmMissions_BtnDupliquer_Click(TModele& m) {
   SelectionneTousHorairesMission(m);
   const std::vector<TArc> copies = Copies(m, ArcsSelectionnes(m));
   for (const TArc& a : copies) AjouteDecale(m, a, *n);
-  if (!copies.empty()) ArcsChanges(m);
+  if (!copies.empty()) ArcsChangesMissions(m);
   AfficheHorairesArc(m);
-  Appelle(Etat(m).Actualise);
+  Appelle(EtatMissions(m).Actualise);
 }
 
 void frmMissions_BtnAvancer_Click(TModele& m) { Decale(m, kAvancer, 1); }
@@ -195,13 +195,13 @@ void frmMissions_BtnSupprimer_Click(TModele& m) {
   if (!Confirme(m, kSupprimer)) return;
   const std::vector<int32_t> arcs = ArcsSelectionnes(m);
   SupprimeArcs(m, arcs);
-  if (!arcs.empty()) ArcsChanges(m);
+  if (!arcs.empty()) ArcsChangesMissions(m);
   AfficheHorairesArc(m);
-  Appelle(Etat(m).Actualise);
+  Appelle(EtatMissions(m).Actualise);
 }
 
 void frmMissions_ListeMissions_DblClick(TModele& m) {
-  TEtatMissions& e = Etat(m);
+  TEtatMissions& e = EtatMissions(m);
   if (!e.ListeMissions.LigneCourante()) return;
   const int32_t k = LitLigneMission(m, e.ListeMissions.Courante);
   if (k == 0) return;
@@ -220,7 +220,7 @@ void frmMissions_ListeMissions_DblClick(TModele& m) {
   Appelle(e.Actualise);
 }
 
-void frmMissions_btnCorrespondances_Click(TModele& m) { Appelle(Etat(m).MontreCorrespondances); }
+void frmMissions_btnCorrespondances_Click(TModele& m) { Appelle(EtatMissions(m).MontreCorrespondances); }
 
 void frmMissions_BtnQuitter_Click(TModele& m) {
   MasqueMissions(m);
@@ -228,7 +228,7 @@ void frmMissions_BtnQuitter_Click(TModele& m) {
 }
 
 void MasqueMissions(TModele& m) {
-  TEtatMissions& e = Etat(m);
+  TEtatMissions& e = EtatMissions(m);
   e.Visible = false;
   Appelle(e.Actualise);
 }

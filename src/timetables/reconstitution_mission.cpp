@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kMinutesParJour = 1440;
+constexpr int32_t kMinutesJourReconstitution = 1440;
 constexpr const char* kTitreQuestion = "Deux missions (trains)";
 
 // Where the rebuild finds the arcs it considers. Each gives timetabled arcs
@@ -170,7 +170,7 @@ class TConstruction {
     const auto atteint = [&](const TArc& x) {
       for (const int32_t k : legs) {
         const TArc& y = m_.Arcs[k];
-        if (&y != &x && y.IndiceVers == x.IndiceDe && (y.HeureArrivee - x.HeureDepart) % kMinutesParJour == 0)
+        if (&y != &x && y.IndiceVers == x.IndiceDe && (y.HeureArrivee - x.HeureDepart) % kMinutesJourReconstitution == 0)
           return true;
       }
       return false;
@@ -183,8 +183,8 @@ class TConstruction {
       }
     const auto apres = [&](std::size_t i) {
       if (legs.empty()) return 0;
-      const int32_t d = (m_.Arcs[legs[i]].HeureDepart - m_.Arcs[legs[debut]].HeureDepart) % kMinutesParJour;
-      return d < 0 ? d + kMinutesParJour : d;
+      const int32_t d = (m_.Arcs[legs[i]].HeureDepart - m_.Arcs[legs[debut]].HeureDepart) % kMinutesJourReconstitution;
+      return d < 0 ? d + kMinutesJourReconstitution : d;
     };
     std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return apres(a) < apres(b); });
     std::vector<int32_t> resultat;

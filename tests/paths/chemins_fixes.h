@@ -9,8 +9,6 @@
 #include "model/graphe.h"
 #include "model/modele.h"
 
-inline constexpr double kSansChemin = 32000;
-
 // Nodes 1..N coded 10, 20, ... with these populations (and coordinates).
 inline void FixeNoeuds(TModele& m, const std::vector<int32_t>& populations, const std::vector<double>& x = {},
                        const std::vector<double>& y = {}) {
