@@ -1,12 +1,13 @@
 #include "paths/arcs_minimaux_circuite.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <vector>
+#include <iterator>
+#include <span>
 
 #include "model/modele.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/arcs_minimaux_circuite_balayage.h"
+#include "thematic/index_codes.h"
 
 namespace {
 
@@ -27,33 +28,23 @@ bool ValeursDeLaPaire(const TArc& a, const std::string& paire, float& p, float& 
   return true;
 }
 
-// The nodes of each code in increasing order: several nodes may carry one.
-class TNoeudsParCodeCircuite {
- public:
-  explicit TNoeudsParCodeCircuite(const TModele& m) {
-    noeuds_.reserve(static_cast<std::size_t>(std::max(m.NbNoeuds, 0)));
-    for (int32_t k = 1; k <= m.NbNoeuds; ++k) noeuds_[m.Noeuds[k].Code].push_back(k);
-  }
-  // The ends the scan of the nodes in order finds: it stops at the first
-  // node where both codes have been met, each end being the last node of
-  // its code up to there.
-  void Extremites(double de, double vers, int32_t& o, int32_t& d) const {
-    o = d = 0;
-    const std::vector<int32_t>* lo = Liste(de);
-    const std::vector<int32_t>* ld = Liste(vers);
-    if (lo == nullptr || ld == nullptr) return;
-    const int32_t arret = std::max(lo->front(), ld->front());
-    o = *(std::upper_bound(lo->begin(), lo->end(), arret) - 1);
-    d = *(std::upper_bound(ld->begin(), ld->end(), arret) - 1);
-  }
-
- private:
-  const std::vector<int32_t>* Liste(double code) const {
-    const auto p = noeuds_.find(code);
-    return p == noeuds_.end() ? nullptr : &p->second;
-  }
-  std::unordered_map<double, std::vector<int32_t>> noeuds_;
-};
+// The ends the scan of the nodes in order finds: it stops at the first node
+// where both codes have been met, each end being the last node of its code
+// up to there.
+void ExtremitesCircuite(const TIndexCodes& index, double de, double vers, int32_t& o, int32_t& d) {
+  o = d = 0;
+  const auto lo = index.Indices(de);
+  const auto ld = index.Indices(vers);
+  if (lo.empty() || ld.empty()) return;
+  const int32_t arret = std::max(lo.front().second, ld.front().second);
+  const auto dernierJusquA = [arret](std::span<const TIndexCodes::TEntree> liste) {
+    return std::prev(std::upper_bound(liste.begin(), liste.end(), arret,
+                                      [](int32_t k, const TIndexCodes::TEntree& e) { return k < e.second; }))
+        ->second;
+  };
+  o = dernierJusquA(lo);
+  d = dernierJusquA(ld);
+}
 
 template <class TrouveExtremites>
 bool RemplitCircuite(TModele& m, const std::string& paire, TrouveExtremites&& extremites) {
@@ -81,9 +72,9 @@ bool RemplitCircuite(TModele& m, const std::string& paire, TrouveExtremites&& ex
 }  // namespace
 
 bool RemplitMatriceArcsMinimauxCircuite(TModele& m, const std::string& paire) {
-  const TNoeudsParCodeCircuite index(m);
+  const TIndexCodes index(m.Noeuds, m.NbNoeuds);
   return RemplitCircuite(m, paire, [&index](const TArc& arc, int32_t& o, int32_t& d) {
-    index.Extremites(arc.dblCodeDe, arc.dblCodeVers, o, d);
+    ExtremitesCircuite(index, arc.dblCodeDe, arc.dblCodeVers, o, d);
   });
 }
 
