@@ -79,14 +79,18 @@ void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<v
 }
 
 void PourLesLignesParBlocs(int32_t n, const std::function<void(int32_t)>& ligne,
-                           const std::function<void(int32_t)>& apresBloc) {
+                           const std::function<void(int32_t)>& apresBloc, TPoolCalcul* fils) {
   constexpr int32_t kBloc = 256;
   constexpr int32_t kLignesParPrise = 4;
   // One set of threads for the whole pass: a hierarchy makes hundreds of
   // passes, and starting threads for every block would cost more than a
   // small graph's rows.
-  std::unique_ptr<TPoolCalcul> pool;
-  if (n > kBloc) pool = std::make_unique<TPoolCalcul>();
+  std::unique_ptr<TPoolCalcul> propre;
+  if (fils == nullptr && n > kBloc) {
+    propre = std::make_unique<TPoolCalcul>();
+    fils = propre.get();
+  }
+  TPoolCalcul* const pool = fils;
   for (int32_t debut = 1; debut <= n; debut += kBloc) {
     const int32_t fin = std::min(n, debut + kBloc - 1);
     if (pool) {

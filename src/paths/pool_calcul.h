@@ -76,6 +76,7 @@ void PourToutesLesLignes(int32_t premier, int32_t dernier, const std::function<v
 // block) on the calling thread: the progress of a long pass is told from
 // there, once a block. Each row is one thread's alone, so a row computed
 // in order gives the plain loop's result to the bit. ligne must not throw
-// nor talk to the user.
+// nor talk to the user. With `fils` the rows are shared among those
+// threads whatever their number, none being started.
 void PourLesLignesParBlocs(int32_t n, const std::function<void(int32_t)>& ligne,
-                           const std::function<void(int32_t)>& apresBloc);
+                           const std::function<void(int32_t)>& apresBloc, TPoolCalcul* fils = nullptr);

@@ -83,6 +83,7 @@ struct TOrigineGraphe {
 enum class TSensRecherche { Aucune, DepuisNoeud, VersNoeud };
 
 struct TAtelierHoraire;
+struct TIndexChem;
 
 struct TCheminsHoraires {
   // ---- Path records: 0 all zero, 1 the no-path record, 2 reserved ----
@@ -98,6 +99,10 @@ struct TCheminsHoraires {
   // ---- Results: 1 the no-path entry, 2 reserved, results from 3 ----
   std::vector<TChem> Chem;
   int32_t NbChem = 2;
+  // The entries of Chem by pair, kept from one reference time of an
+  // interval run to the next (resultats_horaires.cpp); dropped with Chem
+  // and at the end of the run.
+  std::shared_ptr<TIndexChem> IndexChem;
 
   // ---- Dijkstra searches ----
   std::vector<TCandidat> Candidats = std::vector<TCandidat>(1);  // from 1

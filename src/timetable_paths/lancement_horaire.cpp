@@ -221,6 +221,8 @@ bool LanceCheminsMinimauxHoraires(TModele& m) {
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "");
     fait = false;
   }
+  // No reference time follows: the room goes to the selection and files.
+  OublieIndexChem(m);
   if (!fait) {
     OublieEnregistrements(m);
     return false;

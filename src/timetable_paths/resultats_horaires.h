@@ -16,13 +16,17 @@ void VideTableauChem(TModele& m);
 
 // The best path of every pair departing (arriving) no later than
 // HeureReference, appended or replacing the entry of the same pair and
-// arrival.
+// arrival. The rows are shared among the threads of the runs over all
+// nodes, and the entries are found through an index of Chem kept in the
+// model from one call to the next (OublieIndexChem gives it back).
 void RemplitTableauChem(TModele& m);
 void RemplitTableauChemArrivee(TModele& m);
 // The same, each entry looked up by a linear scan as the list was always
 // read; kept to check the program's form against.
 void RemplitTableauChemSimple(TModele& m);
 void RemplitTableauChemArriveeSimple(TModele& m);
+// The index of Chem given back once the last reference time is done.
+void OublieIndexChem(TModele& m);
 
 // One record per pair from Chem: the entry of least travel time arriving
 // between HeureDebut and HeureReference, the first on ties. False, with the

@@ -137,6 +137,88 @@ TEST(RemplitTableauChem, IndexeCommeLeParcours) {
   }
 }
 
+bool MemeEntree(const TChem& a, const TChem& b) {
+  return a.NoeudDe == b.NoeudDe && a.NoeudVers == b.NoeudVers && a.Valeur == b.Valeur &&
+         a.HeureDepart == b.HeureDepart && a.HeureArrivee == b.HeureArrivee && a.ModeChemin == b.ModeChemin &&
+         a.NbChangements == b.NbChangements && a.TempsCorrespondances == b.TempsCorrespondances &&
+         a.SequenceModale == b.SequenceModale && a.PremierTrain == b.PremierTrain && a.DernierTrain == b.DernierTrain &&
+         a.HeuresCorrespondance == b.HeuresCorrespondance && a.NoeudsCorrespondance == b.NoeudsCorrespondance;
+}
+
+// The program's form (rows on threads, the index kept from one call to the
+// next) keeps the scan's Chem and progress on random reference times:
+// arrivals met again, earlier than before or later, records refused, a
+// record of another pair than its slot, Chem emptied, a node added between
+// two calls, graphs past one block of rows.
+TEST(RemplitTableauChem, ParLignesCommeLeParcours) {
+  std::mt19937 alea(63);
+  for (int essai = 0; essai < 30; ++essai) {
+    const bool grand = essai == 29;
+    const int n = grand ? 300 : 3 + static_cast<int>(alea() % 10);
+    const bool arrivee = essai % 2 == 1;
+    const bool autrePaire = essai % 3 == 2;
+    TModeleTest a, b;
+    for (TModeleTest* t : {&a, &b}) {
+      ConstruitReseau(t->m, n, {});
+      VideTableauChem(t->m);
+    }
+    // The program's threads, as a run over all nodes leaves them.
+    ASSERT_TRUE(PrepareDijkstra(a.m));
+    ASSERT_TRUE(CalculeDijkstraDepuisTousNoeuds(a.m, 480, 2 + essai % 3));
+    const std::string cas = "trial " + std::to_string(essai);
+    for (int pas = 0; pas < 8; ++pas) {
+      if (pas == 5 && essai % 4 == 0)
+        for (TModeleTest* t : {&a, &b}) VideTableauChem(t->m);
+      if (pas == 3 && essai % 5 == 1)
+        for (TModeleTest* t : {&a, &b}) AjouteNoeud(t->m, "Gare", 10.0 * (n + 1), 0, n + 1, n + 1, 0);
+      const int nb = a.m.NbNoeuds;
+      struct TEcrit {
+        int i, j, de, vers;
+        int16_t depart, arrivee;
+        int32_t mode, train;
+      };
+      std::vector<TEcrit> chemins;
+      for (int i = 1; i <= nb; ++i)
+        for (int j = 1; j <= nb; ++j) {
+          if (i == j || alea() % (grand ? 60u : 3u) != 0) continue;
+          TEcrit e{i, j, i, j, 0, 0, kModeTGV, static_cast<int32_t>(alea() % 50)};
+          e.depart = static_cast<int16_t>(400 + 2 * pas + alea() % 6);
+          e.arrivee = static_cast<int16_t>(440 + alea() % (3 + pas));
+          if (alea() % 10 == 0) e.mode = kModeMarche;
+          if (autrePaire && alea() % 4 == 0) {
+            e.de = 1 + static_cast<int>(alea() % nb);
+            e.vers = 1 + static_cast<int>(alea() % nb);
+          }
+          chemins.push_back(e);
+        }
+      for (TModeleTest* t : {&a, &b}) {
+        t->m.HeureReference = static_cast<int16_t>(arrivee ? 444 + 2 * pas : 405 + 2 * pas);
+        ASSERT_TRUE(PrepareDijkstra(t->m));
+        for (const TEcrit& e : chemins) {
+          Chemin(t->m, e.i, e.j, e.depart, e.arrivee, e.mode);
+          TEnregistrementChemin& r = t->m.CheminsHoraires.EnregistrementsChemins[static_cast<std::size_t>(
+              t->m.TablesHoraires.pCheMin(e.i, e.j, 1))];
+          r.NoeudDe = static_cast<int16_t>(e.de);
+          r.NoeudVers = static_cast<int16_t>(e.vers);
+          r.PremierTrain = e.train;
+          r.NbChangements = static_cast<int16_t>(e.train % 3);
+        }
+        t->plateforme.barre.clear();
+        t->plateforme.historiquePanneau5.clear();
+      }
+      arrivee ? RemplitTableauChemArrivee(a.m) : RemplitTableauChem(a.m);
+      arrivee ? RemplitTableauChemArriveeSimple(b.m) : RemplitTableauChemSimple(b.m);
+      EXPECT_EQ(a.plateforme.barre, b.plateforme.barre) << cas;
+      EXPECT_EQ(a.plateforme.historiquePanneau5, b.plateforme.historiquePanneau5) << cas;
+    }
+    const auto& ca = a.m.CheminsHoraires;
+    const auto& cb = b.m.CheminsHoraires;
+    ASSERT_EQ(ca.NbChem, cb.NbChem) << cas;
+    ASSERT_GT(ca.NbChem, 2) << cas;
+    for (int32_t k = 1; k <= ca.NbChem; ++k) EXPECT_TRUE(MemeEntree(ca.Chem[k], cb.Chem[k])) << cas << " entry " << k;
+  }
+}
+
 TChem Entree(int de, int vers, int16_t depart, int16_t arrivee, int32_t train) {
   TChem c;
   c.NoeudDe = static_cast<int16_t>(de);
