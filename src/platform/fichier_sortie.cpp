@@ -81,6 +81,11 @@ void TFichierSortie::LigneOctets(std::string_view octets) {
 
 void TFichierSortie::Ligne(std::string_view texte) { LigneOctets(Utf8VersCp1252(texte)); }
 
+void TFichierSortie::Lignes(std::string_view octets) {
+  if (f_ == nullptr || echec_ || octets.empty()) return;
+  if (std::fwrite(octets.data(), 1, octets.size(), f_) != octets.size()) Echec(errno);
+}
+
 bool TFichierSortie::Termine() {
   if (f_ == nullptr) return false;
   if (std::fflush(f_) != 0) Echec(errno);

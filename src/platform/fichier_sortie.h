@@ -24,6 +24,9 @@ class TFichierSortie {
   void Ligne(std::string_view texte);
   // A line already in Windows-1252 (fields encoded once, reused per line).
   void LigneOctets(std::string_view octets);
+  // Lines already in Windows-1252, each ended by CR LF, as one write: lines
+  // made in advance, side by side, go out in their order.
+  void Lignes(std::string_view octets);
 
   // Flushes, closes and renames over the target. False when any write,
   // the close or the rename failed: the target is then left untouched.

@@ -1,5 +1,6 @@
 #include "timetable_paths/fichiers_chemins_horaires.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 
@@ -7,10 +8,14 @@
 #include "model/heures.h"
 #include "model/modele.h"
 #include "platform/fichier_sortie.h"
+#include "paths/pool_calcul.h"
 #include "platform/texte.h"
+#include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/enregistrements_chemins.h"
 
 namespace {
+
+const char* const kMessageFichierChem = "Crée le fichier Chem...";
 
 const char* const kMessageSansEnregistrements =
     "La liste des chemins par paire vient des chemins minimaux horaires, qui n'ont pas été calculés.";
@@ -63,6 +68,38 @@ void CompteTrains(TModele& m, bool entrants) {
   }
 }
 
+// One entry's line; false for an entry of no path, which has none.
+bool LigneChem(const TModele& m, const TChem& c, char sep, std::string& ligne) {
+  if (!EstUnChemin(c.Valeur)) return false;
+  const TNoeud& de = NoeudDe(m, c.NoeudDe);
+  const TNoeud& vers = NoeudDe(m, c.NoeudVers);
+  ligne.assign(TexteFixe(de.Nom, 20)).append(1, ' ').append(TexteFixe(vers.Nom, 20)).append(1, ' ');
+  ligne.append(HeureAvecDeuxPoints(c.HeureDepart)).append(1, ' ');
+  ligne.append(HeureAvecDeuxPoints(c.HeureArrivee)).append(1, ' ');
+  if (c.ModeChemin == 0) ligne.append(4, ' ');
+  else AjouteEntier(ligne, c.ModeChemin, 4);
+  ligne.append(1, ' ').append(TexteSequence(c.SequenceModale)).append(1, ' ');
+  ligne.append(HeureAvecDeuxPoints(c.HeureArrivee - c.HeureDepart)).append(1, ' ');
+  ligne.append(HeureAvecDeuxPoints(c.TempsCorrespondances));
+  const std::string valeur = FormatValeurResultat(c.Valeur, "0000.000", sep);
+  if (valeur.size() == 8) ligne.append(1, ' ');
+  ligne.append(valeur).append(1, ' ');
+  AjouteEntier(ligne, static_cast<int64_t>(c.PremierTrain), 6, 2);
+  ligne.append(1, ' ');
+  AjouteEntier(ligne, static_cast<int64_t>(c.DernierTrain), 6, 2);
+  ligne.append(1, ' ').append(CodeNoeud(de)).append(1, ' ').append(CodeNoeud(vers)).append(1, ' ');
+  AjouteEntier(ligne, c.NbChangements, 3);
+  ligne.append(1, ' ');
+  for (int p = 0; p < 4; ++p) {
+    if (c.HeuresCorrespondance[p] == 0) continue;
+    const TNoeud& point = NoeudDe(m, c.NoeudsCorrespondance[p]);
+    if (p > 0) ligne.append(1, ' ');
+    ligne.append(TexteFixe(point.Nom, 10)).append(1, ' ').append(HeureAvecDeuxPoints(c.HeuresCorrespondance[p]));
+    ligne.append(p == 0 ? "  " : " ").append(CodeNoeud(point));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string HeureAvecDeuxPoints(int32_t minutes) {
@@ -76,43 +113,47 @@ std::string HeureAvecDeuxPoints(int32_t minutes) {
 
 std::string HeureHhmm(int32_t minutes) { return FormatNombre(ConvertitMinutesEnHhmm(minutes), "0000"); }
 
-bool CreeFichierChem(TModele& m, const std::string& chemin) {
+bool CreeFichierChemSimple(TModele& m, const std::string& chemin) {
   const TCheminsHoraires& h = m.CheminsHoraires;
   TFichierSortie f(chemin);
   if (!f.Ouvert()) return SignaleEchecEcriture(m, chemin, f.Raison());
   const char sep = m.Environnement.SeparateurDecimal;
   std::string ligne;
   for (int32_t k = 3; k <= h.NbChem && k < static_cast<int32_t>(h.Chem.size()); ++k) {
-    AfficheProgression(m, h.NbChem, k, "Crée le fichier Chem...");
-    const TChem& c = h.Chem[static_cast<std::size_t>(k)];
-    if (!EstUnChemin(c.Valeur)) continue;
-    const TNoeud& de = NoeudDe(m, c.NoeudDe);
-    const TNoeud& vers = NoeudDe(m, c.NoeudVers);
-    ligne.assign(TexteFixe(de.Nom, 20)).append(1, ' ').append(TexteFixe(vers.Nom, 20)).append(1, ' ');
-    ligne.append(HeureAvecDeuxPoints(c.HeureDepart)).append(1, ' ');
-    ligne.append(HeureAvecDeuxPoints(c.HeureArrivee)).append(1, ' ');
-    if (c.ModeChemin == 0) ligne.append(4, ' ');
-    else AjouteEntier(ligne, c.ModeChemin, 4);
-    ligne.append(1, ' ').append(TexteSequence(c.SequenceModale)).append(1, ' ');
-    ligne.append(HeureAvecDeuxPoints(c.HeureArrivee - c.HeureDepart)).append(1, ' ');
-    ligne.append(HeureAvecDeuxPoints(c.TempsCorrespondances));
-    const std::string valeur = FormatValeurResultat(c.Valeur, "0000.000", sep);
-    if (valeur.size() == 8) ligne.append(1, ' ');
-    ligne.append(valeur).append(1, ' ');
-    AjouteEntier(ligne, static_cast<int64_t>(c.PremierTrain), 6, 2);
-    ligne.append(1, ' ');
-    AjouteEntier(ligne, static_cast<int64_t>(c.DernierTrain), 6, 2);
-    ligne.append(1, ' ').append(CodeNoeud(de)).append(1, ' ').append(CodeNoeud(vers)).append(1, ' ');
-    AjouteEntier(ligne, c.NbChangements, 3);
-    ligne.append(1, ' ');
-    for (int p = 0; p < 4; ++p) {
-      if (c.HeuresCorrespondance[p] == 0) continue;
-      const TNoeud& point = NoeudDe(m, c.NoeudsCorrespondance[p]);
-      if (p > 0) ligne.append(1, ' ');
-      ligne.append(TexteFixe(point.Nom, 10)).append(1, ' ').append(HeureAvecDeuxPoints(c.HeuresCorrespondance[p]));
-      ligne.append(p == 0 ? "  " : " ").append(CodeNoeud(point));
-    }
-    f.Ligne(ligne);
+    AfficheProgression(m, h.NbChem, k, kMessageFichierChem);
+    if (LigneChem(m, h.Chem[static_cast<std::size_t>(k)], sep, ligne)) f.Ligne(ligne);
+  }
+  return Termine(m, f, chemin);
+}
+
+bool CreeFichierChem(TModele& m, const std::string& chemin) {
+  const TCheminsHoraires& h = m.CheminsHoraires;
+  TFichierSortie f(chemin);
+  if (!f.Ouvert()) return SignaleEchecEcriture(m, chemin, f.Raison());
+  const char sep = m.Environnement.SeparateurDecimal;
+  const int64_t dernier = std::min<int64_t>(h.NbChem, static_cast<int64_t>(h.Chem.size()) - 1);
+  // Slices of entries made into text side by side, a round of slices at a
+  // time, and written in their order: the text of the lines is most of the
+  // cost of a list of millions of entries.
+  TPoolCalcul* fils = FilsDesRuns(m);
+  constexpr int64_t kTranche = 4096;
+  std::vector<std::string> textes(static_cast<std::size_t>(2 * (fils ? fils->NbFils() : 1)));
+  const auto parTour = static_cast<int64_t>(textes.size()) * kTranche;
+  for (int64_t debut = 3; debut <= dernier; debut += parTour) {
+    ParTranches(fils, textes.size(), 1, [&](std::size_t premiere, std::size_t fin) {
+      std::string ligne;
+      for (std::size_t t = premiere; t < fin; ++t) {
+        std::string& texte = textes[t];
+        texte.clear();
+        const int64_t d = debut + static_cast<int64_t>(t) * kTranche;
+        for (int64_t k = d; k < std::min(dernier + 1, d + kTranche); ++k)
+          if (LigneChem(m, h.Chem[static_cast<std::size_t>(k)], sep, ligne))
+            texte.append(Utf8VersCp1252(ligne)).append("\r\n");
+      }
+    });
+    for (int64_t k = debut; k <= std::min(dernier, debut + parTour - 1); ++k)
+      AfficheProgression(m, h.NbChem, static_cast<double>(k), kMessageFichierChem);
+    for (const std::string& texte : textes) f.Lignes(texte);
   }
   return Termine(m, f, chemin);
 }

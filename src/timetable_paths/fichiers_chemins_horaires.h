@@ -11,8 +11,11 @@
 struct TModele;
 
 // Entries 3 to NbChem of Chem, one fixed-column line each, those of no
-// path left out.
+// path left out. The lines are made by the threads of the runs over all
+// nodes, when a run has started them.
 bool CreeFichierChem(TModele& m, const std::string& chemin);
+// The same one line after the other, kept to check the program's form.
+bool CreeFichierChemSimple(TModele& m, const std::string& chemin);
 
 // Distinct rail passages (node, minute) per node into ValeursIndicateur:
 // arrivals at the paths' destinations, departures from their origins.

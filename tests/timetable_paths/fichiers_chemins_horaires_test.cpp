@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
+#include "timetable_paths/dijkstra_horaire.h"
+#include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/enregistrements_chemins.h"
 #include "timetable_paths/floyd_horaire.h"
 #include "timetable_paths/reseau_horaire.h"
@@ -70,6 +74,53 @@ TEST(CreeFichierChem, ListeVide) {
   VideTableauChem(t.m);
   ASSERT_TRUE(CreeFichierChem(t.m, dossier.Fichier("f.dat")));
   EXPECT_EQ(dossier.Lit("f.dat"), "");
+}
+
+// The lines made by slices on the threads of a run are the line-by-line
+// file, with the same progress: a list longer than one round of slices,
+// entries of no path, of nodes outside the graph, of every time sign, and
+// a count below the list's length.
+TEST(CreeFichierChem, ParTranchesCommeLigneALigne) {
+  std::mt19937 alea(110);
+  TModeleTest a, b;
+  TDossierTemporaire dossier;
+  for (TModeleTest* t : {&a, &b}) {
+    ConstruitReseau(t->m, 5, {});
+    AjouteNoeud(t->m, "Gare é", 60, 0, 6, 6, 0);
+    t->m.Environnement.SeparateurDecimal = ',';
+    VideTableauChem(t->m);
+  }
+  ASSERT_TRUE(PrepareDijkstra(a.m));
+  ASSERT_TRUE(CalculeDijkstraDepuisTousNoeuds(a.m, 480, 2));
+  auto heure = [&] { return static_cast<int16_t>(static_cast<int>(alea() % 3000) - 500); };
+  for (int k = 0; k < 17000; ++k) {
+    TChem c = Entree(static_cast<int>(alea() % 8), static_cast<int>(alea() % 8),
+                     alea() % 9 == 0 ? 32000.f : static_cast<float>(alea() % 400000) / 8, heure(), heure(),
+                     static_cast<int16_t>(alea() % 5 == 0 ? 0 : 4141));
+    c.SequenceModale = SequenceDeTexte(alea() % 2 ? "TC" : "M");
+    c.PremierTrain = alea() % 100000;
+    c.DernierTrain = alea() % 1000;
+    c.NbChangements = static_cast<int16_t>(alea() % 4);
+    c.TempsCorrespondances = heure();
+    for (int p = 0; p < 4; ++p)
+      if (alea() % 3 == 0) {
+        c.NoeudsCorrespondance[p] = static_cast<int16_t>(1 + alea() % 6);
+        c.HeuresCorrespondance[p] = static_cast<int16_t>(alea() % 90);
+      }
+    for (TModeleTest* t : {&a, &b}) Ajoute(t->m, c);
+  }
+  for (TModeleTest* t : {&a, &b}) {
+    t->m.CheminsHoraires.NbChem -= 7;
+    t->plateforme.barre.clear();
+    t->plateforme.historiquePanneau5.clear();
+  }
+  ASSERT_TRUE(CreeFichierChem(a.m, dossier.Fichier("rapide.dat")));
+  ASSERT_TRUE(CreeFichierChemSimple(b.m, dossier.Fichier("simple.dat")));
+  const std::string rapide = dossier.Lit("rapide.dat");
+  EXPECT_EQ(rapide, dossier.Lit("simple.dat"));
+  EXPECT_NE(rapide.find("Gare \xE9"), std::string::npos);
+  EXPECT_EQ(a.plateforme.barre, b.plateforme.barre);
+  EXPECT_EQ(a.plateforme.historiquePanneau5, b.plateforme.historiquePanneau5);
 }
 
 TEST(CalculeTrains, PassagesDistinctsParNoeud) {
