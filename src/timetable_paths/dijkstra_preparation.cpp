@@ -8,6 +8,7 @@
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
+#include "paths/pool_calcul.h"
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/enregistrements_chemins.h"
 
@@ -126,16 +127,25 @@ bool DimensionneStockage(TModele& m) {
   // reference time of an interval run prepares again: a block the system
   // gives afresh costs a fault at the first touch of each of its pages, far
   // more than zeroing pages already held.
+  // MatPrec likewise, kept only with the slots: a table of another size
+  // is given back before the pool is taken.
   const bool memesCases = !t.pCheMin.EstVide() && t.pCheMin.N() == n && t.pCheMin.S() == 1;
+  auto& prec = m.Chemins.MatPrec;
+  const bool memePrec = memesCases && prec.Cote() == n + 1;
   if (!memesCases) t.pCheMin.Vide();
-  m.Chemins.MatPrec.Vide();
-  if (!DimensionneEnregistrementsChemins(m, static_cast<std::uint64_t>(n) * n, FilsDesRuns(m))) return false;
+  if (!memePrec) prec.Vide();
+  TPoolCalcul* fils = FilsDesRuns(m);
+  if (!DimensionneEnregistrementsChemins(m, static_cast<std::uint64_t>(n) * n, fils)) return false;
   if (memesCases) {
-    t.pCheMin.Efface();
+    RemplitParTranches(fils, &t.pCheMin(0, 0, 0), t.pCheMin.NbCellules(), int32_t{0});
   } else {
     t.pCheMin.Dimensionne(n, 1);
   }
-  m.Chemins.MatPrec.Dimensionne(n);
+  if (memePrec) {
+    RemplitParTranches(fils, prec.Ligne(0), prec.Cote() * prec.Cote(), TPredecesseur{});
+  } else {
+    prec.Dimensionne(n);
+  }
   return true;
 }
 

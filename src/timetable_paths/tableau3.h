@@ -33,6 +33,7 @@ class TTableau3 {
   std::size_t N() const { return cote_ == 0 ? 0 : cote_ - 1; }        // highest node index
   std::size_t S() const { return tranches_ == 0 ? 0 : tranches_ - 1; }  // highest slot
   std::size_t Cote() const { return cote_; }
+  std::size_t NbCellules() const { return cote_ * cote_ * tranches_; }
   bool EstVide() const { return cote_ == 0; }
   std::uint64_t OctetsOccupes() const { return bloc_.Octets(); }
 
