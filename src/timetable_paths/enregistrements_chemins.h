@@ -33,6 +33,13 @@ inline int16_t HeureBornee(double minutes) {
   }
   return HeureBorneeArrondie(minutes);
 }
+// A whole number of minutes needs no rounding: the bounds alone, without
+// the trip through a floating-point value that a tracing step would make
+// at every arc.
+inline int16_t HeureBornee(int32_t minutes) {
+  if (minutes >= -32768 && minutes <= 32767) return static_cast<int16_t>(minutes);
+  return HeureBorneeArrondie(minutes);
+}
 
 // The graph as it stands, to be recorded with what is derived from it.
 TOrigineGraphe OrigineGrapheCourant(const TModele& m);
