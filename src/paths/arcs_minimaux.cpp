@@ -126,6 +126,12 @@ void SignaleEchecMatrice(TModele& m, const std::string& texte) {
 bool DimensionneMatArcsMin(TModele& m) {
   TMatricesChemins& c = m.Chemins;
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
+  // A command that runs the paths twice builds the matrix twice at one size.
+  if (n > 0 && c.MatArcsMin.Cote() == n + 1) {
+    TPoolCalcul fils;
+    c.MatArcsMin.RemetAZero(&fils);
+    return true;
+  }
   if (!MemoireSuffisante(m, TMatriceDense<TArcMinimal>::Octets(n), c.MatArcsMin.OctetsOccupes())) {
     // A matrix of an earlier graph must not pass for this one's.
     c.MatArcsMin.Vide();

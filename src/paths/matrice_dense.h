@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "paths/bloc_memoire.h"
+#include "paths/pool_calcul.h"
 
 template <class T>
 class TMatriceDense {
@@ -31,6 +32,15 @@ class TMatriceDense {
   void Dimensionne(std::size_t n, const T& valeur) {
     Dimensionne(n);
     std::fill_n(Cellules(), cote_ * cote_, valeur);
+  }
+  // What Dimensionne(N()) gives, every field of every cell zero, with the
+  // block kept and zeroed by the threads given: given back, its pages would
+  // be taken back by the system and zeroed anew one by one at their first
+  // touch, far slower on a virtual machine.
+  void RemetAZero(TPoolCalcul* fils) {
+    auto* octets = static_cast<unsigned char*>(bloc_.Donnees());
+    ParTranches(fils, bloc_.Octets(), std::size_t{4} << 20,
+                [&](std::size_t d, std::size_t f) { std::fill(octets + d, octets + f, 0); });
   }
   void Vide() {
     bloc_.Libere();

@@ -56,6 +56,10 @@ class TMatriceSuivie : public TMatriceDense<T> {
     ++generation_;
     TMatriceDense<T>::Vide();
   }
+  void RemetAZero(TPoolCalcul* fils) {
+    ++generation_;
+    TMatriceDense<T>::RemetAZero(fils);
+  }
   std::uint64_t Generation() const { return generation_; }
 
  private:

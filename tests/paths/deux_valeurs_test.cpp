@@ -74,7 +74,9 @@ void Remplit(TMatriceDense<float>& p, TMatriceDense<float>& s, int n, std::mt199
   for (int i = 1; i <= n; ++i)
     for (int j = symetrique ? i : 1; j <= n; ++j) {
       const bool sans = i != j && absent(alea) != 0;
-      const float a = i == j ? 0 : sans ? 32000 : static_cast<float>(v(alea)) * 0.5f;
+      // Oriented, some links take no time: pairs of values whose first is
+      // zero are the smallest the fast form compares.
+      const float a = i == j ? 0 : sans ? 32000 : static_cast<float>(v(alea) - (symetrique ? 0 : 1)) * 0.5f;
       const float b = i == j ? 0 : sans ? 32000 : static_cast<float>(v(alea));
       p(i, j) = a;
       s(i, j) = b;
