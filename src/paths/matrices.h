@@ -56,9 +56,9 @@ class TMatriceSuivie : public TMatriceDense<T> {
     ++generation_;
     TMatriceDense<T>::Vide();
   }
-  void RemetAZero(TPoolCalcul* fils) {
+  void RemetAZero() {
     ++generation_;
-    TMatriceDense<T>::RemetAZero(fils);
+    TMatriceDense<T>::RemetAZero();
   }
   std::uint64_t Generation() const { return generation_; }
 
