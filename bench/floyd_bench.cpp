@@ -1,5 +1,5 @@
 // Times the fast and the plain oriented Floyd on road-like graphs (each
-// node joined to its nearest neighbours), and a whole plain run of the
+// node joined to its nearest neighbours), the fast two-value Floyd, and a whole plain run of the
 // model (minimal-arc matrix, initialisation, Floyd) for its peak memory.
 //
 //   floyd_bench [--exporte=DOSSIER] [benchmark flags]
@@ -21,6 +21,7 @@
 #include "model/modele.h"
 #include "model/modes.h"
 #include "paths/arcs_minimaux.h"
+#include "paths/deux_valeurs.h"
 #include "paths/floyd.h"
 #include "paths/floyd_rapide.h"
 
@@ -66,6 +67,22 @@ void BM_FloydSimple(benchmark::State& etat) {
   }
 }
 
+// The two-value run (time, and the length of the fastest path): the
+// second value is the time rounded to the minute, so that ties are many.
+void BM_FloydCircuiteRapide(benchmark::State& etat) {
+  const int n = static_cast<int>(etat.range(0));
+  const TMatriceDense<float> departP = MatriceDeTravail(n);
+  TMatriceDense<float> departS = departP;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) departS(i, j) = std::round(departS(i, j));
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    TMatriceDense<float> p = departP, s = departS;
+    etat.ResumeTiming();
+    if (!FloydCircuiteRapide(p, s, [](int32_t) {})) etat.SkipWithError("forme rapide refusée");
+    benchmark::DoNotOptimize(p.Ligne(1));
+  }
+}
 
 // The plain run of the program under "Temps": minimal-arc matrix,
 // initialisation of the path matrices, oriented Floyd into CheMin.
@@ -93,6 +110,7 @@ void BM_CheminsMinimauxModele(benchmark::State& etat) {
 }
 
 BENCHMARK(BM_FloydRapide)->Arg(1000)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FloydCircuiteRapide)->Arg(1000)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FloydSimple)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CheminsMinimauxModele)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -126,6 +126,11 @@ void SignaleEchecMatrice(TModele& m, const std::string& texte) {
 bool DimensionneMatArcsMin(TModele& m) {
   TMatricesChemins& c = m.Chemins;
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
+  // A command that runs the paths twice builds the matrix twice at one size.
+  if (n > 0 && c.MatArcsMin.Cote() == n + 1) {
+    c.MatArcsMin.RemetAZero();
+    return true;
+  }
   if (!MemoireSuffisante(m, TMatriceDense<TArcMinimal>::Octets(n), c.MatArcsMin.OctetsOccupes())) {
     // A matrix of an earlier graph must not pass for this one's.
     c.MatArcsMin.Vide();
@@ -184,14 +189,8 @@ bool InitialiseMatricesFloyd(TModele& m) {
   const auto memeTaille = [&](const auto& x) { return x.Cote() == taille + 1; };
   const bool reprises = memeTaille(c.CheMin) && memeTaille(c.CheMinPL) && memeTaille(c.MatPrec) && memeTaille(c.MatFloyd);
   if (!reprises) {
-    c.CheMin.Vide();
-    c.CheMinPL.Vide();
-    c.MatPrec.Vide();
-    c.MatFloyd.Vide();
-    c.CheMin.Dimensionne(taille);
-    c.CheMinPL.Dimensionne(taille);
-    c.MatPrec.Dimensionne(taille);
-    c.MatFloyd.Dimensionne(taille);
+    // Some may be of this size: a two-value run leaves CheMin and MatFloyd.
+    RedimensionneAZero(taille, c.CheMin, c.CheMinPL, c.MatPrec, c.MatFloyd);
   }
   c.FerryAjustePL = false;
   TSablier sablier(m.Plateforme);

@@ -70,12 +70,8 @@ bool InitialiseMatricesCircuite(TModele& m) {
     SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
     return false;
   }
-  c.CheMin.Vide();
-  c.MatFloyd.Vide();
-  secondaire.Vide();
-  c.CheMin.Dimensionne(taille);
-  c.MatFloyd.Dimensionne(taille);
-  secondaire.Dimensionne(taille);
+  // Matrices of this size, left by a run before, are zeroed where they stand.
+  RedimensionneAZero(taille, c.CheMin, c.MatFloyd, secondaire);
 
   PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
     for (int32_t i = debut; i < fin; ++i) {

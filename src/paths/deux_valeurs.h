@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "paths/arcs_minimaux_circuite.h"
+#include "paths/floyd_rapide.h"
 #include "paths/matrice_dense.h"
 
 struct TModele;
@@ -38,13 +39,10 @@ void FloydCircuiteOrienteReference(TMatriceDense<float>& p, TMatriceDense<float>
 void FloydCircuiteNonOrienteReference(TMatriceDense<float>& p, TMatriceDense<float>& s,
                                       const std::function<void(int32_t)>& avantEtape);
 
-struct TOptionsFloydCircuite {
-  int NbFils = 0;      // 0: one per processor, or one alone on a small graph
-  int TailleBloc = 0;  // steps per block; 0: the default
-};
+using TOptionsFloydCircuite = TOptionsFloydRapide;
 
-// The oriented loop's result to the bit, by blocks of steps shared among
-// threads. False, matrices untouched, when it cannot be exact (a negative
+// The oriented loop's result to the bit, by the fast Floyd's blocks of
+// steps, the secondary row relaxed beside the primary. False, matrices untouched, when it cannot be exact (a negative
 // value) or has no room for its copies of the rows.
 bool FloydCircuiteRapide(TMatriceDense<float>& p, TMatriceDense<float>& s, const std::function<void(int32_t)>& avantEtape,
                          const TOptionsFloydCircuite& options = {});

@@ -11,5 +11,6 @@
 #pragma GCC pop_options
 
 TNoyauFloyd NoyauFloydAVX2() {
-  return {&noyau_avx2::RelaxeSegment, &noyau_avx2::RelaxeSegmentEtapes, noyau_avx2::W, "AVX2"};
+  return {&noyau_avx2::RelaxeSegment, &noyau_avx2::RelaxeSegmentEtapes, &noyau_avx2::RelaxeSegmentDeux,
+          &noyau_avx2::RelaxeSegmentDeuxEtapes, noyau_avx2::W, "AVX2"};
 }

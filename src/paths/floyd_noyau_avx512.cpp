@@ -11,5 +11,6 @@
 #pragma GCC pop_options
 
 TNoyauFloyd NoyauFloydAVX512() {
-  return {&noyau_avx512::RelaxeSegment, &noyau_avx512::RelaxeSegmentEtapes, noyau_avx512::W, "AVX512"};
+  return {&noyau_avx512::RelaxeSegment, &noyau_avx512::RelaxeSegmentEtapes, &noyau_avx512::RelaxeSegmentDeux,
+          &noyau_avx512::RelaxeSegmentDeuxEtapes, noyau_avx512::W, "AVX512"};
 }

@@ -8,5 +8,6 @@
 #include "paths/floyd_noyau.inc"
 
 TNoyauFloyd NoyauFloydSSE2() {
-  return {&noyau_sse2::RelaxeSegment, &noyau_sse2::RelaxeSegmentEtapes, noyau_sse2::W, "SSE2"};
+  return {&noyau_sse2::RelaxeSegment, &noyau_sse2::RelaxeSegmentEtapes, &noyau_sse2::RelaxeSegmentDeux,
+          &noyau_sse2::RelaxeSegmentDeuxEtapes, noyau_sse2::W, "SSE2"};
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "paths/deux_valeurs.h"
 #include "paths/floyd_noyau.h"
 #include "paths/pool_calcul.h"
 
@@ -15,7 +16,9 @@ namespace {
 constexpr int32_t kTailleBlocFloydDefaut = 64;
 constexpr int32_t kTailleBlocFloydMax = 256;
 constexpr int32_t kLargeurMorceau = 512;  // columns per piece of a block's own rows
-constexpr int32_t kLargeurPanneauFloyd = 128;  // columns per panel of the other rows: the copies of a panel stay in L1
+// Columns per panel of the other rows, for one value (half as many for two):
+// the copies of a panel stay in L1.
+constexpr int32_t kLargeurPanneauFloyd = 128;
 constexpr int32_t kLignesParGroupe = 16;  // rows that share a panel of the block's copies
 
 TNoyauFloyd ChoisitNoyau(TJeuInstructions jeu) {
@@ -47,6 +50,20 @@ void Decoupe(const TPlages& p, int32_t largeur, std::vector<std::pair<int32_t, i
       morceaux.emplace_back(j, std::min(j + largeur, p.fin[r]));
 }
 
+// Whether some cell in use satisfies the test, row by row without a branch
+// per cell.
+template <class FTest>
+bool UneCelluleFloyd(const TMatriceDense<float>& d, FTest test) {
+  const std::size_t n = d.N();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const float* l = d.Ligne(i);
+    bool trouve = false;
+    for (std::size_t j = 1; j <= n; ++j) trouve |= test(l[j]);
+    if (trouve) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool JeuDisponible(TJeuInstructions jeu) {
@@ -59,14 +76,11 @@ bool JeuDisponible(TJeuInstructions jeu) {
 }
 
 bool PermetFloydRapide(const TMatriceDense<float>& d) {
-  const std::size_t n = d.N();
-  for (std::size_t i = 1; i <= n; ++i) {
-    const float* l = d.Ligne(i);
-    bool negatif = false;
-    for (std::size_t j = 1; j <= n; ++j) negatif |= std::signbit(l[j]);
-    if (negatif) return false;
-  }
-  return true;
+  return !UneCelluleFloyd(d, [](float v) { return std::signbit(v); });
+}
+
+bool ContientNaN(const TMatriceDense<float>& d) {
+  return UneCelluleFloyd(d, [](float v) { return std::isnan(v); });
 }
 
 bool EstSymetriqueSansDepassement(const TMatriceDense<float>& d) {
@@ -89,32 +103,96 @@ bool EstSymetriqueSansDepassement(const TMatriceDense<float>& d) {
   return true;
 }
 
-bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_t)>& avantEtape,
-                        const TOptionsFloydRapide& options) {
-  const int32_t n = static_cast<int32_t>(d.N());
-  if (!PermetFloydRapide(d)) return false;
-  if (n == 0) return true;
+namespace {
 
+// The matrices a run relaxes together: one, or a primary and its secondary
+// (V = 2), whose sums follow the primary's comparisons. Row i of matrix v,
+// and the kernel calls for V values.
+template <int V>
+struct TRangees {
+  float* base[V];
+  std::size_t cote;
+  float* Ligne(int v, int32_t i) const { return base[v] + static_cast<std::size_t>(i) * cote; }
+};
+
+// One step on the cells [j0, j1) of row i: r[v], row k of each matrix as at
+// the step, a[v] the row's values (i, k).
+template <int V>
+void RelaxeUneEtape(const TNoyauFloyd& noyau, const TRangees<V>& m, int32_t i, const float* const* r, const float* a,
+                    int32_t j0, int32_t j1) {
+  if constexpr (V == 1)
+    noyau.RelaxeSegment(m.Ligne(0, i), r[0], a[0], j0, j1);
+  else
+    noyau.RelaxeSegmentDeux(m.Ligne(0, i), m.Ligne(1, i), r[0], r[1], a[0], a[1], j0, j1);
+}
+
+// Several steps at once on the cells [j0, j1) of row i: r[e], row k of
+// its e-th step (as pairs of values for V = 2), a[v][e] its value (i, k).
+template <int V>
+void RelaxeEtapes(const TNoyauFloyd& noyau, const TRangees<V>& m, int32_t i, const float* const* r,
+                  const float* const* a, int32_t nb, int32_t j0, int32_t j1) {
+  if constexpr (V == 1)
+    noyau.RelaxeSegmentEtapes(m.Ligne(0, i), r, a[0], nb, j0, j1);
+  else
+    noyau.RelaxeSegmentDeuxEtapes(m.Ligne(0, i), m.Ligne(1, i), r, a[0], a[1], nb, j0, j1);
+}
+
+template <int V>
+bool FloydParBlocs(const TRangees<V>& m, int32_t n, const std::function<void(int32_t)>& avantEtape,
+                   const TOptionsFloydRapide& options) {
   const TNoyauFloyd noyau = ChoisitNoyau(options.Jeu);
   const int32_t demande = options.TailleBloc > 0 ? options.TailleBloc : kTailleBlocFloydDefaut;
   const int32_t b = std::min({demande, kTailleBlocFloydMax, n});
-  const std::size_t cote = d.Cote();
-  float* const base = d.Ligne(0);
-  auto ligne = [&](int32_t i) { return base + static_cast<std::size_t>(i) * cote; };
+  const std::size_t cote = m.cote;
 
   // Everything is obtained before the first cell changes, so that a refusal
-  // leaves d for the plain loop.
-  std::vector<float> copies, valeursIK;
+  // leaves the matrices for the plain loop.
+  std::vector<float> copies[V], valeursIK[V];
+  // For two values, row k of each step also as pairs (secondary, primary)
+  // column by column, as the kernel of several steps reads it.
+  std::vector<float> paires;
   std::vector<std::pair<int32_t, int32_t>> morceaux, groupes;
   try {
-    copies.resize(static_cast<std::size_t>(b) * cote);
-    valeursIK.resize(static_cast<std::size_t>(b) * b);
+    for (int v = 0; v < V; ++v) {
+      copies[v].resize(static_cast<std::size_t>(b) * cote);
+      valeursIK[v].resize(static_cast<std::size_t>(b) * b);
+    }
+    if constexpr (V == 2) paires.resize(static_cast<std::size_t>(b) * 2 * cote);
     morceaux.reserve(static_cast<std::size_t>(n / std::min(kLargeurMorceau, kLargeurPanneauFloyd) + 3));
     groupes.reserve(static_cast<std::size_t>(n / kLignesParGroupe + 3));
   } catch (const std::bad_alloc&) {
     return false;
   }
-  auto copie = [&](int32_t t) { return copies.data() + static_cast<std::size_t>(t) * cote; };
+  auto copie = [&](int v, int32_t t) { return copies[v].data() + static_cast<std::size_t>(t) * cote; };
+  // Row k of each matrix as at step k0 + t, and the values (k0 + u, k) met
+  // by the block's own row u at that step.
+  auto copiesEtape = [&](int32_t t, const float** r) {
+    for (int v = 0; v < V; ++v) r[v] = copie(v, t);
+  };
+  auto paire = [&](int32_t t) { return paires.data() + static_cast<std::size_t>(t) * 2 * cote; };
+  // Row k's cells [j0, j1) into the copies of step t.
+  auto copieLigne = [&](int32_t k, int32_t t, int32_t j0, int32_t j1) {
+    for (int v = 0; v < V; ++v) std::copy(m.Ligne(v, k) + j0, m.Ligne(v, k) + j1, copie(v, t) + j0);
+    if constexpr (V == 2) {
+      float* pt = paire(t);
+      const float* lp = m.Ligne(0, k);
+      const float* lq = m.Ligne(1, k);
+      for (int32_t j = j0; j < j1; ++j) {
+        pt[2 * static_cast<std::size_t>(j)] = lq[j];
+        pt[2 * static_cast<std::size_t>(j) + 1] = lp[j];
+      }
+    }
+  };
+  // What the kernel of several steps reads of row k at step t.
+  auto ligneEtapes = [&](int32_t t) -> const float* {
+    if constexpr (V == 1)
+      return copie(0, t);
+    else
+      return paire(t);
+  };
+  auto valeurIK = [&](int v, int32_t u, int32_t t) -> float& {
+    return valeursIK[v][static_cast<std::size_t>(u) * b + t];
+  };
 
   // A small graph's steps take less than the threads would to start: a
   // hierarchy runs Floyd once per element removed.
@@ -130,12 +208,13 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
     // value (i, k) met at step k is kept for the rest of those rows.
     for (int32_t t = 0; t < nb; ++t) {
       const int32_t k = k0 + t;
-      std::copy(ligne(k) + k0, ligne(k) + k1, copie(t) + k0);
+      const float* r[V];
+      copiesEtape(t, r);
+      copieLigne(k, t, k0, k1);
       for (int32_t u = 0; u < nb; ++u) {
-        float* di = ligne(k0 + u);
-        const float a = di[k];
-        valeursIK[static_cast<std::size_t>(u) * b + t] = a;
-        if (a < kSansChemin) noyau.RelaxeSegment(di, copie(t), a, k0, k1);
+        float a[V];
+        for (int v = 0; v < V; ++v) a[v] = valeurIK(v, u, t) = m.Ligne(v, k0 + u)[k];
+        if (a[0] < kSansChemin) RelaxeUneEtape<V>(noyau, m, k0 + u, r, a, k0, k1);
       }
     }
 
@@ -149,10 +228,13 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
         const auto [j0, j1] = morceaux[c];
         for (int32_t t = 0; t < nb; ++t) {
           const int32_t k = k0 + t;
-          std::copy(ligne(k) + j0, ligne(k) + j1, copie(t) + j0);
+          const float* r[V];
+          copiesEtape(t, r);
+          copieLigne(k, t, j0, j1);
           for (int32_t u = 0; u < nb; ++u) {
-            const float a = valeursIK[static_cast<std::size_t>(u) * b + t];
-            if (a < kSansChemin) noyau.RelaxeSegment(ligne(k0 + u), copie(t), a, j0, j1);
+            float a[V];
+            for (int v = 0; v < V; ++v) a[v] = valeurIK(v, u, t);
+            if (a[0] < kSansChemin) RelaxeUneEtape<V>(noyau, m, k0 + u, r, a, j0, j1);
           }
         }
       }
@@ -163,36 +245,60 @@ bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_
     // its other columns, panel by panel, the rows of a group one after the
     // other so that the copies of a panel are read from the nearest cache.
     Decoupe(autres, kLignesParGroupe, groupes);
-    Decoupe(autres, kLargeurPanneauFloyd, morceaux);
+    Decoupe(autres, kLargeurPanneauFloyd / V, morceaux);
     suivant = 0;
     pool.Execute([&](int) {
-      float valeurs[kLignesParGroupe][kTailleBlocFloydMax];
+      float valeurs[kLignesParGroupe][V][kTailleBlocFloydMax];
       const float* lignesK[kLignesParGroupe][kTailleBlocFloydMax];
       int32_t nbEtapes[kLignesParGroupe];
       for (std::size_t g; (g = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes.size();) {
         const auto [i0, i1] = groupes[g];
         bool active = false;
         for (int32_t i = i0; i < i1; ++i) {
-          float* di = ligne(i);
           int32_t& e = nbEtapes[i - i0];
           e = 0;
           for (int32_t t = 0; t < nb; ++t) {
-            const float a = di[k0 + t];
-            if (!(a < kSansChemin)) continue;
-            noyau.RelaxeSegment(di, copie(t), a, k0, k1);
-            valeurs[i - i0][e] = a;
-            lignesK[i - i0][e] = copie(t);
+            float a[V];
+            for (int v = 0; v < V; ++v) a[v] = m.Ligne(v, i)[k0 + t];
+            if (!(a[0] < kSansChemin)) continue;
+            const float* r[V];
+            copiesEtape(t, r);
+            RelaxeUneEtape<V>(noyau, m, i, r, a, k0, k1);
+            for (int v = 0; v < V; ++v) valeurs[i - i0][v][e] = a[v];
+            lignesK[i - i0][e] = ligneEtapes(t);
             ++e;
           }
           active |= e > 0;
         }
         if (!active) continue;
         for (const auto& [j0, j1] : morceaux)
-          for (int32_t i = i0; i < i1; ++i)
-            if (nbEtapes[i - i0] > 0)
-              noyau.RelaxeSegmentEtapes(ligne(i), lignesK[i - i0], valeurs[i - i0], nbEtapes[i - i0], j0, j1);
+          for (int32_t i = i0; i < i1; ++i) {
+            if (nbEtapes[i - i0] == 0) continue;
+            const float* a[V];
+            for (int v = 0; v < V; ++v) a[v] = valeurs[i - i0][v];
+            RelaxeEtapes<V>(noyau, m, i, lignesK[i - i0], a, nbEtapes[i - i0], j0, j1);
+          }
       }
     });
   }
   return true;
+}
+
+}  // namespace
+
+bool FloydOrienteRapide(TMatriceDense<float>& d, const std::function<void(int32_t)>& avantEtape,
+                        const TOptionsFloydRapide& options) {
+  const int32_t n = static_cast<int32_t>(d.N());
+  if (!PermetFloydRapide(d)) return false;
+  if (n == 0) return true;
+  return FloydParBlocs<1>(TRangees<1>{{d.Ligne(0)}, d.Cote()}, n, avantEtape, options);
+}
+
+bool FloydCircuiteRapide(TMatriceDense<float>& p, TMatriceDense<float>& s, const std::function<void(int32_t)>& avantEtape,
+                         const TOptionsFloydRapide& options) {
+  const int32_t n = static_cast<int32_t>(p.N());
+  if (s.N() != p.N()) return false;
+  if (!PermetFloydRapide(p) || !PermetFloydRapide(s) || ContientNaN(p) || ContientNaN(s)) return false;
+  if (n == 0) return true;
+  return FloydParBlocs<2>(TRangees<2>{{p.Ligne(0), s.Ligne(0)}, p.Cote()}, n, avantEtape, options);
 }

@@ -28,6 +28,9 @@ struct TOptionsFloydRapide {
 // False when a cell in use holds a negative value (sign bit set): the fast
 // form would not be exact, the plain loop must run.
 bool PermetFloydRapide(const TMatriceDense<float>& d);
+// Whether a cell in use is NaN: the two-value fast form compares a pair's
+// bits, which only order as the values do without NaN.
+bool ContientNaN(const TMatriceDense<float>& d);
 
 // True when the matrix is symmetric to the bit and every cell in use lies
 // in 0..32000: the non-oriented loop then gives exactly the oriented one's

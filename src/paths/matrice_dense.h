@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "paths/bloc_memoire.h"
+#include "paths/pool_calcul.h"
 
 template <class T>
 class TMatriceDense {
@@ -31,6 +32,22 @@ class TMatriceDense {
   void Dimensionne(std::size_t n, const T& valeur) {
     Dimensionne(n);
     std::fill_n(Cellules(), cote_ * cote_, valeur);
+  }
+  // What Dimensionne(N()) gives, every field of every cell zero, with the
+  // block kept: given back, its pages would be taken back by the system and
+  // zeroed anew one by one at their first touch, far slower on a virtual
+  // machine. A large block is zeroed by one thread per processor.
+  void RemetAZero() {
+    auto* octets = static_cast<unsigned char*>(bloc_.Donnees());
+    const std::size_t nb = bloc_.Octets();
+    const auto zero = [&](std::size_t d, std::size_t f) { std::fill(octets + d, octets + f, 0); };
+    constexpr std::size_t kTranche = std::size_t{4} << 20;
+    if (nb < 4 * kTranche) {
+      zero(0, nb);
+      return;
+    }
+    TPoolCalcul fils;
+    ParTranches(&fils, nb, kTranche, zero);
   }
   void Vide() {
     bloc_.Libere();
@@ -57,3 +74,24 @@ class TMatriceDense {
   TBlocMemoire bloc_;
   std::size_t cote_ = 0;
 };
+
+// Each matrix dimensioned anew for n, every cell zero, as Dimensionne does:
+// one already of that size is zeroed where it stands, the others are given
+// back before any new block is taken, so that the peak is no higher.
+template <class... TMatrices>
+void RedimensionneAZero(std::size_t n, TMatrices&... matrices) {
+  const auto memeTaille = [n](const auto& x) { return x.Cote() == n + 1; };
+  (
+      [&] {
+        if (!memeTaille(matrices)) matrices.Vide();
+      }(),
+      ...);
+  (
+      [&] {
+        if (memeTaille(matrices))
+          matrices.RemetAZero();
+        else
+          matrices.Dimensionne(n);
+      }(),
+      ...);
+}

@@ -56,6 +56,10 @@ class TMatriceSuivie : public TMatriceDense<T> {
     ++generation_;
     TMatriceDense<T>::Vide();
   }
+  void RemetAZero() {
+    ++generation_;
+    TMatriceDense<T>::RemetAZero();
+  }
   std::uint64_t Generation() const { return generation_; }
 
  private:

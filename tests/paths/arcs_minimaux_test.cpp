@@ -217,6 +217,32 @@ TEST(InitialiseMatricesFloyd, MatricesDeLaMemeTailleCommeNeuves) {
   EXPECT_EQ(n.FerriesAjustes.size(), r.FerriesAjustes.size());
 }
 
+TEST(PrepareMatriceArcsMinimaux, MatriceDeLaMemeTailleCommeNeuve) {
+  // A second build at the same size, every byte of the first spoilt: the
+  // cells hold what a first build gives, and the matrix counts as new for
+  // the ferry adjustment.
+  TModeleTest neuf, repris;
+  for (TModeleTest* t : {&neuf, &repris}) {
+    AjouteNoeuds(t->m, 4);
+    Arc(t->m, 1, 2, kRoute, 12, 60);
+    Arc(t->m, 2, 3, kFerry, 30, 90);
+    t->m.Valuation = "Distance";
+  }
+  PrepareMatriceArcsMinimaux(repris.m);
+  auto& a = repris.m.Chemins.MatArcsMin;
+  for (std::size_t i = 0; i < a.Cote(); ++i) std::memset(static_cast<void*>(a.Ligne(i)), 0x5A, a.Cote() * sizeof(*a.Ligne(i)));
+  const uint64_t generation = a.Generation();
+  for (TModeleTest* t : {&neuf, &repris}) {
+    t->m.Valuation = "Temps";
+    PrepareMatriceArcsMinimaux(t->m);
+  }
+  EXPECT_GT(a.Generation(), generation);
+  const auto& n = neuf.m.Chemins.MatArcsMin;
+  ASSERT_EQ(a.Cote(), n.Cote());
+  for (std::size_t i = 0; i < a.Cote(); ++i)
+    EXPECT_EQ(std::memcmp(a.Ligne(i), n.Ligne(i), a.Cote() * sizeof(*a.Ligne(i))), 0) << "row " << i;
+}
+
 TEST(InitialiseMatricesFloyd, UneCelluleReecriteEntreDeuxInitialisationsGardeSaValeur) {
   // Another computation (connection times) adds to the adjusted cell: its
   // value is then the one to start from, not the build's.

@@ -42,6 +42,21 @@ TEST(TMatriceDense, RedimensionneeRemiseAZero) {
   m.Dimensionne(1500);
   EXPECT_EQ(m(1500, 1500), 0);
   EXPECT_EQ(m(1, 2), 0);
+  // Zeroed where it stands: a large block by threads, a small one not.
+  TMatriceDense<float> petite(20);
+  petite(20, 20) = 1;
+  petite(0, 3) = 2;
+  petite.RemetAZero();
+  EXPECT_EQ(petite(20, 20), 0);
+  EXPECT_EQ(petite(0, 3), 0);
+  m(1500, 1500) = 5;
+  m(0, 0) = 6;
+  m(700, 3) = 7;
+  m.RemetAZero();
+  EXPECT_EQ(m.N(), 1500u);
+  EXPECT_EQ(m(1500, 1500), 0);
+  EXPECT_EQ(m(0, 0), 0);
+  EXPECT_EQ(m(700, 3), 0);
   m.Dimensionne(3, 7.5);
   EXPECT_EQ(m(3, 3), 7.5);
   EXPECT_EQ(m.OctetsOccupes(), 16u * sizeof(double));

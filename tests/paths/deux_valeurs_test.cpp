@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <random>
 
 #include "paths/arcs_minimaux.h"
@@ -73,7 +74,9 @@ void Remplit(TMatriceDense<float>& p, TMatriceDense<float>& s, int n, std::mt199
   for (int i = 1; i <= n; ++i)
     for (int j = symetrique ? i : 1; j <= n; ++j) {
       const bool sans = i != j && absent(alea) != 0;
-      const float a = i == j ? 0 : sans ? 32000 : static_cast<float>(v(alea)) * 0.5f;
+      // Oriented, some links take no time: pairs of values whose first is
+      // zero are the smallest the fast form compares.
+      const float a = i == j ? 0 : sans ? 32000 : static_cast<float>(v(alea) - (symetrique ? 0 : 1)) * 0.5f;
       const float b = i == j ? 0 : sans ? 32000 : static_cast<float>(v(alea));
       p(i, j) = a;
       s(i, j) = b;
@@ -92,13 +95,26 @@ bool Identiques(const TMatriceDense<float>& a, const TMatriceDense<float>& b) {
 }
 
 TEST(FloydCircuiteRapide, IdentiqueALaBoucleSimple) {
+  // Each instruction set on a graph wide enough for its registers and for
+  // several panels of columns.
   struct Cas {
     int n, bloc, fils;
     bool symetrique;
-  } cas[] = {{1, 0, 1, false},  {7, 3, 1, false},   {70, 0, 1, false}, {130, 64, 1, true},
-             {131, 1, 1, false}, {150, 0, 4, false}, {140, 17, 3, true}};
+    TJeuInstructions jeu = TJeuInstructions::Auto;
+  } cas[] = {{1, 0, 1, false},
+             {7, 3, 1, false},
+             {70, 0, 1, false},
+             {130, 64, 1, true},
+             {131, 1, 1, false},
+             {150, 0, 4, false},
+             {140, 17, 3, true},
+             {301, 0, 4, false, TJeuInstructions::AVX512},
+             {290, 33, 3, true, TJeuInstructions::AVX512},
+             {283, 64, 2, false, TJeuInstructions::AVX2},
+             {270, 9, 3, false, TJeuInstructions::SSE2}};
   std::mt19937 alea(2104);
   for (const auto& c : cas) {
+    if (!JeuDisponible(c.jeu)) continue;
     TMatriceDense<float> p, s;
     Remplit(p, s, c.n, alea, c.symetrique);
     TMatriceDense<float> pRef = p, sRef = s;
@@ -109,19 +125,29 @@ TEST(FloydCircuiteRapide, IdentiqueALaBoucleSimple) {
     } else {
       FloydCircuiteOrienteReference(pRef, sRef, [](int32_t) {});
     }
-    ASSERT_TRUE(FloydCircuiteRapide(p, s, [&](int32_t k) { EXPECT_EQ(k, ++etapes); }, {c.fils, c.bloc}));
+    ASSERT_TRUE(FloydCircuiteRapide(p, s, [&](int32_t k) { EXPECT_EQ(k, ++etapes); }, {c.fils, c.bloc, c.jeu}));
     EXPECT_EQ(etapes, c.n);
     EXPECT_TRUE(Identiques(p, pRef)) << c.n;
     EXPECT_TRUE(Identiques(s, sRef)) << c.n;
   }
 }
 
-TEST(FloydCircuiteRapide, ValeurNegativeLaissePlaceALaBoucleSimple) {
-  TMatriceDense<float> p(3, 32000.0f), s(3, 32000.0f);
-  p(1, 2) = -1;
-  TMatriceDense<float> avant = p;
-  EXPECT_FALSE(FloydCircuiteRapide(p, s, [](int32_t) {}));
-  EXPECT_TRUE(Identiques(p, avant));
+// The fast form compares the bits of a pair of values: a negative value or
+// a NaN, in either matrix, leaves both matrices to the plain loop.
+TEST(FloydCircuiteRapide, ValeurNegativeOuNaNLaissePlaceALaBoucleSimple) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct {
+    bool secondaire;
+    float valeur;
+  } cas[] = {{false, -1}, {true, -1}, {false, -0.0f}, {false, nan}, {true, nan}};
+  for (const auto& c : cas) {
+    TMatriceDense<float> p(3, 32000.0f), s(3, 32000.0f);
+    (c.secondaire ? s : p)(1, 2) = c.valeur;
+    const TMatriceDense<float> avantP = p, avantS = s;
+    EXPECT_FALSE(FloydCircuiteRapide(p, s, [](int32_t) {})) << c.valeur;
+    EXPECT_TRUE(Identiques(p, avantP));
+    EXPECT_TRUE(Identiques(s, avantS));
+  }
 }
 
 TEST(FloydCircuiteNonOriente, UnTroncon32000PresqueAtteintGardeLaBoucleNonOrientee) {
