@@ -190,7 +190,7 @@ TPremiereJambePLRapide LitPremiereJambePLRapide(TEtatPL& e, const TJambesRapides
 // that do not cross, whose drive is not shorter than the stored one; and
 // that are new since the previous pass unless the whole row is.
 template <bool ToutSale, bool SansTraversee>
-void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut,
+inline __attribute__((always_inline)) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut,
                            int32_t n, int32_t t0) {
   const float* bk = l.Borne.Ligne(k);
   const float* pi = l.Plafond.Ligne(i);
@@ -209,8 +209,10 @@ void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p,
   }
 }
 
-void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut,
-                           int32_t n, bool toutSale, int32_t t0) {
+// Compiled for AVX2 as well, chosen at load time where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void MarqueJointsPLRapides(
+    TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut, int32_t n,
+    bool toutSale, int32_t t0) {
   const bool sans = p.x.NbTraversees == 0;
   if (toutSale && sans)
     MarqueJointsPLRapides<true, true>(l, p, i, k, debut, n, t0);
