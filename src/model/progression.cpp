@@ -101,7 +101,10 @@ TSerieDeCalculs::TSerieDeCalculs(TModele& m) : m_(m) {
 
 TSerieDeCalculs::~TSerieDeCalculs() {
   TSerieCalculs& s = m_.Progression.Serie;
-  if (--s.Profondeur > 0 || s.Totaux.empty()) return;
+  if (--s.Profondeur > 0) return;
+  // The working matrices the series' runs kept for one another.
+  m_.Chemins.TravailFerriesPL.reset();
+  if (s.Totaux.empty()) return;
   std::string texte;
   for (const auto& t : s.Totaux) {
     if (!texte.empty()) texte += "\n";

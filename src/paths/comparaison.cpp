@@ -28,10 +28,64 @@ bool DansLeDomaineRapide(double v) { return v >= 0 && v < kPlafondRapide; }
 // a picture that is not smaller.
 double Jeu(double a, double b) { return (a + b) * 6e-7 + 1e-9; }
 
+// The picture of a value from 1 to 1e7 (single) or 1e9 (double) in
+// hundredths, worked out in whole numbers: the value is a binary fraction
+// M / 2^s, its text rounds it to 7 or 15 significant digits, a half to the
+// even digit as the conversion does, and the picture rounds that decimal
+// text to the hundredth, a half away from zero. Exact, where the margins
+// below give up near every half-hundredth of the larger values, the ties
+// of a path run among them.
+bool CentiemesEntiersComparaison(double valeur, bool simple, int64_t& centiemes) {
+  const int chiffres = simple ? 7 : 15;
+  if (!(valeur >= 1 && valeur < (simple ? 1e7 : 1e9))) return false;
+  int e2 = 0;
+  const double mantisse = std::frexp(valeur, &e2);
+  const int bits = simple ? 24 : 53;
+  const auto m = static_cast<uint64_t>(std::ldexp(mantisse, bits));  // exact: the value's own bits
+  const int s = bits - e2;                                              // valeur = m / 2^s, 0 <= s < 53
+  static constexpr uint64_t kDix[] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull};
+  int d = 1;  // 10^(d-1) <= valeur < 10^d
+  while (valeur >= static_cast<double>(kDix[d])) ++d;
+  // The significant digits: m x 10^(chiffres - d) / 2^s, a half to even.
+  const unsigned __int128 x = static_cast<unsigned __int128>(m) * kDix[chiffres - d];
+  auto n = static_cast<uint64_t>(x >> s);
+  if (s > 0) {
+    const unsigned __int128 reste = x - (static_cast<unsigned __int128>(n) << s);
+    const unsigned __int128 moitie = static_cast<unsigned __int128>(1) << (s - 1);
+    if (reste > moitie || (reste == moitie && (n & 1) != 0)) ++n;
+  }
+  // The digits stand for n x 10^(d - chiffres); the picture keeps two decimals.
+  const int decalage = d + 2 - chiffres;
+  if (decalage >= 0) {
+    centiemes = static_cast<int64_t>(n * kDix[decalage]);
+  } else {
+    const uint64_t diviseur = kDix[-decalage];
+    centiemes = static_cast<int64_t>(n / diviseur + (2 * (n % diviseur) >= diviseur ? 1 : 0));
+  }
+  return true;
+}
+
 }  // namespace
 
 int64_t CentiemesAuMotif(double valeur, bool simple) {
   if (simple) valeur = static_cast<float>(valeur);
+  if (valeur == 0) return 0;
+  int64_t exacts = 0;
+  if (CentiemesEntiersComparaison(valeur, simple, exacts)) return exacts;
   if (!DansLeDomaineRapide(valeur)) return CentiemesParLeTexte(valeur, simple);
   // The picture rounds the value's general text (7 significant digits for a
   // single, 15 for a double), which lies within half a unit of its last
@@ -62,6 +116,12 @@ bool NePeutPrecederAuCentieme(double minorant, double stocke) {
 
 bool PrecedeAuCentieme(float candidat, double stocke) {
   const double c = candidat;
+  // Below 10000 a single's seven digits keep three decimals, so its text
+  // never rounds below a half-hundredth that its value reaches: its picture
+  // is at least the double's of the same value, itself at least the
+  // picture of any smaller value. A candidate equal to the stored value,
+  // the usual tie of a path run, needs no digits.
+  if (c >= stocke && stocke >= 0 && c < 1e4) return false;
   if (DansLeDomaineRapide(c) && DansLeDomaineRapide(stocke)) {
     if (c > stocke + Jeu(c, stocke)) return false;
     if (stocke - c > 0.01 + Jeu(c, stocke)) return true;  // a full hundredth apart after rounding

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "paths/matrice_dense.h"
 #include "paths/matrices.h"
@@ -29,25 +30,57 @@ struct TJambePL {
   float F = 0;           // plain time, for a leg that does not cross
 };
 
+// The fast form's matrices (poids_lourds_ferries_rapide.cpp).
+struct TJambesRapidesPL;
+
+struct TTravailFerriesPL {
+  TMatriceDense<TFormePL> Formes;
+  std::shared_ptr<TJambesRapidesPL> Rapides;
+};
+
 struct TEtatPL {
   TMatricesChemins& c;
   TMatriceDense<TFormePL>& formes;
+  // Where the fast form finds its matrices of the previous run, and leaves
+  // them; without it, it takes its own for the run.
+  TTravailFerriesPL* travail = nullptr;
 };
 
+// The mode of a direct ferry in CheMinPL.
+inline constexpr int16_t kModeFerryJambePL = 2;
+
 // The leg a -> b as a join reads it now. A pair whose direct arc is a
-// ferry is read afresh from its value at every read.
-TJambePL LitJambePL(TEtatPL& e, int32_t a, int32_t b);
+// ferry is read afresh from its value at every read. Inline: the fast form
+// reads a leg for each row and each join it makes.
+inline TJambePL LitJambePL(TEtatPL& e, int32_t a, int32_t b) {
+  TFormePL& f = e.formes(a, b);
+  const TCheminMinimal& pl = e.c.CheMinPL(a, b);
+  // Its crossing while the direct ferry is still its best path, no
+  // crossing once something better was found.
+  if (pl.Mode == kModeFerryJambePL) {
+    const float direct = e.c.MatArcsMin(a, b).Valeur;
+    f.ConduiteAvant = 0;
+    f.ConduiteApres = 0;
+    f.Traversee = static_cast<float>(pl.Valeur) >= direct ? direct : 0;
+  }
+  TJambePL j;
+  j.F = e.c.MatFloyd(a, b);
+  if (f.Traversee > 0) {
+    j.NbTraversees = f.ConduiteEntre > 0 ? 2 : 1;
+    j.Av = f.ConduiteAvant;
+    j.Tr = f.Traversee;
+    j.Ap = f.ConduiteApres;
+    j.En = f.ConduiteEntre;
+    j.T1 = f.Traversee1;
+    j.T2 = f.Traversee2;
+  }
+  return j;
+}
 
 // The join of i -> k (x, as last read) and k -> j; true when (i, j) took
 // the trip, its value and its shape stored. x is read again when the pair
 // just stored is i -> k itself.
 bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x);
-
-// The sum of the parts of a leg, and whether none is negative: no rule
-// shortens a trip, so the sum of two legs' parts bounds their join from
-// below. A leg that does not cross counts its plain time.
-double SommePartiesPL(const TJambePL& j);
-bool PartiesPositivesPL(const TJambePL& j);
 
 // Called before step k of pass `passe` (both from 1).
 using TEtapePL = std::function<void(int32_t passe, int32_t k)>;

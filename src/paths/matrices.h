@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct TFerryAjuste {
   float ValeurAjustee = 0;
 };
 
+// The working matrices of the heavy-goods passes over ferry networks
+// (jonctions_pl.h).
+struct TTravailFerriesPL;
+
 struct TMatricesChemins {
   TMatriceSuivie<TArcMinimal> MatArcsMin;
   TMatriceDense<float> MatFloyd;
@@ -94,6 +99,12 @@ struct TMatricesChemins {
   // MatArcsMin they belong to.
   std::vector<TFerryAjuste> FerriesAjustes;
   std::uint64_t GenerationFerries = 0;
+
+  // Kept from one heavy-goods run to the next within a series of runs (a
+  // hierarchy makes hundreds on one graph less one element): the system's
+  // zeroing of fresh pages at each run took a quarter of a run on a small
+  // network. Given back when the series ends.
+  std::shared_ptr<TTravailFerriesPL> TravailFerriesPL;
 
   // Bytes free for new matrices; left empty the system's figure is read.
   // Tests set it to play a machine short of memory.

@@ -1,5 +1,6 @@
 #include "paths/poids_lourds.h"
 
+#include <cmath>
 #include <new>
 
 #include "model/modele.h"
@@ -136,6 +137,36 @@ float EvalueTrajetPL(const TTrajetPL& trajet) {
 
 namespace {
 
+// How many of debut, debut + pas, debut + 2 pas ... lie strictly below t.
+// The quotient gives it to one either way; the exact products settle it.
+// Inlined so that the reciprocals are constants.
+inline double SeuilsDepassesPL(double t, double debut, double pas) {
+  if (!(t > debut)) return 0;
+  double m = std::ceil((t - debut) * (1 / pas));
+  if (debut + pas * m < t)
+    m += 1;
+  else if (m > 1 && debut + pas * (m - 1) >= t)
+    m -= 1;
+  return m;
+}
+
+}  // namespace
+
+float EvalueConduitePL(float conduite) {
+  if (!(conduite > static_cast<float>(kBlocConduitePL))) return 0.0f + conduite;
+  // The rule takes a break after every block of 270 minutes and a daily
+  // rest instead of the second break of each pair when more than the
+  // tolerance is left: one rest per 540 minutes beyond 600. In double the
+  // drive and what the rule adds sum exactly, as in the rule's own loop,
+  // and the single rounding is the same.
+  const double t = conduite;
+  const double blocs = SeuilsDepassesPL(t, kBlocConduitePL, kBlocConduitePL);
+  const double repos =
+      SeuilsDepassesPL(t, 2 * kBlocConduitePL + kTolerancePL, 2 * kBlocConduitePL);
+  return 0.0f + static_cast<float>(t + kPausePL * (blocs - repos) + kReposPL * repos);
+}
+
+namespace {
 
 bool MatricesPoidsLourdsPretes(const TModele& m) {
   const auto cote = static_cast<std::size_t>(m.NbNoeuds) + 1;

@@ -37,6 +37,10 @@ struct TTrajetPL {
 // port; the driving on either side of a crossing is judged together.
 float EvalueTrajetPL(const TTrajetPL& trajet);
 
+// EvalueTrajetPL of a trip without crossing, the rule on one drive of
+// `conduite` minutes, without its loop over the blocks.
+float EvalueConduitePL(float conduite);
+
 // Replaces every value of CheMin below 32000 by its rule's value. Minutes
 // only: under any other valuation the values are lengths and stay.
 void AppliqueTempsReposPL(TModele& m);

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float kSansCheminFerries = 32000.0f;
-constexpr int16_t kModeFerryPL = 2;
 
 enum class TCasJonctionPL { Aucun, Sans, TraverseeAvant, TraverseeApres, DeuxUne, DeuxDeux, UneDeux, DeuxFois };
 
@@ -79,31 +78,6 @@ void RangeFormePL(TEtatPL& e, int32_t i, int32_t j, TCasJonctionPL cas, const TJ
 
 }  // namespace
 
-TJambePL LitJambePL(TEtatPL& e, int32_t a, int32_t b) {
-  TFormePL& f = e.formes(a, b);
-  const TCheminMinimal& pl = e.c.CheMinPL(a, b);
-  // Its crossing while the direct ferry is still its best path, no
-  // crossing once something better was found.
-  if (pl.Mode == kModeFerryPL) {
-    const float direct = e.c.MatArcsMin(a, b).Valeur;
-    f.ConduiteAvant = 0;
-    f.ConduiteApres = 0;
-    f.Traversee = static_cast<float>(pl.Valeur) >= direct ? direct : 0;
-  }
-  TJambePL j;
-  j.F = e.c.MatFloyd(a, b);
-  if (f.Traversee > 0) {
-    j.NbTraversees = f.ConduiteEntre > 0 ? 2 : 1;
-    j.Av = f.ConduiteAvant;
-    j.Tr = f.Traversee;
-    j.Ap = f.ConduiteApres;
-    j.En = f.ConduiteEntre;
-    j.T1 = f.Traversee1;
-    j.T2 = f.Traversee2;
-  }
-  return j;
-}
-
 bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x) {
   TCheminMinimal& stocke = e.c.CheMinPL(i, j);
   if (e.c.CheMinPL(k, j).Valeur >= kSansCheminFerries) return false;
@@ -147,22 +121,6 @@ int32_t PassesFerriesPLReference(TEtatPL& e, const TEtapePL& avantEtape) {
   });
 }
 
-double SommePartiesPL(const TJambePL& j) {
-  switch (j.NbTraversees) {
-    case 0: return j.F;
-    case 1: return static_cast<double>(j.Av) + j.Tr + j.Ap;
-    default: return static_cast<double>(j.Av) + j.En + j.Ap + j.T1 + j.T2;
-  }
-}
-
-bool PartiesPositivesPL(const TJambePL& j) {
-  switch (j.NbTraversees) {
-    case 0: return j.F >= 0;
-    case 1: return j.Av >= 0 && j.Tr >= 0 && j.Ap >= 0;
-    default: return j.Av >= 0 && j.En >= 0 && j.Ap >= 0 && j.T1 >= 0 && j.T2 >= 0;
-  }
-}
-
 bool CalculeFloydPLIteratif(TModele& m) {
   TMatricesChemins& c = m.Chemins;
   const int32_t n = m.NbNoeuds;
@@ -177,18 +135,27 @@ bool CalculeFloydPLIteratif(TModele& m) {
       for (int32_t j = 1; j <= n; ++j) c.CheMinPL(i, j).Valeur = c.CheMin(i, j).Valeur;
     return true;
   }
-  TMatriceDense<TFormePL> formes;
-  if (!MemoireSuffisante(m, TMatriceDense<TFormePL>::Octets(n))) {
-    SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
-    return false;
+  if (c.TravailFerriesPL == nullptr) c.TravailFerriesPL = std::make_shared<TTravailFerriesPL>();
+  TTravailFerriesPL& travail = *c.TravailFerriesPL;
+  const bool reprises = travail.Formes.N() == static_cast<std::size_t>(n);
+  if (reprises) {
+    std::fill_n(travail.Formes.Ligne(0), travail.Formes.Cote() * travail.Formes.Cote(), TFormePL{});
+  } else {
+    travail = TTravailFerriesPL{};
+    if (!MemoireSuffisante(m, TMatriceDense<TFormePL>::Octets(n))) {
+      c.TravailFerriesPL.reset();
+      SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
+      return false;
+    }
+    try {
+      travail.Formes.Dimensionne(n);
+    } catch (const std::bad_alloc&) {
+      c.TravailFerriesPL.reset();
+      SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
+      return false;
+    }
   }
-  try {
-    formes.Dimensionne(n);
-  } catch (const std::bad_alloc&) {
-    SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
-    return false;
-  }
-  TEtatPL e{c, formes};
+  TEtatPL e{c, travail.Formes, &travail};
   std::string libelle;
   int32_t passeLibelle = 0;
   const TEtapePL progression = [&](int32_t passe, int32_t k) {
@@ -199,8 +166,11 @@ bool CalculeFloydPLIteratif(TModele& m) {
     AfficheTempsDeCalcul(m, n, k, libelle);
   };
   int32_t passes = 0;
-  if (MemoireSuffisante(m, OctetsPassesFerriesPLRapides(n))) passes = PassesFerriesPLRapides(e, progression);
+  if ((reprises && travail.Rapides != nullptr) || MemoireSuffisante(m, OctetsPassesFerriesPLRapides(n)))
+    passes = PassesFerriesPLRapides(e, progression);
   if (passes == 0) passes = PassesFerriesPLReference(e, progression);
+  // Outside a series the matrices go back at once.
+  if (m.Progression.Serie.Profondeur == 0) c.TravailFerriesPL.reset();
 
   {
     TSablier sablier(m.Plateforme);

@@ -1,82 +1,261 @@
 // The heavy-goods passes over ferry networks without the joins that cannot
 // store anything. The joins are still made one by one in the plain order,
 // by the same code; what is left out is only what that code would refuse:
-//  - a join whose parts already sum, with the rules' least due, to more than
-//    the stored value: a trip is never shorter than its parts, and a trip
-//    without crossing over 270 minutes takes at least a break, over 600 a
-//    daily rest too;
-//  - from the second pass on, a join none of whose three pairs (i -> k,
-//    k -> j, i -> j) changed since the same join of the previous pass
-//    refused it or stored it: it reads what it read then, and refuses.
-// The bound is tested on whole rows at once, in single precision with
-// margins wider than every rounding, so it only leaves out joins the plain
-// test refuses as well.
+//  - a join whose legs' bounds already sum to more than the stored value:
+//    a trip is never shorter than its parts and what the rule adds at least
+//    to each of its drives (ReposMinimalPLRapide), tested on whole rows at
+//    once in single precision with margins wider than every rounding, then
+//    with the drive the two legs make together;
+//  - a join of two legs that do not cross whose drive is no shorter than
+//    one whose rule is exactly the stored value (the same path found again
+//    through another of its nodes): its candidate is no smaller, and a
+//    candidate below 10000 that is no smaller never precedes;
+//  - from the second pass on, a join neither of whose legs (i -> k,
+//    k -> j) changed since the same join of the previous pass: it makes the
+//    same candidate, which was refused or stored then. While every value
+//    stored lies from 0 to 10000, a value stored since has a picture no
+//    larger, and the comparison refuses that candidate again; the first
+//    store outside that range makes every later join.
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
 
+#include "paths/comparaison.h"
 #include "paths/jonctions_pl.h"
-
-namespace {
+#include "paths/poids_lourds.h"
 
 // What a join needs of a pair as a leg, kept up to date at each store.
-struct TLegsPLRapides {
-  // Sum of the parts of the leg as read now; +inf when the pair has no
-  // path (a join through it is skipped), NaN when a part is negative (the
-  // bound says nothing).
-  TMatriceDense<float> Somme;
-  // 1 when the leg does not cross, so that the rest rule applies to the
-  // plain sum of two such legs.
-  TMatriceDense<float> SansTraversee;
-  // The stored value, NaN outside 0..1e9, where the bound is not used.
-  TMatriceDense<float> Stocke;
+struct TJambesRapidesPL {
+  // What the pair adds at least to a trip it is a leg of (BornesJambePLRapide);
+  // +inf when the pair has no path (a join through it is skipped), NaN
+  // when a part is negative (the bounds say nothing).
+  TMatriceDense<float> Borne;
+  // As the second leg of a trip: its first driving segment, which the
+  // trip adds to the last of the first leg, and what the rest of it adds
+  // at least.
+  TMatriceDense<float> Tete;
+  TMatriceDense<float> Suite;
+  // As the first leg: its last driving segment, which the trip adds to the
+  // first of the second leg, and what the rest of it adds at least.
+  TMatriceDense<float> Queue;
+  TMatriceDense<float> Debut;
+  // The plain time of a leg that does not cross, NaN for one that does.
+  TMatriceDense<float> ConduiteSeule;
+  // A drive whose rule is exactly the stored value, itself from 0 to 10000:
+  // a join of two legs that do not cross, whose drive is no shorter, gives
+  // a candidate no smaller, and the comparison refuses it. NaN otherwise.
+  TMatriceDense<float> ConduiteStockee;
+  // The stored value raised by more than the comparison's margin and every
+  // rounding of the bounds; NaN outside 0..1e9, where the bounds are not
+  // used.
+  TMatriceDense<float> Plafond;
+  // How many times the leg crosses: 0, 1 or 2.
+  TMatriceDense<uint8_t> Traversees;
   // When the pair last changed, ((pass - 1) x N + k) x (N + 1) + i for row
   // i of step k; 0 before the first pass. Per row, the latest of its pairs.
   TMatriceDense<int32_t> Marque;
   std::vector<int32_t> MarqueLigne;
-  // The joins of the row to make.
+  // 1 for each join of the row to make, read eight at a time: zeros past
+  // column N.
   std::vector<uint8_t> AFaire;
+  // Every value stored so far lies in 0..10000 (see PassesFerriesPLRapides).
+  bool ValeursOrdinaires = true;
+};
+
+namespace {
+
+// The first leg of the joins of a row, as read at its start or after it
+// was stored again.
+struct TPremiereJambePLRapide {
+  TJambePL x;
+  float Borne = 0, Queue = 0, Debut = 0;
 };
 
 constexpr float kSansCheminRapide = 32000.0f;
 // Steps beyond this are no longer told apart: every join is then made.
 constexpr int32_t kMarqueMaximale = 1 << 30;
+constexpr int32_t kMargeAFairePL = 8;
+// Each bound is lowered by this part: a trip is never shorter than the sum
+// of its bounds by far more than the roundings of its evaluation.
+constexpr double kAbaissementPL = 0.99998;
 
-void LitPairePLRapide(TEtatPL& e, TLegsPLRapides& l, int32_t a, int32_t b) {
-  const double stocke = e.c.CheMinPL(a, b).Valeur;
-  const TJambePL j = LitJambePL(e, a, b);
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  if (stocke >= kSansCheminRapide)
-    l.Somme(a, b) = std::numeric_limits<float>::infinity();
-  else
-    l.Somme(a, b) = PartiesPositivesPL(j) ? static_cast<float>(SommePartiesPL(j)) : nan;
-  l.SansTraversee(a, b) = j.NbTraversees == 0 ? 1.0f : 0.0f;
-  l.Stocke(a, b) = stocke >= 0 && stocke < 1e9 ? static_cast<float>(stocke) : nan;
+// The least the rule adds to t minutes of driving wherever they fall in a
+// trip: a break for each full block of 270, and a daily rest instead of the
+// second break of each pair beyond the tolerance. A segment that begins in
+// a block already driven owes at least as much, the port rules only add,
+// and a drive made of two owes at least what both owe. The blocks and
+// pairs are counted by quotients a little short, which can only count one
+// less at their ends.
+double ReposMinimalPLRapide(double t) {
+  if (!(t > kBlocConduitePL) || !(t < 1e9)) return 0;
+  constexpr double kParBloc = (1 - 1e-6) / kBlocConduitePL;
+  constexpr double kParCycle = (1 - 1e-6) / (2 * kBlocConduitePL);
+  const auto blocs = static_cast<int64_t>(t * kParBloc);
+  const auto repos = static_cast<int64_t>((t - kTolerancePL) * kParCycle);
+  return kPausePL * static_cast<double>(blocs) + (kReposPL - kPausePL) * static_cast<double>(repos);
 }
 
-// Marks the joins of row i from column debut on that may store something.
-// A pair's bound t is the sum of the parts less 2e-5 of it, below the
-// plain test's own margin and every rounding of the sums; the rule's least
-// due is added on t, below the true plain time; the comparison leaves
-// 1e-6 of either side, more than the rounding of the figures and the
-// hundredth's own margin.
-void MarqueJointsPLRapides(TLegsPLRapides& l, int32_t i, int32_t k, int32_t debut, int32_t n, float sx, float nx,
-                           bool toutSale, int32_t t0) {
-  const float* sk = l.Somme.Ligne(k);
-  const float* nk = l.SansTraversee.Ligne(k);
-  const float* vi = l.Stocke.Ligne(i);
-  const int32_t* mi = l.Marque.Ligne(i);
+// The bounds of a leg: its whole, all but its first driving segment, all
+// but its last. A trip of two legs is made of the first leg's segments but
+// its last, that last added to the second leg's first, the second leg's
+// segments but its first, and the crossings.
+struct TBornesJambeRapidePL {
+  float Entiere, SansTete, SansQueue;
+};
+
+TBornesJambeRapidePL BornesJambePLRapide(const TJambePL& j) {
+  double parties, reposTete, reposQueue, reposMilieu = 0;
+  bool positive;
+  switch (j.NbTraversees) {
+    case 0:
+      parties = j.F;
+      reposTete = reposQueue = ReposMinimalPLRapide(j.F);
+      positive = j.F >= 0;
+      break;
+    case 1:
+      parties = static_cast<double>(j.Av) + j.Tr + j.Ap;
+      reposTete = ReposMinimalPLRapide(j.Av);
+      reposQueue = ReposMinimalPLRapide(j.Ap);
+      positive = j.Av >= 0 && j.Tr >= 0 && j.Ap >= 0;
+      break;
+    default:
+      parties = static_cast<double>(j.Av) + j.En + j.Ap + j.T1 + j.T2;
+      reposTete = ReposMinimalPLRapide(j.Av);
+      reposMilieu = ReposMinimalPLRapide(j.En);
+      reposQueue = ReposMinimalPLRapide(j.Ap);
+      positive = j.Av >= 0 && j.En >= 0 && j.Ap >= 0 && j.T1 >= 0 && j.T2 >= 0;
+      break;
+  }
+  if (!positive) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    return {nan, nan, nan};
+  }
+  const bool traverse = j.NbTraversees > 0;
+  const double entiere = parties + reposMilieu + reposTete + (traverse ? reposQueue : 0);
+  const double tete = traverse ? j.Av : j.F;
+  const double queue = traverse ? j.Ap : j.F;
+  return {static_cast<float>(entiere * kAbaissementPL),
+          static_cast<float>((entiere - tete - reposTete) * kAbaissementPL),
+          static_cast<float>((entiere - queue - reposQueue) * kAbaissementPL)};
+}
+
+// conduiteExacte: the stored value is known to be the rule of the pair's
+// drive, having just been stored by a join of two legs that do not cross;
+// otherwise that is worked out, or left unknown when the leg crosses.
+void LitPairePLRapide(TEtatPL& e, TJambesRapidesPL& l, int32_t a, int32_t b, bool conduiteExacte = false) {
+  const double stocke = e.c.CheMinPL(a, b).Valeur;
+  // A join is refused unseen when the sum of the bounds of its legs, as a
+  // single, exceeds this: the candidate then exceeds the stored value by
+  // more than the comparison's margin.
+  l.Plafond(a, b) = stocke >= 0 && stocke < 1e9 ? static_cast<float>(stocke * (1 + 2e-6) + 1e-6)
+                                                : std::numeric_limits<float>::quiet_NaN();
+  if (stocke >= kSansCheminRapide) {
+    // No join reads the leg until a path is stored, which reads it again.
+    l.Borne(a, b) = std::numeric_limits<float>::infinity();
+    l.ConduiteSeule(a, b) = l.ConduiteStockee(a, b) = std::numeric_limits<float>::quiet_NaN();
+    return;
+  }
+  const TJambePL j = LitJambePL(e, a, b);
+  const TBornesJambeRapidePL bornes = BornesJambePLRapide(j);
+  const bool traverse = j.NbTraversees > 0;
+  l.Borne(a, b) = bornes.Entiere;
+  l.Suite(a, b) = bornes.SansTete;
+  l.Debut(a, b) = bornes.SansQueue;
+  l.Tete(a, b) = traverse ? j.Av : j.F;
+  l.Queue(a, b) = traverse ? j.Ap : j.F;
+  l.Traversees(a, b) = static_cast<uint8_t>(j.NbTraversees);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  l.ConduiteSeule(a, b) = traverse ? nan : j.F;
+  const float f = e.c.MatFloyd(a, b);
+  const bool exacte = stocke >= 0 && stocke < 1e4 &&
+                      (conduiteExacte || (!traverse && static_cast<double>(EvalueConduitePL(f)) == stocke));
+  l.ConduiteStockee(a, b) = exacte ? f : nan;
+}
+
+TPremiereJambePLRapide LitPremiereJambePLRapide(TEtatPL& e, const TJambesRapidesPL& l, int32_t i, int32_t k) {
+  TPremiereJambePLRapide p;
+  p.x = LitJambePL(e, i, k);
+  p.Borne = l.Borne(i, k);
+  p.Queue = l.Queue(i, k);
+  p.Debut = l.Debut(i, k);
+  return p;
+}
+
+// Marks the joins of row i from column debut on that may store something:
+// those whose bound does not exceed the stored value, nor, for two legs
+// that do not cross, whose drive is not shorter than the stored one; and
+// that are new since the previous pass unless the whole row is.
+template <bool ToutSale, bool SansTraversee>
+inline __attribute__((always_inline)) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut,
+                           int32_t n, int32_t t0) {
+  const float* bk = l.Borne.Ligne(k);
+  const float* pi = l.Plafond.Ligne(i);
+  const float* fk = l.ConduiteSeule.Ligne(k);
+  const float* si = l.ConduiteStockee.Ligne(i);
   const int32_t* mk = l.Marque.Ligne(k);
+  const float bx = p.Borne, fx = p.x.F;
   uint8_t* a = l.AFaire.data();
   for (int32_t j = debut; j <= n; ++j) {
-    const float t = (sx + sk[j]) * 0.99998f;
-    const float du = nx * nk[j] * ((t > 270.0f ? 45.0f : 0.0f) + (t > 600.0f ? 540.0f : 0.0f));
-    const float borne = t + du;
-    const bool exclu = borne * (1.0f - 1e-6f) > vi[j] * (1.0f + 1e-6f) + 1e-6f;
-    const bool sale = toutSale | (mi[j] >= t0) | (mk[j] >= t0);
-    a[j] = static_cast<uint8_t>(sale & !exclu);
+    bool exclu = bx + bk[j] > pi[j];
+    if constexpr (SansTraversee) exclu |= fx + fk[j] >= si[j];
+    if constexpr (ToutSale)
+      a[j] = static_cast<uint8_t>(!exclu);
+    else
+      a[j] = static_cast<uint8_t>((mk[j] >= t0) & !exclu);
+  }
+}
+
+// Compiled for AVX2 as well, chosen at load time where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void MarqueJointsPLRapides(
+    TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut, int32_t n,
+    bool toutSale, int32_t t0) {
+  const bool sans = p.x.NbTraversees == 0;
+  if (toutSale && sans)
+    MarqueJointsPLRapides<true, true>(l, p, i, k, debut, n, t0);
+  else if (toutSale)
+    MarqueJointsPLRapides<true, false>(l, p, i, k, debut, n, t0);
+  else if (sans)
+    MarqueJointsPLRapides<false, true>(l, p, i, k, debut, n, t0);
+  else
+    MarqueJointsPLRapides<false, false>(l, p, i, k, debut, n, t0);
+}
+
+// The next marked column from j on, N + 1 past the last.
+int32_t JointSuivantPLRapide(const TJambesRapidesPL& l, int32_t j, int32_t n) {
+  const uint8_t* a = l.AFaire.data();
+  for (; j <= n; j += 8) {
+    uint64_t huit;
+    std::memcpy(&huit, a + j, sizeof huit);
+    if (huit != 0) return j + std::countr_zero(huit) / 8;
+  }
+  return n + 1;
+}
+
+// True for a marked join that the join itself would refuse, found at less
+// cost: no path k -> j; two legs that do not cross, whose trip is a single
+// drive and whose candidate is had without building the trip (most such
+// joins, the same path found again through another of its nodes); a leg
+// crossing twice with one that does not cross; a trip whose segments with
+// the least their rule adds already exceed the stored value.
+bool RefuseJointPLRapide(const TEtatPL& e, const TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i,
+                         int32_t k, int32_t j) {
+  if (e.c.CheMinPL(k, j).Valeur >= kSansCheminRapide) return true;
+  switch (p.x.NbTraversees * 3 + l.Traversees(k, j)) {
+    case 0:
+      return !PrecedeAuCentieme(EvalueConduitePL(p.x.F + e.c.MatFloyd(k, j)), e.c.CheMinPL(i, j).Valeur);
+    case 2:
+    case 6:
+      return true;
+    default: {
+      const float jointure = p.Queue + l.Tete(k, j);
+      const float borne = p.Debut + l.Suite(k, j) +
+                          static_cast<float>((jointure + ReposMinimalPLRapide(jointure)) * kAbaissementPL);
+      return borne > l.Plafond(i, j);
+    }
   }
 }
 
@@ -84,23 +263,42 @@ void MarqueJointsPLRapides(TLegsPLRapides& l, int32_t i, int32_t k, int32_t debu
 
 std::uint64_t OctetsPassesFerriesPLRapides(int32_t n) {
   const auto cote = static_cast<std::size_t>(n);
-  return 3 * TMatriceDense<float>::Octets(cote) + TMatriceDense<int32_t>::Octets(cote) + 8ull * (cote + 1);
+  return 8 * TMatriceDense<float>::Octets(cote) + TMatriceDense<int32_t>::Octets(cote) +
+         TMatriceDense<uint8_t>::Octets(cote) + 5ull * (cote + 1) + kMargeAFairePL;
 }
 
 int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
   TMatricesChemins& c = e.c;
   const int32_t n = static_cast<int32_t>(e.formes.N());
-  TLegsPLRapides l;
+  std::shared_ptr<TJambesRapidesPL> propres;
+  std::shared_ptr<TJambesRapidesPL>& rapides = e.travail != nullptr ? e.travail->Rapides : propres;
   try {
-    l.Somme.Dimensionne(n);
-    l.SansTraversee.Dimensionne(n);
-    l.Stocke.Dimensionne(n);
-    l.Marque.Dimensionne(n);
-    l.MarqueLigne.assign(static_cast<std::size_t>(n) + 1, 0);
-    l.AFaire.assign(static_cast<std::size_t>(n) + 1, 0);
+    if (rapides == nullptr) rapides = std::make_shared<TJambesRapidesPL>();
+    TJambesRapidesPL& r = *rapides;
+    if (r.Marque.N() != static_cast<std::size_t>(n)) {
+      r.Borne.Dimensionne(n);
+      r.Tete.Dimensionne(n);
+      r.Suite.Dimensionne(n);
+      r.Queue.Dimensionne(n);
+      r.Debut.Dimensionne(n);
+      r.Plafond.Dimensionne(n);
+      r.ConduiteSeule.Dimensionne(n);
+      r.ConduiteStockee.Dimensionne(n);
+      r.Traversees.Dimensionne(n);
+      r.Marque.Dimensionne(n);
+    } else {
+      // The first pass writes every other cell before it reads it: a pair
+      // without a path is read again when one is stored.
+      std::fill_n(r.Marque.Ligne(0), r.Marque.Cote() * r.Marque.Cote(), 0);
+    }
+    r.MarqueLigne.assign(static_cast<std::size_t>(n) + 1, 0);
+    r.AFaire.assign(static_cast<std::size_t>(n) + 1 + kMargeAFairePL, 0);
+    r.ValeursOrdinaires = true;
   } catch (const std::bad_alloc&) {
+    rapides.reset();
     return 0;
   }
+  TJambesRapidesPL& l = *rapides;
   for (int32_t a = 1; a <= n; ++a)
     for (int32_t b = 1; b <= n; ++b) LitPairePLRapide(e, l, a, b);
 
@@ -111,24 +309,28 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
       // Row i of step k: its time, and the same row of the same step in
       // the previous pass. In the first pass every pair counts as changed.
       const int64_t etapeLongue = (int64_t{passe - 1} * n + k) * (n + 1) + i;
-      const bool fiable = passe > 1 && etapeLongue < kMarqueMaximale;
+      const bool fiable = passe > 1 && etapeLongue < kMarqueMaximale && l.ValeursOrdinaires;
       const int32_t etape = etapeLongue < kMarqueMaximale ? static_cast<int32_t>(etapeLongue) : kMarqueMaximale;
       const int32_t t0 = fiable ? static_cast<int32_t>(etapeLongue - int64_t{n} * (n + 1))
                                 : std::numeric_limits<int32_t>::min();
       bool toutSale = l.Marque(i, k) >= t0;
-      if (!toutSale && l.MarqueLigne[i] < t0 && l.MarqueLigne[k] < t0) continue;
-      TJambePL x = LitJambePL(e, i, k);
-      MarqueJointsPLRapides(l, i, k, 1, n, l.Somme(i, k), l.SansTraversee(i, k), toutSale, t0);
-      for (int32_t j = 1; j <= n; ++j) {
-        if (!l.AFaire[j] || !JoinsJambesPL(e, i, k, j, x)) continue;
+      if (!toutSale && l.MarqueLigne[k] < t0) continue;
+      TPremiereJambePLRapide p = LitPremiereJambePLRapide(e, l, i, k);
+      MarqueJointsPLRapides(l, p, i, k, 1, n, toutSale, t0);
+      for (int32_t j = JointSuivantPLRapide(l, 1, n); j <= n; j = JointSuivantPLRapide(l, j + 1, n)) {
+        const bool sansTraversee = p.x.NbTraversees == 0 && l.Traversees(k, j) == 0;
+        if (RefuseJointPLRapide(e, l, p, i, k, j) || !JoinsJambesPL(e, i, k, j, p.x)) continue;
         change = true;
-        LitPairePLRapide(e, l, i, j);
+        const double range = c.CheMinPL(i, j).Valeur;
+        l.ValeursOrdinaires &= range >= 0 && range < 1e4;
+        LitPairePLRapide(e, l, i, j, sansTraversee);
         l.Marque(i, j) = etape;
         l.MarqueLigne[i] = etape;
         // A new leg i -> k: the rest of the row is judged on it.
-        if (j == k && j < n) {
+        if (j == k) {
+          p = LitPremiereJambePLRapide(e, l, i, k);
           toutSale = true;
-          MarqueJointsPLRapides(l, i, k, j + 1, n, l.Somme(i, k), l.SansTraversee(i, k), toutSale, t0);
+          MarqueJointsPLRapides(l, p, i, k, j + 1, n, toutSale, t0);
         }
       }
     }

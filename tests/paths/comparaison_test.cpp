@@ -38,6 +38,36 @@ TEST(ComparaisonAuCentieme, CasQuiComptent) {
   }
 }
 
+// Values whose text falls exactly half-way between two digits: the text
+// keeps the even digit, the picture then rounds a half away from zero.
+TEST(ComparaisonAuCentieme, CentiemesDesMoitiesExactes) {
+  struct Cas {
+    double valeur;
+    bool simple;
+    int64_t centiemes;
+    const char* raison;
+  } cas[] = {
+      {12345.125, true, 1234512, "seven digits end on the even 2, not 3"},
+      {12345.375, true, 1234538, "seven digits end on the even 8"},
+      {12345.625, true, 1234562, "even 2 again"},
+      {1234.5625, true, 123456, "the text's half-even digit then rounded by the picture"},
+      {2097151.5, true, 209715200, "a half at the seventh digit, to even"},
+      {1234567.5, true, 123456800, "a half at the seventh digit, to even, upwards"},
+      {12345.125, false, 1234513, "fifteen digits hold it whole: the picture rounds up"},
+      {1e9 - 0x1p-23, false, 100000000000, "fifteen nines round up into a tenth digit"},
+      {1.005f, true, 101, "the single's text of 1.00499995 is 1.005"},
+      {static_cast<float>(1.005f), false, 100, "the double's text of the same number is 1.00499999523163"},
+      {0.0, true, 0, "zero"},
+      {0.5, false, 50, "below one"},
+  };
+  for (const auto& c : cas) {
+    std::string t = FormatNombre(c.valeur, kMotifCentieme, c.simple);
+    t.erase(t.find('.'), 1);
+    EXPECT_EQ(std::stoll(t), c.centiemes) << c.raison;
+    EXPECT_EQ(CentiemesAuMotif(c.valeur, c.simple), c.centiemes) << c.raison;
+  }
+}
+
 // The numeric shortcut must give the texts' answer everywhere, above all
 // next to a half-hundredth where the decimal text and the binary value
 // can round apart.

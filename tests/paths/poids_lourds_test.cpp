@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/jonctions_pl.h"
 #include "paths/reseau_chemins.h"
@@ -272,8 +273,13 @@ TEST(PassesFerriesPLRapides, IdentiquesAuxBouclesSimples) {
       {40, 80, 10, 200, true, "denser, short roads"},
       {60, 90, 20, 500, false, "long roads: rests on both sides of the ports"},
       {90, 200, 4, 350, true, "few ferries"},
+      {50, 120, 15, 1080, true, "whole minutes up to four blocks: drives on the rule's steps"},
+      {30, 10, 6, 2500, true, "days of driving: values over 10000, every later join made"},
   };
   for (const TGrapheFerries& g : graphes) {
+    // The fast form's matrices of one run serve the next on the same
+    // number of nodes, as within a hierarchy.
+    TTravailFerriesPL travail;
     for (unsigned graine : {1u, 2u, 3u}) {
       TModeleTest t;
       GenereFerries(t.m, g, graine);
@@ -296,7 +302,7 @@ TEST(PassesFerriesPLRapides, IdentiquesAuxBouclesSimples) {
       c.CheMinPL = plDepart;
       c.MatFloyd = fDepart;
       TMatriceDense<TFormePL> formesRapides(static_cast<std::size_t>(g.n));
-      TEtatPL rapide{c, formesRapides};
+      TEtatPL rapide{c, formesRapides, &travail};
       EXPECT_EQ(PassesFerriesPLRapides(rapide, sansProgression), passesReference) << g.raison << " " << graine;
       int ecarts = 0;
       for (int i = 1; i <= g.n; ++i)
@@ -308,6 +314,31 @@ TEST(PassesFerriesPLRapides, IdentiquesAuxBouclesSimples) {
       EXPECT_EQ(ecarts, 0) << g.raison << " " << graine;
     }
   }
+}
+
+TEST(CalculeFloydPLIteratif, MatricesDeTravailGardeesLeTempsDUneSerie) {
+  TModeleTest t;
+  GenereFerries(t.m, {12, 10, 3, 300, true, ""}, 5);
+  t.m.Valuation = "Temps";
+  t.m.AdaptationPL = true;
+  t.m.GrapheOriente = true;
+  PrepareMatriceArcsMinimaux(t.m);
+  ASSERT_TRUE(InitialiseMatricesFloyd(t.m));
+  ASSERT_TRUE(t.m.Chemins.FerryAjustePL);
+  ASSERT_TRUE(LanceCalculCheminsPL(t.m));
+  EXPECT_EQ(t.m.Chemins.TravailFerriesPL, nullptr) << "a run alone gives them back";
+  const TMatriceDense<TCheminMinimal> seul = t.m.Chemins.CheMin;
+  {
+    const TSerieDeCalculs serie(t.m);
+    for (int fois = 0; fois < 2; ++fois) {
+      ASSERT_TRUE(InitialiseMatricesFloyd(t.m));
+      ASSERT_TRUE(LanceCalculCheminsPL(t.m));
+      EXPECT_NE(t.m.Chemins.TravailFerriesPL, nullptr) << "kept for the next run of the series";
+      for (int i = 1; i <= 12; ++i)
+        for (int j = 1; j <= 12; ++j) EXPECT_EQ(+t.m.Chemins.CheMin(i, j).Valeur, +seul(i, j).Valeur) << i << " " << j;
+    }
+  }
+  EXPECT_EQ(t.m.Chemins.TravailFerriesPL, nullptr) << "given back at the series' end";
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "paths/poids_lourds.h"
 
 namespace {
@@ -83,6 +88,39 @@ namespace {
 TEST(TempsAvecReposPL, DepuisLEtatZeroCommeLaRegleSimple) {
   for (double t : {0.0, 100.0, 270.0, 270.5, 541.0, 600.0, 600.5, 811.0, 1141.0, 5000.25})
     EXPECT_EQ(TempsAvecReposPL(t, 0), TempsAvecReposPL(t)) << t;
+}
+
+}  // namespace
+
+namespace {
+
+// The closed form of a drive must give the trip's evaluation to the bit,
+// above all on each side of the points where the rule takes one more break
+// or a rest: the block ends, and 60 minutes after each second block.
+TEST(EvalueConduitePL, MemeValeurQueLeTrajet) {
+  auto parLeTrajet = [](float conduite) {
+    TTrajetPL t;
+    t.Conduite[0] = conduite;
+    return EvalueTrajetPL(t);
+  };
+  std::vector<float> valeurs = {0.0f, -0.0f, -5.0f, 1e-3f, 269.99f, 32000.0f, 1e7f, 3.5e7f};
+  for (int pas = 1; pas <= 40; ++pas)
+    for (float seuil : {270.0f * pas, 540.0f * pas + 60.0f}) {
+      valeurs.push_back(seuil);
+      valeurs.push_back(std::nextafter(seuil, 0.0f));
+      valeurs.push_back(std::nextafter(seuil, 1e9f));
+    }
+  std::mt19937 alea(63);
+  std::uniform_real_distribution<float> temps(0, 12000);
+  for (int n = 0; n < 20000; ++n) valeurs.push_back(n % 2 ? temps(alea) : std::round(temps(alea)));
+  int ecarts = 0;
+  for (float v : valeurs)
+    if (std::bit_cast<uint32_t>(EvalueConduitePL(v)) != std::bit_cast<uint32_t>(parLeTrajet(v))) {
+      ++ecarts;
+      ADD_FAILURE() << v;
+    }
+  EXPECT_EQ(ecarts, 0);
+  EXPECT_TRUE(std::isnan(EvalueConduitePL(std::nanf(""))));
 }
 
 }  // namespace
