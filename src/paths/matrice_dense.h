@@ -36,18 +36,23 @@ class TMatriceDense {
   // What Dimensionne(N()) gives, every field of every cell zero, with the
   // block kept: given back, its pages would be taken back by the system and
   // zeroed anew one by one at their first touch, far slower on a virtual
-  // machine. A large block is zeroed by one thread per processor.
-  void RemetAZero() {
+  // machine. A large block is zeroed by the threads given, or else by one
+  // thread per processor started for it.
+  void RemetAZero(TPoolCalcul* fils = nullptr) {
     auto* octets = static_cast<unsigned char*>(bloc_.Donnees());
     const std::size_t nb = bloc_.Octets();
     const auto zero = [&](std::size_t d, std::size_t f) { std::fill(octets + d, octets + f, 0); };
     constexpr std::size_t kTranche = std::size_t{4} << 20;
+    if (fils != nullptr) {
+      ParTranches(fils, nb, kTranche, zero);
+      return;
+    }
     if (nb < 4 * kTranche) {
       zero(0, nb);
       return;
     }
-    TPoolCalcul fils;
-    ParTranches(&fils, nb, kTranche, zero);
+    TPoolCalcul propres;
+    ParTranches(&propres, nb, kTranche, zero);
   }
   void Vide() {
     bloc_.Libere();

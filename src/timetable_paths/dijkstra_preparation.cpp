@@ -142,7 +142,7 @@ bool DimensionneStockage(TModele& m) {
     t.pCheMin.Dimensionne(n, 1);
   }
   if (memePrec) {
-    RemplitParTranches(fils, prec.Ligne(0), prec.Cote() * prec.Cote(), TPredecesseur{});
+    prec.RemetAZero(fils);
   } else {
     prec.Dimensionne(n);
   }
