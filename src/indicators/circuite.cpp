@@ -126,10 +126,11 @@ bool Indicateur(TModele& m, const TColonne& reference, const TColonne& comparee,
   const std::string avant = m.Valuation;
   bool ok = Lance(m, reference);
   if (ok) {
-    LibereMatArcsMin(m);
-    m.Chemins.MatFloyd.Vide();
+    // The second run takes the matrices of the first, of its size, where
+    // they stand: given back, gigabytes would be zeroed anew by the system
+    // page by page. It needs them all again while the reference copy is
+    // held, so keeping them raises no peak.
     CopieReference(m, reference.Valeur2);
-    if (comparee.Run != TRun::CopieVolOiseau) m.Chemins.CheMin.Dimensionne(0);
     ok = Lance(m, comparee);
   }
   if (ok) {
@@ -152,7 +153,7 @@ constexpr TColonne kVolOiseau{TRun::VolOiseau, "", false};
 
 void CreeMatriceDistancesEuclidiennes(TModele& m) {
   const int32_t n = m.NbNoeuds > 0 ? m.NbNoeuds : 0;
-  m.Chemins.MatArcsMin.Dimensionne(static_cast<std::size_t>(n));
+  RedimensionneAZero(static_cast<std::size_t>(n), m.Chemins.MatArcsMin);
   ParBlocsDeLignes(m, "Création de la matrice des distances euclidiennes...", [&m, n](int32_t i) {
     TArcMinimal* ligne = m.Chemins.MatArcsMin.Ligne(i);
     std::vector<float> distances(static_cast<std::size_t>(n) + 1);

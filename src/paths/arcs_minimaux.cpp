@@ -97,8 +97,9 @@ bool PrepareTablesDijkstra(TModele& m) {
   return true;
 }
 
-std::uint64_t OctetsMatricesFloyd(std::size_t n) {
-  return TMatriceDense<TCheminMinimal>::Octets(n) * 2 + TMatriceDense<TPredecesseur>::Octets(n) +
+// CheMinPL only for the heavy-goods runs, the only ones to read it.
+std::uint64_t OctetsMatricesFloyd(std::size_t n, bool pl) {
+  return TMatriceDense<TCheminMinimal>::Octets(n) * (pl ? 2 : 1) + TMatriceDense<TPredecesseur>::Octets(n) +
          TMatriceDense<float>::Octets(n);
 }
 
@@ -177,8 +178,12 @@ bool InitialiseMatricesFloyd(TModele& m) {
     SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
     return false;
   }
+  const bool pl = m.AdaptationPL;
+  // Without heavy goods nothing reads CheMinPL: it is given back rather
+  // than zeroed and written at every run, a quarter of the run's memory.
+  if (!pl) c.CheMinPL.Vide();
   const std::uint64_t rendus = c.CheMin.OctetsOccupes() + c.CheMinPL.OctetsOccupes() + c.MatPrec.OctetsOccupes() + c.MatFloyd.OctetsOccupes();
-  if (!MemoireSuffisante(m, OctetsMatricesFloyd(taille), rendus)) {
+  if (!MemoireSuffisante(m, OctetsMatricesFloyd(taille, pl), rendus)) {
     SignaleEchecMatrice(m, kMessageMemoireCheminsMinimaux);
     return false;
   }
@@ -187,68 +192,74 @@ bool InitialiseMatricesFloyd(TModele& m) {
   // otherwise give back gigabytes and have the system zero them again,
   // for the pass below to write them once more.
   const auto memeTaille = [&](const auto& x) { return x.Cote() == taille + 1; };
-  const bool reprises = memeTaille(c.CheMin) && memeTaille(c.CheMinPL) && memeTaille(c.MatPrec) && memeTaille(c.MatFloyd);
+  const bool reprises =
+      memeTaille(c.CheMin) && (!pl || memeTaille(c.CheMinPL)) && memeTaille(c.MatPrec) && memeTaille(c.MatFloyd);
   if (!reprises) {
     // Some may be of this size: a two-value run leaves CheMin and MatFloyd.
-    RedimensionneAZero(taille, c.CheMin, c.CheMinPL, c.MatPrec, c.MatFloyd);
+    if (pl)
+      RedimensionneAZero(taille, c.CheMin, c.CheMinPL, c.MatPrec, c.MatFloyd);
+    else
+      RedimensionneAZero(taille, c.CheMin, c.MatPrec, c.MatFloyd);
   }
   c.FerryAjustePL = false;
   TSablier sablier(m.Plateforme);
 
   RestaureFerries(c);
   const bool temps = m.Valuation == "Temps";
-  const bool pl = m.AdaptationPL;
   std::mutex verrou;
   if (reprises) {
     // What a fresh matrix holds before the pass writes it: zero in row 0,
     // column 0 and every field the pass leaves.
     std::fill_n(c.CheMin.Ligne(0), taille + 1, TCheminMinimal{});
-    std::fill_n(c.CheMinPL.Ligne(0), taille + 1, TCheminMinimal{});
+    if (pl) std::fill_n(c.CheMinPL.Ligne(0), taille + 1, TCheminMinimal{});
     std::fill_n(c.MatPrec.Ligne(0), taille + 1, TPredecesseur{});
     std::fill_n(c.MatFloyd.Ligne(0), taille + 1, 0.0f);
   }
   PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
     std::vector<TFerryAjuste> ferries;
+    // Without heavy goods the CheMinPL cells go to one scratch cell.
+    TCheminMinimal rebut;
     for (int32_t i = debut; i < fin; ++i) {
       TArcMinimal* ai = c.MatArcsMin.Ligne(i);
       float* fi = c.MatFloyd.Ligne(i);
       TCheminMinimal* chi = c.CheMin.Ligne(i);
-      TCheminMinimal* pli = c.CheMinPL.Ligne(i);
+      TCheminMinimal* pli = pl ? c.CheMinPL.Ligne(i) : nullptr;
       TPredecesseur* pri = c.MatPrec.Ligne(i);
       if (reprises) {
         std::fill_n(chi, taille + 1, TCheminMinimal{});
-        std::fill_n(pli, taille + 1, TCheminMinimal{});
+        if (pl) std::fill_n(pli, taille + 1, TCheminMinimal{});
         std::fill_n(pri, taille + 1, TPredecesseur{});
         fi[0] = 0;
       }
       for (int32_t j = 1; j <= n; ++j) {
         TArcMinimal& a = ai[j];
+        TCheminMinimal& cpl = pl ? pli[j] : rebut;
         if (a.Valeur == 0) {
           fi[j] = kPasDeChemin;
-          pli[j].Valeur = kPasDeChemin;
+          cpl.Valeur = kPasDeChemin;
         } else {
           const float v = a.Valeur;
           const int16_t mode = a.Mode;
           chi[j].Mode = mode;
-          pli[j].Mode = mode;
+          cpl.Mode = mode;
           pri[j] = TPredecesseur{static_cast<int16_t>(i), mode, v};
           if (temps && pl && mode == kModeFerry) {
             const float ajustee = v + kSupplementFerryPL;
             a.Valeur = ajustee;
             fi[j] = ajustee;
-            pli[j].Valeur = ajustee;
+            cpl.Valeur = ajustee;
             ferries.push_back({i, j, v, ajustee});
           } else if (temps && pl) {
             fi[j] = v;
-            pli[j].Valeur = TempsAvecReposPL(v);
+            cpl.Valeur = TempsAvecReposPL(v);
           } else {
             fi[j] = v;
-            pli[j].Valeur = v;
+            cpl.Valeur = v;
           }
         }
         if (i == j) {
           fi[j] = 0;
-          pli[j].Valeur = 0;
+          cpl.Valeur = 0;
         }
       }
     }

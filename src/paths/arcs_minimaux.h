@@ -16,8 +16,9 @@ void PrepareMatriceArcsMinimaux(TModele& m);
 // with the memory message, when they cannot be had.
 bool PrepareTablesHorairesFloyd(TModele& m);
 
-// MatFloyd, CheMin, CheMinPL and MatPrec from MatArcsMin. False, with a
-// message, when they cannot be had; the Floyd runs then do nothing.
+// MatFloyd, CheMin, MatPrec and, for heavy goods (AdaptationPL), CheMinPL
+// from MatArcsMin; without heavy goods CheMinPL is left empty. False, with
+// a message, when they cannot be had; the Floyd runs then do nothing.
 bool InitialiseMatricesFloyd(TModele& m);
 
 // The valuation chosen in the options dialog: set, built, menus shown to

@@ -83,7 +83,8 @@ TEST(InitialiseMatricesFloyd, PaireSansArcEtBoucle) {
   ASSERT_TRUE(InitialiseMatricesFloyd(t.m));
   const auto& c = t.m.Chemins;
   EXPECT_EQ(c.MatFloyd(1, 3), 32000);
-  EXPECT_EQ(c.CheMinPL(1, 3).Valeur, 32000);
+  // Without heavy goods nothing reads CheMinPL: it is not built.
+  EXPECT_TRUE(c.CheMinPL.EstVide());
   EXPECT_EQ(c.CheMin(1, 3).Mode, 0);
   EXPECT_EQ(c.MatPrec(1, 3).Precedent, 0);
   EXPECT_EQ(c.MatPrec(1, 3).Mode, 0);
@@ -93,7 +94,6 @@ TEST(InitialiseMatricesFloyd, PaireSansArcEtBoucle) {
   EXPECT_EQ(c.MatPrec(2, 1).Precedent, 2);
   // The loop: diagonals 0, but the predecessor knows the arc.
   EXPECT_EQ(c.MatFloyd(3, 3), 0);
-  EXPECT_EQ(c.CheMinPL(3, 3).Valeur, 0);
   EXPECT_EQ(c.MatPrec(3, 3).Precedent, 3);
   EXPECT_EQ(c.MatPrec(3, 3).Mode, kRoute);
   EXPECT_EQ(c.MatPrec(3, 3).Valeur, 5);
@@ -131,7 +131,10 @@ TEST(InitialiseMatricesFloyd, FerryEtReposDesPoidsLourds) {
     const auto& c = t.m.Chemins;
     EXPECT_EQ(c.MatArcsMin(1, 2).Valeur, k.matArcsMin) << k.raison;
     EXPECT_EQ(c.MatFloyd(1, 2), k.matFloyd) << k.raison;
-    EXPECT_EQ(c.CheMinPL(1, 2).Valeur, k.cheMinPL) << k.raison;
+    if (k.adaptationPL)
+      EXPECT_EQ(c.CheMinPL(1, 2).Valeur, k.cheMinPL) << k.raison;
+    else
+      EXPECT_TRUE(c.CheMinPL.EstVide()) << k.raison;
     EXPECT_EQ(c.MatPrec(1, 2).Valeur, k.valeur) << k.raison;
     EXPECT_EQ(c.FerryAjustePL, k.ferryAjuste) << k.raison;
   }
@@ -158,7 +161,9 @@ TEST(InitialiseMatricesFloyd, FerryAjusteDepuisLaValeurConstruite) {
   ASSERT_TRUE(InitialiseMatricesFloyd(t.m));
   EXPECT_EQ(c.MatArcsMin(1, 2).Valeur, 50);
   EXPECT_EQ(c.MatFloyd(1, 2), 50);
-  EXPECT_EQ(c.CheMinPL(1, 2).Valeur, 50);
+  // The heavy-goods values of the run before are given back, not left to
+  // pass for this run's.
+  EXPECT_TRUE(c.CheMinPL.EstVide());
   EXPECT_EQ(c.MatPrec(1, 2).Valeur, 50);
   EXPECT_FALSE(c.FerryAjustePL);
 }
@@ -166,55 +171,62 @@ TEST(InitialiseMatricesFloyd, FerryAjusteDepuisLaValeurConstruite) {
 TEST(InitialiseMatricesFloyd, MatricesDeLaMemeTailleCommeNeuves) {
   // Matrices of the graph's size left by a run before, every byte spoilt:
   // written over, they must hold what fresh ones would, field by field,
-  // row and column 0 included.
-  std::mt19937 alea(62);
-  std::uniform_int_distribution<int> noeud(1, 9), valeur(1, 40);
-  const int16_t modes[] = {kRoute, kRue, kFerry, kAutoroute};
-  TModeleTest neuf, repris;
-  for (TModeleTest* t : {&neuf, &repris}) AjouteNoeuds(t->m, 9);
-  for (int k = 0; k < 25; ++k) {
-    const int de = noeud(alea), vers = noeud(alea);
-    const int16_t mode = modes[k % 4];
-    const double v = valeur(alea);
-    for (TModeleTest* t : {&neuf, &repris}) Arc(t->m, de, vers, mode, v, v);
-  }
-  for (TModeleTest* t : {&neuf, &repris}) {
-    t->m.Valuation = "Temps";
-    t->m.AdaptationPL = true;
-    PrepareMatriceArcsMinimaux(t->m);
-  }
-  auto& r = repris.m.Chemins;
-  r.CheMin.Dimensionne(9);
-  r.CheMinPL.Dimensionne(9);
-  r.MatPrec.Dimensionne(9);
-  r.MatFloyd.Dimensionne(9);
-  const auto salit = [](auto& x) {
-    for (std::size_t i = 0; i < x.Cote(); ++i)
-      std::memset(static_cast<void*>(x.Ligne(i)), 0x5A, x.Cote() * sizeof(*x.Ligne(i)));
-  };
-  salit(r.CheMin);
-  salit(r.CheMinPL);
-  salit(r.MatPrec);
-  salit(r.MatFloyd);
-  ASSERT_TRUE(InitialiseMatricesFloyd(neuf.m));
-  ASSERT_TRUE(InitialiseMatricesFloyd(repris.m));
-  const auto& n = neuf.m.Chemins;
-  for (std::size_t i = 0; i <= 9; ++i)
-    for (std::size_t j = 0; j <= 9; ++j) {
-      const auto memes = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-      for (const auto* p : {&n.CheMin, &n.CheMinPL}) {
-        const auto& q = p == &n.CheMin ? r.CheMin : r.CheMinPL;
-        EXPECT_TRUE(std::bit_cast<uint64_t>((*p)(i, j).Valeur) == std::bit_cast<uint64_t>(q(i, j).Valeur) &&
-                    memes((*p)(i, j).Valeur2, q(i, j).Valeur2) && (*p)(i, j).Mode == q(i, j).Mode)
-            << i << "," << j;
-      }
-      EXPECT_TRUE(n.MatPrec(i, j).Precedent == r.MatPrec(i, j).Precedent && n.MatPrec(i, j).Mode == r.MatPrec(i, j).Mode &&
-                  memes(n.MatPrec(i, j).Valeur, r.MatPrec(i, j).Valeur))
-          << i << "," << j;
-      EXPECT_TRUE(memes(n.MatFloyd(i, j), r.MatFloyd(i, j))) << i << "," << j;
-      EXPECT_TRUE(memes(n.MatArcsMin(i, j).Valeur, r.MatArcsMin(i, j).Valeur)) << i << "," << j;
+  // row and column 0 included; with heavy goods or without (CheMinPL then
+  // given back).
+  for (const bool pl : {true, false}) {
+    SCOPED_TRACE(pl ? "poids lourds" : "sans poids lourds");
+    std::mt19937 alea(62);
+    std::uniform_int_distribution<int> noeud(1, 9), valeur(1, 40);
+    const int16_t modes[] = {kRoute, kRue, kFerry, kAutoroute};
+    TModeleTest neuf, repris;
+    for (TModeleTest* t : {&neuf, &repris}) AjouteNoeuds(t->m, 9);
+    for (int k = 0; k < 25; ++k) {
+      const int de = noeud(alea), vers = noeud(alea);
+      const int16_t mode = modes[k % 4];
+      const double v = valeur(alea);
+      for (TModeleTest* t : {&neuf, &repris}) Arc(t->m, de, vers, mode, v, v);
     }
-  EXPECT_EQ(n.FerriesAjustes.size(), r.FerriesAjustes.size());
+    for (TModeleTest* t : {&neuf, &repris}) {
+      t->m.Valuation = "Temps";
+      t->m.AdaptationPL = pl;
+      PrepareMatriceArcsMinimaux(t->m);
+    }
+    auto& r = repris.m.Chemins;
+    r.CheMin.Dimensionne(9);
+    r.CheMinPL.Dimensionne(9);
+    r.MatPrec.Dimensionne(9);
+    r.MatFloyd.Dimensionne(9);
+    const auto salit = [](auto& x) {
+      for (std::size_t i = 0; i < x.Cote(); ++i)
+        std::memset(static_cast<void*>(x.Ligne(i)), 0x5A, x.Cote() * sizeof(*x.Ligne(i)));
+    };
+    salit(r.CheMin);
+    salit(r.CheMinPL);
+    salit(r.MatPrec);
+    salit(r.MatFloyd);
+    ASSERT_TRUE(InitialiseMatricesFloyd(neuf.m));
+    ASSERT_TRUE(InitialiseMatricesFloyd(repris.m));
+    const auto& n = neuf.m.Chemins;
+    for (std::size_t i = 0; i <= 9; ++i)
+      for (std::size_t j = 0; j <= 9; ++j) {
+        const auto memes = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+        for (const auto* p : {&n.CheMin, &n.CheMinPL}) {
+          if (p->EstVide()) continue;
+          const auto& q = p == &n.CheMin ? r.CheMin : r.CheMinPL;
+          EXPECT_TRUE(std::bit_cast<uint64_t>((*p)(i, j).Valeur) == std::bit_cast<uint64_t>(q(i, j).Valeur) &&
+                      memes((*p)(i, j).Valeur2, q(i, j).Valeur2) && (*p)(i, j).Mode == q(i, j).Mode)
+              << i << "," << j;
+        }
+        EXPECT_TRUE(n.MatPrec(i, j).Precedent == r.MatPrec(i, j).Precedent && n.MatPrec(i, j).Mode == r.MatPrec(i, j).Mode &&
+                    memes(n.MatPrec(i, j).Valeur, r.MatPrec(i, j).Valeur))
+            << i << "," << j;
+        EXPECT_TRUE(memes(n.MatFloyd(i, j), r.MatFloyd(i, j))) << i << "," << j;
+        EXPECT_TRUE(memes(n.MatArcsMin(i, j).Valeur, r.MatArcsMin(i, j).Valeur)) << i << "," << j;
+      }
+    EXPECT_EQ(n.FerriesAjustes.size(), r.FerriesAjustes.size());
+    EXPECT_EQ(n.CheMinPL.EstVide(), !pl);
+    EXPECT_EQ(r.CheMinPL.EstVide(), !pl);
+  }
 }
 
 TEST(PrepareMatriceArcsMinimaux, MatriceDeLaMemeTailleCommeNeuve) {
