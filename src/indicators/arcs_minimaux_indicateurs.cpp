@@ -49,11 +49,14 @@ std::string AvecSeparateurResultats(std::string texte) {
 
 }  // namespace
 
-bool CreeMatriceArcsMinimaux(TModele& m, const std::string& valuation) {
-  if (!DimensionneMatArcsMin(m)) return false;
-  auto& mat = m.Chemins.MatArcsMin;
+namespace {
+
+// The builder's pass over the arcs, into MatArcsMin or into cells kept by
+// pair, which show no progress.
+template <class TCellules>
+void RemplitArcsMinimaux(TModele& m, const std::string& valuation, TCellules& mat, bool progression) {
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
-    AfficheProgression(m, m.NbArcs, a, kProgression);
+    if (progression) AfficheProgression(m, m.NbArcs, a, kProgression);
     const TArc& arc = m.Arcs[a];
     const int32_t o = arc.IndiceDe, d = arc.IndiceVers;
     if (o == 0 || d == 0) continue;
@@ -72,7 +75,20 @@ bool CreeMatriceArcsMinimaux(TModele& m, const std::string& valuation) {
       inverse.Mode = arc.Mode;
     }
   }
+}
+
+}  // namespace
+
+bool CreeMatriceArcsMinimaux(TModele& m, const std::string& valuation) {
+  if (!DimensionneMatArcsMin(m)) return false;
+  RemplitArcsMinimaux(m, valuation, m.Chemins.MatArcsMin, true);
   return true;
+}
+
+TCellulesArcsMinimaux CellulesArcsMinimaux(TModele& m, const std::string& valuation) {
+  TCellulesArcsMinimaux cellules;
+  RemplitArcsMinimaux(m, valuation, cellules, false);
+  return cellules;
 }
 
 bool CreeMatriceArcsMinimauxJoursEtHeures(TModele& m, const std::string& valuation) {

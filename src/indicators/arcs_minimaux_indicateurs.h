@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "paths/cellules_arcs_minimaux.h"
+
 struct TModele;
 
 // Per ordered pair, the value and mode of its best direct arc under the
@@ -12,6 +14,8 @@ struct TModele;
 // two-way mode also writes the reverse cell. False when MatArcsMin could
 // not be had (message shown).
 bool CreeMatriceArcsMinimaux(TModele& m, const std::string& valuation);
+// The cells that build writes, without the matrix.
+TCellulesArcsMinimaux CellulesArcsMinimaux(TModele& m, const std::string& valuation);
 
 // "JoursEtHeures": the best permanent arc of each pair in both directions,
 // and the pair's timetabled arcs in ArcsParPaire from slot 1. False when the

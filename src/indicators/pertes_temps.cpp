@@ -1,9 +1,11 @@
 #include "indicators/pertes_temps.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <unordered_map>
 
+#include "indicators/arcs_minimaux_indicateurs.h"
 #include "indicators/congestion.h"
 #include "indicators/vitesses.h"
 #include "model/ecrivains.h"
@@ -13,6 +15,7 @@
 #include "paths/arcs_minimaux.h"
 #include "paths/arcs_minimaux_circuite.h"
 #include "paths/deux_valeurs.h"
+#include "paths/floyd_rapide.h"
 #include "paths/flux.h"
 #include "paths/indicateurs_communs.h"
 #include "paths/lancement.h"
@@ -130,31 +133,105 @@ void AjouteMoyennes(TModele& m) {
   MarqueGrapheModifie(m);
 }
 
-bool PerteTempsNodale(TModele& m, TMessagesDesPertes& r) {
+// Whether one two-value run "Temps2Distance" can stand for the free run
+// under "Temps" as well. Both Floyds keep a sum only when strictly smaller,
+// cell after cell in the same order, so from one starting matrix the
+// two-value run's primary values are the free run's to the bit; a NaN,
+// which the two skip differently, is left to the three runs. The two
+// builders start alike when they put the same values on the same pairs:
+// every arc of a two-way mode, its ends found alike. Heavy goods change the
+// free run.
+bool UnCalculPourDeux(TModele& m) {
+  if (m.Valuation != "Temps" || m.AdaptationPL || m.NbNoeuds < 1) return false;
+  return CellulesArcsMinimaux(m, "Temps").MemesValeurs(CellulesArcsMinimauxCircuite(m, "Temps2Distance"));
+}
+
+// The time-shortest paths and their lengths, Valuation left as it is.
+bool PrepareDeuxValeurs(TModele& m) {
+  return RemplitMatriceArcsMinimauxCircuite(m, "Temps2Distance") && InitialiseMatricesCircuite(m);
+}
+bool FloydDeuxValeurs(TModele& m) {
+  return m.GrapheOriente ? CalculeFloydCircuiteOriente(m) : CalculeFloydCircuiteNonOriente(m);
+}
+
+// Per node, Σ_j of the free times as a run under "Temps" leaves them in
+// CheMin, read from the two-value run's primary values: the non-oriented
+// run keeps 0 on CheMin's diagonal.
+std::vector<double> SommesPrincipales(const TModele& m) {
+  const int32_t n = m.NbNoeuds;
+  const bool oriente = m.GrapheOriente;
+  std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
+  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const float* p = m.Chemins.MatFloyd.Ligne(i);
+      double somme = 0;
+      for (int32_t j = 1; j <= n; ++j) somme += j == i && !oriente ? 0.0 : static_cast<double>(p[j]);
+      s[i] = somme;
+    }
+  });
+  return s;
+}
+
+// Per node, Σ_j of the lengths of the two-value run, j in order.
+std::vector<double> SommesSecondaires(const TModele& m) {
+  const int32_t n = m.NbNoeuds;
+  std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
+  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
+    for (int32_t i = debut; i < fin; ++i) {
+      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
+      double d = 0;
+      for (int32_t j = 1; j <= n; ++j) d += c[j].Valeur2;
+      s[i] = d;
+    }
+  });
+  return s;
+}
+
+std::vector<uint32_t> BitsDesTemps(const TModele& m) {
+  std::vector<uint32_t> t(static_cast<std::size_t>(std::max(m.NbArcs, 0)) + 1, 0);
+  for (int32_t a = 1; a <= m.NbArcs; ++a) t[a] = std::bit_cast<uint32_t>(m.Arcs[a].Temps);
+  return t;
+}
+
+// Free run, congested run, then the lengths of the free time-shortest
+// paths; with `unPourDeux`, the first and the last from one two-value run
+// when that gives the same values.
+bool PerteTempsNodale(TModele& m, TMessagesDesPertes& r, bool unPourDeux) {
   DonneTempsVitesseMaximale(m);
-  if (!r.CheminsDeLaValuation()) return Abandonne(m);
-  // The sums of the free run, in their order, rather than N x N values.
-  const std::vector<double> libres = SommesLignes(m);
+  bool unSeul = unPourDeux && UnCalculPourDeux(m);
+  if (unSeul) {
+    if (!PrepareDeuxValeurs(m)) return Abandonne(m);
+    unSeul = !ContientNaN(m.Chemins.MatFloyd);
+  }
+  std::vector<double> libres, longueurs;
+  std::vector<uint32_t> tempsLibres;
+  if (unSeul) {
+    if (!FloydDeuxValeurs(m)) return Abandonne(m);
+    libres = SommesPrincipales(m);
+    longueurs = SommesSecondaires(m);
+    tempsLibres = BitsDesTemps(m);
+  } else {
+    if (!r.CheminsDeLaValuation()) return Abandonne(m);
+    // The sums of the free run, in their order, rather than N x N values.
+    libres = SommesLignes(m);
+  }
   m.Congestion = true;
   if (!CalculeVitessesCongestionnees(m)) return Abandonne(m);
   if (!r.CheminsDeLaValuation()) return Abandonne(m);
   const std::vector<double> congestionnes = SommesLignes(m);
   DonneTempsVitesseMaximale(m);
   m.CalculChemins.Calcul = {};
-  // The lengths of the time-shortest paths, Valuation left as it is.
-  const bool deuxValeurs = RemplitMatriceArcsMinimauxCircuite(m, "Temps2Distance") && InitialiseMatricesCircuite(m) &&
-                           (m.GrapheOriente ? CalculeFloydCircuiteOriente(m) : CalculeFloydCircuiteNonOriente(m));
-  if (!deuxValeurs) return Abandonne(m);
+  // A ferry's minutes taken off again may leave its time a bit away from
+  // the free one: the lengths are then those of the times the arcs have now.
+  if (!unSeul || BitsDesTemps(m) != tempsLibres) {
+    if (!PrepareDeuxValeurs(m) || !FloydDeuxValeurs(m)) return Abandonne(m);
+    longueurs = SommesSecondaires(m);
+  }
+  // What MatArcsMin holds now was built for no valuation of the arcs as
+  // they stand: the next path run builds it again.
+  MarqueMatArcsMinPerimee(m);
   std::vector<double>& v = RedimensionneValeursIndicateur(m);
-  const int32_t n = m.NbNoeuds;
-  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
-    for (int32_t i = debut; i < fin; ++i) {
-      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
-      double d = 0;
-      for (int32_t j = 1; j <= n; ++j) d += c[j].Valeur2;
-      v[i] = Rapport(libres[i] - congestionnes[i], d);
-    }
-  });
+  for (int32_t i = 1; i <= m.NbNoeuds; ++i) v[i] = Rapport(libres[i] - congestionnes[i], longueurs[i]);
   EcritValeurs(m);
   return true;
 }
@@ -163,12 +240,17 @@ bool PerteTempsNodale(TModele& m, TMessagesDesPertes& r) {
 
 bool CalculePerteTempsNodale(TModele& m) {
   TMessagesDesPertes r(m);
-  return PerteTempsNodale(m, r);
+  return PerteTempsNodale(m, r, true);
+}
+
+bool CalculePerteTempsNodaleTroisCalculs(TModele& m) {
+  TMessagesDesPertes r(m);
+  return PerteTempsNodale(m, r, false);
 }
 
 bool CalculePerteTempsGlobale(TModele& m) {
   TMessagesDesPertes r(m);
-  if (!PerteTempsNodale(m, r)) return false;
+  if (!PerteTempsNodale(m, r, true)) return false;
   EcritSomme(m, m.CongestionRoutiere.PerteTempsGlobale);
   return true;
 }

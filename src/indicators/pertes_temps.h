@@ -15,6 +15,10 @@ struct TModele;
 // were refused.
 bool CalculePerteTempsNodale(TModele& m);
 bool CalculePerteTempsGlobale(TModele& m);
+// The nodal loss by its three runs (free, congested, lengths of the free
+// paths) every time: the plain form the command's must match, which makes
+// one two-value run serve for the first and the last when it may.
+bool CalculePerteTempsNodaleTroisCalculs(TModele& m);
 bool CalculePerteVitesseMoyenneEuclidienne(TModele& m);
 bool CalculePerteVitesseMoyenneEuclidienneGlobale(TModele& m);
 

@@ -46,12 +46,13 @@ void ExtremitesCircuite(const TIndexCodes& index, double de, double vers, int32_
   d = dernierJusquA(ld);
 }
 
-template <class TrouveExtremites>
-bool RemplitCircuite(TModele& m, const std::string& paire, TrouveExtremites&& extremites) {
-  if (!DimensionneMatArcsMin(m)) return false;
-  auto& mat = m.Chemins.MatArcsMin;
+// The pass over the arcs, into MatArcsMin or into cells kept by pair, which
+// show no progress.
+template <class TCellules, class TrouveExtremites>
+void RemplitCellulesCircuite(TModele& m, const std::string& paire, TCellules& mat, bool progression,
+                             TrouveExtremites&& extremites) {
   for (int32_t i = 1; i <= m.NbArcs; ++i) {
-    AfficheProgression(m, m.NbArcs, i, "Création de la matrice des arcs minimaux (circuité)...");
+    if (progression) AfficheProgression(m, m.NbArcs, i, "Création de la matrice des arcs minimaux (circuité)...");
     const TArc& arc = m.Arcs[i];
     float p = 0, q = 0;
     if (!ValeursDeLaPaire(arc, paire, p, q)) continue;
@@ -66,6 +67,12 @@ bool RemplitCircuite(TModele& m, const std::string& paire, TrouveExtremites&& ex
       mat(d, o) = garde;
     }
   }
+}
+
+template <class TrouveExtremites>
+bool RemplitCircuite(TModele& m, const std::string& paire, TrouveExtremites&& extremites) {
+  if (!DimensionneMatArcsMin(m)) return false;
+  RemplitCellulesCircuite(m, paire, m.Chemins.MatArcsMin, true, extremites);
   return true;
 }
 
@@ -76,6 +83,15 @@ bool RemplitMatriceArcsMinimauxCircuite(TModele& m, const std::string& paire) {
   return RemplitCircuite(m, paire, [&index](const TArc& arc, int32_t& o, int32_t& d) {
     ExtremitesCircuite(index, arc.dblCodeDe, arc.dblCodeVers, o, d);
   });
+}
+
+TCellulesArcsMinimaux CellulesArcsMinimauxCircuite(TModele& m, const std::string& paire) {
+  const TIndexCodes index(m.Noeuds, m.NbNoeuds);
+  TCellulesArcsMinimaux cellules;
+  RemplitCellulesCircuite(m, paire, cellules, false, [&index](const TArc& arc, int32_t& o, int32_t& d) {
+    ExtremitesCircuite(index, arc.dblCodeDe, arc.dblCodeVers, o, d);
+  });
+  return cellules;
 }
 
 bool RemplitMatriceArcsMinimauxCircuiteParBalayage(TModele& m, const std::string& paire) {

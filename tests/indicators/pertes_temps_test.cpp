@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <string>
 
 #include "indicators/commandes_congestion.h"
 #include "indicators/reseau_nodal.h"
@@ -82,6 +84,91 @@ TEST(PerteTemps, ValuationSansCheminRienEcrit) {
   t.m.Valuation = "JoursEtHeures";
   t.m.Commandes.Execute("menPerteTpsNod");
   EXPECT_FALSE(std::filesystem::exists(t.d / "NoeudVal.dat"));
+}
+
+// A random road graph with flows on one arc in three, for the command's
+// nodal loss against the three plain runs.
+struct TReseauAleatoire : TReseauNodal {
+  TDossierTemporaire d;
+  TReseauAleatoire(uint32_t graine, bool sensUnique, bool ferries, bool oriente) : TReseauNodal(14) {
+    std::mt19937 alea(graine);
+    std::uniform_int_distribution<int> noeud(1, 14), dixiemes(5, 600), vitesse(50, 130);
+    // Times from the length and the maximum speed, or fixed without one.
+    const auto arc = [&](int de, int vers, int16_t mode, float km, int16_t vitesseMax, float minutes) {
+      const int32_t a = ArcValue(de, vers, mode, km, minutes);
+      m.Arcs[a].VitesseMax = vitesseMax;
+      m.Arcs[a].Vitesse = vitesseMax;
+      if (a % 3 == 0 && vitesseMax > 0) {
+        m.Arcs[a].NumeroLigne = 200 + 150 * (a % 7);
+        m.Arcs[a].Capacite = 1000;
+      }
+    };
+    const auto km = [&] { return static_cast<float>(dixiemes(alea)) / 10; };
+    for (int k = 1; k < 14; ++k) arc(k, k + 1, kRoute, km(), static_cast<int16_t>(vitesse(alea)), 0);
+    for (int k = 0; k < 30; ++k) {
+      const int de = noeud(alea), vers = noeud(alea);
+      if (k % 6 == 0) {
+        // Parallel arcs of one time and other lengths: the two-value rule
+        // keeps the shorter.
+        const float minutes = static_cast<float>(dixiemes(alea)) / 7;
+        arc(de, vers, kRoute, km(), 0, minutes);
+        arc(vers, de, kRoute, km(), 0, minutes);
+      } else {
+        arc(de, vers, k % 5 == 0 ? kAutoroute : kRoute, km(), static_cast<int16_t>(vitesse(alea)), 0);
+      }
+    }
+    if (sensUnique)
+      for (int k = 0; k < 4; ++k) arc(noeud(alea), noeud(alea), kRue, km(), 50, 0);
+    // A crossing of a time that 15 minutes added and taken off again do not
+    // give back to the bit.
+    if (ferries) ArcValue(3, 11, kFerry, 25, 12.3f);
+    m.GrapheOriente = oriente;
+    m.Valuation = "Temps";
+    m.RepertoireTravail = d.Chemin();
+  }
+  // Floyd runs of each kind, by the progress windows they opened.
+  std::pair<int, int> Calculs() const {
+    int simples = 0, deuxValeurs = 0;
+    for (const auto& f : plateforme.fenetresCalcul) {
+      if (!f.texte1.empty()) continue;  // a run's progress, not its start
+      if (f.etiquette.rfind("Calcul Floyd", 0) == 0) ++simples;
+      if (f.etiquette.rfind("Floyd circuité", 0) == 0) ++deuxValeurs;
+    }
+    return {simples, deuxValeurs};
+  }
+};
+
+TEST(PerteTemps, UnCalculDeuxValeursCommeLesTroisCalculs) {
+  struct TCas {
+    const char* nom;
+    bool sensUnique, ferries, oriente;
+    std::pair<int, int> calculs;  // one-value and two-value runs of the command
+  } const cas[] = {
+      {"modes à double sens", false, false, false, {1, 1}},
+      {"graphe orienté", false, false, true, {1, 1}},
+      {"une rue à sens unique: trois calculs", true, false, false, {2, 1}},
+      {"un ferry au temps rendu inexact: longueurs recalculées", false, true, false, {1, 2}},
+  };
+  for (const TCas& k : cas) {
+    for (uint32_t graine = 1; graine <= 4; ++graine) {
+      SCOPED_TRACE(std::string(k.nom) + ", graine " + std::to_string(graine));
+      TReseauAleatoire rapide(graine, k.sensUnique, k.ferries, k.oriente);
+      TReseauAleatoire simple(graine, k.sensUnique, k.ferries, k.oriente);
+      ASSERT_TRUE(CalculePerteTempsNodale(rapide.m));
+      ASSERT_TRUE(CalculePerteTempsNodaleTroisCalculs(simple.m));
+      const auto& a = rapide.m.CalculChemins.ValeursIndicateur;
+      const auto& b = simple.m.CalculChemins.ValeursIndicateur;
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 1; i < a.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint64_t>(a[i]), std::bit_cast<uint64_t>(b[i])) << "noeud " << i << ": " << a[i] << " / " << b[i];
+      for (int32_t r = 1; r <= rapide.m.NbArcs; ++r)
+        EXPECT_EQ(std::bit_cast<uint32_t>(rapide.m.Arcs[r].Temps), std::bit_cast<uint32_t>(simple.m.Arcs[r].Temps));
+      EXPECT_EQ(rapide.Calculs(), k.calculs);
+      EXPECT_EQ(simple.Calculs(), std::make_pair(2, 1));
+      // The matrix left was built for no valuation of the arcs as they are.
+      EXPECT_TRUE(rapide.m.Chemins.MatArcsMin.EstVide());
+    }
+  }
 }
 
 //   1 (0,0) ==road 10 km, max 60, flow 600 of 1000== 2 (10,0)
