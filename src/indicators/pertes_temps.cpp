@@ -70,19 +70,24 @@ class TMessagesDesPertes {
   std::vector<std::string> messages_;
 };
 
-// Per node, Σ_j of the path values, j in order.
-std::vector<double> SommesLignes(const TModele& m) {
+// Per node i, Σ_j of valeur(i, j), j in order, in double precision.
+template <class FValeur>
+std::vector<double> SommesParLigne(const TModele& m, FValeur valeur) {
   const int32_t n = m.NbNoeuds;
   std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
   PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
     for (int32_t i = debut; i < fin; ++i) {
-      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
       double somme = 0;
-      for (int32_t j = 1; j <= n; ++j) somme += c[j].Valeur;
+      for (int32_t j = 1; j <= n; ++j) somme += valeur(i, j);
       s[i] = somme;
     }
   });
   return s;
+}
+
+// Per node, Σ_j of the path values.
+std::vector<double> SommesLignes(const TModele& m) {
+  return SommesParLigne(m, [&c = m.Chemins.CheMin](int32_t i, int32_t j) { return c(i, j).Valeur; });
 }
 
 // What stands in CheMin afterwards is no run of the path commands.
@@ -158,33 +163,15 @@ bool FloydDeuxValeurs(TModele& m) {
 // CheMin, read from the two-value run's primary values: the non-oriented
 // run keeps 0 on CheMin's diagonal.
 std::vector<double> SommesPrincipales(const TModele& m) {
-  const int32_t n = m.NbNoeuds;
   const bool oriente = m.GrapheOriente;
-  std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
-  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
-    for (int32_t i = debut; i < fin; ++i) {
-      const float* p = m.Chemins.MatFloyd.Ligne(i);
-      double somme = 0;
-      for (int32_t j = 1; j <= n; ++j) somme += j == i && !oriente ? 0.0 : static_cast<double>(p[j]);
-      s[i] = somme;
-    }
+  return SommesParLigne(m, [&p = m.Chemins.MatFloyd, oriente](int32_t i, int32_t j) {
+    return j == i && !oriente ? 0.0 : static_cast<double>(p(i, j));
   });
-  return s;
 }
 
-// Per node, Σ_j of the lengths of the two-value run, j in order.
+// Per node, Σ_j of the lengths of the two-value run.
 std::vector<double> SommesSecondaires(const TModele& m) {
-  const int32_t n = m.NbNoeuds;
-  std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
-  PourToutesLesLignes(1, n, [&](int32_t debut, int32_t fin) {
-    for (int32_t i = debut; i < fin; ++i) {
-      const TCheminMinimal* c = m.Chemins.CheMin.Ligne(i);
-      double d = 0;
-      for (int32_t j = 1; j <= n; ++j) d += c[j].Valeur2;
-      s[i] = d;
-    }
-  });
-  return s;
+  return SommesParLigne(m, [&c = m.Chemins.CheMin](int32_t i, int32_t j) { return static_cast<double>(c(i, j).Valeur2); });
 }
 
 std::vector<uint32_t> BitsDesTemps(const TModele& m) {
