@@ -77,6 +77,13 @@ inline TJambePL LitJambePL(TEtatPL& e, int32_t a, int32_t b) {
   return j;
 }
 
+// How a join puts two legs together, by the crossings of each.
+enum class TCasJonctionPL { Aucun, Sans, TraverseeAvant, TraverseeApres, DeuxUne, DeuxDeux, UneDeux, DeuxFois };
+
+// The trip of two joined legs; Aucun when a leg crossing twice meets a
+// leg that does not cross.
+TCasJonctionPL ConstruitTrajetPL(const TJambePL& x, const TJambePL& y, TTrajetPL& t);
+
 // The join of i -> k (x, as last read) and k -> j; true when (i, j) took
 // the trip, its value and its shape stored. x is read again when the pair
 // just stored is i -> k itself.

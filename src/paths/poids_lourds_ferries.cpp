@@ -22,10 +22,8 @@ namespace {
 
 constexpr float kSansCheminFerries = 32000.0f;
 
-enum class TCasJonctionPL { Aucun, Sans, TraverseeAvant, TraverseeApres, DeuxUne, DeuxDeux, UneDeux, DeuxFois };
+}  // namespace
 
-// The trip of two joined legs; Aucun when a leg crossing twice meets a
-// leg that does not cross.
 TCasJonctionPL ConstruitTrajetPL(const TJambePL& x, const TJambePL& y, TTrajetPL& t) {
   auto pose = [&t](std::initializer_list<float> d, std::initializer_list<float> c) {
     t.NbTraversees = static_cast<int>(c.size());
@@ -46,6 +44,8 @@ TCasJonctionPL ConstruitTrajetPL(const TJambePL& x, const TJambePL& y, TTrajetPL
     default: return C::Aucun;
   }
 }
+
+namespace {
 
 // The new shape of (i, j). Every store sets or clears all the entries it
 // can hold, so that a later join never reads a crossing or a second

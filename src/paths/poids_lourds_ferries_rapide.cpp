@@ -7,9 +7,13 @@
 //    once in single precision with margins wider than every rounding, then
 //    with the drive the two legs make together;
 //  - a join of two legs that do not cross whose drive is no shorter than
-//    one whose rule is exactly the stored value (the same path found again
-//    through another of its nodes): its candidate is no smaller, and a
-//    candidate below 10000 that is no smaller never precedes;
+//    one whose rule is at least the stored value (the pair's own drive, the
+//    same path found again through another of its nodes, or a drive
+//    already refused since the pair was stored): the rule never falls as
+//    the drive grows, so its candidate is no smaller, and a candidate
+//    below 10000 that is no smaller never precedes;
+//  - a join that crosses and makes, to the bit, the trip whose rule is the
+//    stored value: its candidate is that value again;
 //  - from the second pass on, a join neither of whose legs (i -> k,
 //    k -> j) changed since the same join of the previous pass: it makes the
 //    same candidate, which was refused or stored then. While every value
@@ -45,9 +49,11 @@ struct TJambesRapidesPL {
   TMatriceDense<float> Debut;
   // The plain time of a leg that does not cross, NaN for one that does.
   TMatriceDense<float> ConduiteSeule;
-  // A drive whose rule is exactly the stored value, itself from 0 to 10000:
-  // a join of two legs that do not cross, whose drive is no shorter, gives
-  // a candidate no smaller, and the comparison refuses it. NaN otherwise.
+  // A drive whose rule is no less than the stored value, itself from 0 to
+  // 10000: the drive of the pair's path when the value is its rule, or a
+  // drive a join was refused for since the pair was last stored. A join of
+  // two legs that do not cross, whose drive is no shorter, gives a
+  // candidate no smaller, and the comparison refuses it. NaN otherwise.
   TMatriceDense<float> ConduiteStockee;
   // The stored value raised by more than the comparison's margin and every
   // rounding of the bounds; NaN outside 0..1e9, where the bounds are not
@@ -55,6 +61,11 @@ struct TJambesRapidesPL {
   TMatriceDense<float> Plafond;
   // How many times the leg crosses: 0, 1 or 2.
   TMatriceDense<uint8_t> Traversees;
+  // The crossings (1 or 2) of the trip the stored value is the rule of,
+  // when the pair's shape holds that trip whole: the pair was stored by a
+  // join of one or two crossings, and no direct ferry rewrites its shape
+  // at each read. 0 otherwise.
+  TMatriceDense<uint8_t> TrajetStocke;
   // When the pair last changed, ((pass - 1) x N + k) x (N + 1) + i for row
   // i of step k; 0 before the first pass. Per row, the latest of its pairs.
   TMatriceDense<int32_t> Marque;
@@ -148,6 +159,7 @@ TBornesJambeRapidePL BornesJambePLRapide(const TJambePL& j) {
 // otherwise that is worked out, or left unknown when the leg crosses.
 void LitPairePLRapide(TEtatPL& e, TJambesRapidesPL& l, int32_t a, int32_t b, bool conduiteExacte = false) {
   const double stocke = e.c.CheMinPL(a, b).Valeur;
+  l.TrajetStocke(a, b) = 0;
   // A join is refused unseen when the sum of the bounds of its legs, as a
   // single, exceeds this: the candidate then exceeds the stored value by
   // more than the comparison's margin.
@@ -241,12 +253,22 @@ int32_t JointSuivantPLRapide(const TJambesRapidesPL& l, int32_t j, int32_t n) {
 // joins, the same path found again through another of its nodes); a leg
 // crossing twice with one that does not cross; a trip whose segments with
 // the least their rule adds already exceed the stored value.
-bool RefuseJointPLRapide(const TEtatPL& e, const TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i,
+bool RefuseJointPLRapide(const TEtatPL& e, TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i,
                          int32_t k, int32_t j) {
   if (e.c.CheMinPL(k, j).Valeur >= kSansCheminRapide) return true;
   switch (p.x.NbTraversees * 3 + l.Traversees(k, j)) {
-    case 0:
-      return !PrecedeAuCentieme(EvalueConduitePL(p.x.F + e.c.MatFloyd(k, j)), e.c.CheMinPL(i, j).Valeur);
+    case 0: {
+      const float conduite = p.x.F + e.c.MatFloyd(k, j);
+      const float candidat = EvalueConduitePL(conduite);
+      const double stocke = e.c.CheMinPL(i, j).Valeur;
+      if (PrecedeAuCentieme(candidat, stocke)) return false;
+      // A drive whose rule is no less than the stored value: every drive
+      // no shorter is refused as well, until the pair is stored again.
+      float& seuil = l.ConduiteStockee(i, j);
+      if (static_cast<double>(candidat) >= stocke && stocke >= 0 && stocke < 1e4 && !(conduite >= seuil))
+        seuil = conduite;
+      return true;
+    }
     case 2:
     case 6:
       return true;
@@ -259,12 +281,43 @@ bool RefuseJointPLRapide(const TEtatPL& e, const TJambesRapidesPL& l, const TPre
   }
 }
 
+// True when the join makes, to the bit, the trip whose rule is the stored
+// value of (i, j) (one path found again through another of its nodes, the
+// most frequent of the joins that cross): its candidate is the stored
+// value itself, which the comparison refuses below 10000.
+bool RefaitTrajetStockePLRapide(TEtatPL& e, const TJambesRapidesPL& l, const TJambePL& x, int32_t i, int32_t k,
+                                int32_t j) {
+  const int nb = l.TrajetStocke(i, j);
+  if (nb == 0) return false;
+  const double stocke = e.c.CheMinPL(i, j).Valeur;
+  if (!(stocke >= 0 && stocke < 1e4)) return false;
+  TTrajetPL t;
+  if (ConstruitTrajetPL(x, LitJambePL(e, k, j), t) == TCasJonctionPL::Aucun || t.NbTraversees != nb) return false;
+  const TFormePL& f = e.formes(i, j);
+  const auto meme = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+  if (nb == 1)
+    return meme(t.Conduite[0], f.ConduiteAvant) && meme(t.Traversee[0], f.Traversee) &&
+           meme(t.Conduite[1], f.ConduiteApres);
+  return meme(t.Conduite[0], f.ConduiteAvant) && meme(t.Traversee[0], f.Traversee1) &&
+         meme(t.Conduite[1], f.ConduiteEntre) && meme(t.Traversee[1], f.Traversee2) &&
+         meme(t.Conduite[2], f.ConduiteApres);
+}
+
+// What TrajetStocke says of a pair just stored by a join of legs crossing
+// nbX and nbY times: the shape of (i, j) is the trip of one crossing, or of
+// two crossings one on each leg; a trip of more keeps an older shape.
+uint8_t TrajetStockePLRapide(const TEtatPL& e, int32_t i, int32_t j, int nbX, int nbY) {
+  if (e.c.CheMinPL(i, j).Mode == kModeFerryJambePL) return 0;
+  if (nbX + nbY == 1) return 1;
+  return nbX == 1 && nbY == 1 ? 2 : 0;
+}
+
 }  // namespace
 
 std::uint64_t OctetsPassesFerriesPLRapides(int32_t n) {
   const auto cote = static_cast<std::size_t>(n);
   return 8 * TMatriceDense<float>::Octets(cote) + TMatriceDense<int32_t>::Octets(cote) +
-         TMatriceDense<uint8_t>::Octets(cote) + 5ull * (cote + 1) + kMargeAFairePL;
+         2 * TMatriceDense<uint8_t>::Octets(cote) + 5ull * (cote + 1) + kMargeAFairePL;
 }
 
 int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
@@ -285,6 +338,7 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
       r.ConduiteSeule.Dimensionne(n);
       r.ConduiteStockee.Dimensionne(n);
       r.Traversees.Dimensionne(n);
+      r.TrajetStocke.Dimensionne(n);
       r.Marque.Dimensionne(n);
     } else {
       // The first pass writes every other cell before it reads it: a pair
@@ -318,12 +372,15 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
       TPremiereJambePLRapide p = LitPremiereJambePLRapide(e, l, i, k);
       MarqueJointsPLRapides(l, p, i, k, 1, n, toutSale, t0);
       for (int32_t j = JointSuivantPLRapide(l, 1, n); j <= n; j = JointSuivantPLRapide(l, j + 1, n)) {
-        const bool sansTraversee = p.x.NbTraversees == 0 && l.Traversees(k, j) == 0;
-        if (RefuseJointPLRapide(e, l, p, i, k, j) || !JoinsJambesPL(e, i, k, j, p.x)) continue;
+        if (RefuseJointPLRapide(e, l, p, i, k, j)) continue;
+        const int nbX = p.x.NbTraversees, nbY = l.Traversees(k, j);
+        if (nbX + nbY > 0 && RefaitTrajetStockePLRapide(e, l, p.x, i, k, j)) continue;
+        if (!JoinsJambesPL(e, i, k, j, p.x)) continue;
         change = true;
         const double range = c.CheMinPL(i, j).Valeur;
         l.ValeursOrdinaires &= range >= 0 && range < 1e4;
-        LitPairePLRapide(e, l, i, j, sansTraversee);
+        LitPairePLRapide(e, l, i, j, nbX + nbY == 0);
+        l.TrajetStocke(i, j) = TrajetStockePLRapide(e, i, j, nbX, nbY);
         l.Marque(i, j) = etape;
         l.MarqueLigne[i] = etape;
         // A new leg i -> k: the rest of the row is judged on it.
