@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <new>
 #include <vector>
@@ -70,9 +71,8 @@ struct TJambesRapidesPL {
   // i of step k; 0 before the first pass. Per row, the latest of its pairs.
   TMatriceDense<int32_t> Marque;
   std::vector<int32_t> MarqueLigne;
-  // 1 for each join of the row to make, read eight at a time: zeros past
-  // column N.
-  std::vector<uint8_t> AFaire;
+  // One bit for each join of the row to make, none past column N.
+  std::vector<uint64_t> AFaire;
   // Every value stored so far lies in 0..10000 (see PassesFerriesPLRapides).
   bool ValeursOrdinaires = true;
 };
@@ -89,7 +89,6 @@ struct TPremiereJambePLRapide {
 constexpr float kSansCheminRapide = 32000.0f;
 // Steps beyond this are no longer told apart: every join is then made.
 constexpr int32_t kMarqueMaximale = 1 << 30;
-constexpr int32_t kMargeAFairePL = 8;
 // Each bound is lowered by this part: a trip is never shorter than the sum
 // of its bounds by far more than the roundings of its evaluation.
 constexpr double kAbaissementPL = 0.99998;
@@ -197,54 +196,121 @@ TPremiereJambePLRapide LitPremiereJambePLRapide(TEtatPL& e, const TJambesRapides
   return p;
 }
 
-// Marks the joins of row i from column debut on that may store something:
-// those whose bound does not exceed the stored value, nor, for two legs
-// that do not cross, whose drive is not shorter than the stored one; and
-// that are new since the previous pass unless the whole row is.
-template <bool ToutSale, bool SansTraversee>
-inline __attribute__((always_inline)) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut,
-                           int32_t n, int32_t t0) {
-  const float* bk = l.Borne.Ligne(k);
-  const float* pi = l.Plafond.Ligne(i);
-  const float* fk = l.ConduiteSeule.Ligne(k);
-  const float* si = l.ConduiteStockee.Ligne(i);
-  const int32_t* mk = l.Marque.Ligne(k);
-  const float bx = p.Borne, fx = p.x.F;
-  uint8_t* a = l.AFaire.data();
-  for (int32_t j = debut; j <= n; ++j) {
-    bool exclu = bx + bk[j] > pi[j];
-    if constexpr (SansTraversee) exclu |= fx + fk[j] >= si[j];
-    if constexpr (ToutSale)
-      a[j] = static_cast<uint8_t>(!exclu);
-    else
-      a[j] = static_cast<uint8_t>((mk[j] >= t0) & !exclu);
-  }
+// What the test of the joins of row i of step k reads.
+struct TLignesJointsPLRapides {
+  const float *bk, *pi, *fk, *si;
+  const int32_t* mk;
+  float bx, fx;
+  bool sans;
+};
+
+TLignesJointsPLRapides LignesJointsPLRapides(const TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i,
+                                             int32_t k) {
+  return {l.Borne.Ligne(k), l.Plafond.Ligne(i), l.ConduiteSeule.Ligne(k), l.ConduiteStockee.Ligne(i),
+          l.Marque.Ligne(k), p.Borne, p.x.F, p.x.NbTraversees == 0};
 }
 
-// Compiled for AVX2 as well, chosen at load time where the processor has it.
-__attribute__((target_clones("avx2", "default"))) void MarqueJointsPLRapides(
-    TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i, int32_t k, int32_t debut, int32_t n,
-    bool toutSale, int32_t t0) {
-  const bool sans = p.x.NbTraversees == 0;
-  if (toutSale && sans)
-    MarqueJointsPLRapides<true, true>(l, p, i, k, debut, n, t0);
+// True for the join of column j to make: its bound does not exceed the
+// stored value, nor, for two legs that do not cross, is its drive no
+// shorter than the stored one; and it is new since the previous pass
+// unless the whole row is.
+inline bool AFairePLRapide(const TLignesJointsPLRapides& r, int32_t j, bool toutSale, int32_t t0) {
+  bool exclu = r.bx + r.bk[j] > r.pi[j];
+  if (r.sans) exclu |= r.fx + r.fk[j] >= r.si[j];
+  return !exclu && (toutSale || r.mk[j] >= t0);
+}
+
+// Clears the marks of columns debut on.
+void EffaceJointsPLRapides(std::vector<uint64_t>& a, int32_t debut) {
+  const auto w = static_cast<std::size_t>(debut) / 64;
+  a[w] &= (uint64_t{1} << (debut % 64)) - 1;
+  std::fill(a.begin() + static_cast<std::ptrdiff_t>(w) + 1, a.end(), 0);
+}
+
+// Marks the joins of row i from column debut on that may store something,
+// one bit per column.
+__attribute__((target("default"))) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p,
+                                                              int32_t i, int32_t k, int32_t debut, int32_t n,
+                                                              bool toutSale, int32_t t0) {
+  EffaceJointsPLRapides(l.AFaire, debut);
+  const TLignesJointsPLRapides r = LignesJointsPLRapides(l, p, i, k);
+  for (int32_t j = debut; j <= n; ++j)
+    if (AFairePLRapide(r, j, toutSale, t0)) l.AFaire[static_cast<std::size_t>(j) / 64] |= uint64_t{1} << (j % 64);
+}
+
+// The same eight columns at a time, where the processor has AVX2 (chosen
+// at load time): the same single additions and the same comparisons, false
+// with a NaN as in the scalar form. Each block of eight columns from the
+// one of debut writes its byte of the marks whole; what it marks before
+// debut is never read.
+// Eight columns from j. In the last block, the columns past N are not
+// read: their lanes load zeros, and their bits are dropped.
+template <bool ToutSale, bool Sans, bool Dernier>
+__attribute__((target("avx2"), always_inline)) inline uint8_t HuitJointsPLRapides(const TLignesJointsPLRapides& r,
+                                                                                 uint32_t j, __m256i lus,
+                                                                                 int32_t t0) {
+  __m256 bk, pi, fk, si;
+  __m256i mk;
+  if constexpr (Dernier) {
+    bk = _mm256_maskload_ps(r.bk + j, lus);
+    pi = _mm256_maskload_ps(r.pi + j, lus);
+    if constexpr (Sans) fk = _mm256_maskload_ps(r.fk + j, lus), si = _mm256_maskload_ps(r.si + j, lus);
+    if constexpr (!ToutSale) mk = _mm256_maskload_epi32(r.mk + j, lus);
+  } else {
+    bk = _mm256_loadu_ps(r.bk + j);
+    pi = _mm256_loadu_ps(r.pi + j);
+    if constexpr (Sans) fk = _mm256_loadu_ps(r.fk + j), si = _mm256_loadu_ps(r.si + j);
+    if constexpr (!ToutSale) mk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.mk + j));
+  }
+  __m256 exclu = _mm256_cmp_ps(_mm256_add_ps(_mm256_set1_ps(r.bx), bk), pi, _CMP_GT_OQ);
+  if constexpr (Sans)
+    exclu = _mm256_or_ps(exclu, _mm256_cmp_ps(_mm256_add_ps(_mm256_set1_ps(r.fx), fk), si, _CMP_GE_OQ));
+  if constexpr (!ToutSale)
+    exclu = _mm256_or_ps(exclu, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(t0), mk)));
+  return static_cast<uint8_t>(~_mm256_movemask_ps(exclu) & _mm256_movemask_ps(_mm256_castsi256_ps(lus)));
+}
+
+template <bool ToutSale, bool Sans>
+__attribute__((target("avx2"), always_inline)) inline void MarqueHuitsPLRapides(const TLignesJointsPLRapides& r,
+                                                                               uint8_t* octets, int32_t debut,
+                                                                               int32_t n, int32_t t0) {
+  auto j = static_cast<uint32_t>(debut) & ~7u;
+  const auto fin = static_cast<uint32_t>(n);
+  const __m256i tous = _mm256_set1_epi32(-1);
+  for (; j + 7 <= fin; j += 8) octets[j / 8] = HuitJointsPLRapides<ToutSale, Sans, false>(r, j, tous, t0);
+  if (j > fin) return;
+  // The lanes of columns j .. N.
+  const __m256i lus = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int32_t>(fin - j + 1)),
+                                         _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  octets[j / 8] = HuitJointsPLRapides<ToutSale, Sans, true>(r, j, lus, t0);
+}
+
+__attribute__((target("avx2"))) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p,
+                                                           int32_t i, int32_t k, int32_t debut, int32_t n,
+                                                           bool toutSale, int32_t t0) {
+  static_assert(std::endian::native == std::endian::little, "a byte of marks is eight bits of its word");
+  const TLignesJointsPLRapides r = LignesJointsPLRapides(l, p, i, k);
+  auto* octets = reinterpret_cast<uint8_t*>(l.AFaire.data());
+  if (toutSale && r.sans)
+    MarqueHuitsPLRapides<true, true>(r, octets, debut, n, t0);
   else if (toutSale)
-    MarqueJointsPLRapides<true, false>(l, p, i, k, debut, n, t0);
-  else if (sans)
-    MarqueJointsPLRapides<false, true>(l, p, i, k, debut, n, t0);
+    MarqueHuitsPLRapides<true, false>(r, octets, debut, n, t0);
+  else if (r.sans)
+    MarqueHuitsPLRapides<false, true>(r, octets, debut, n, t0);
   else
-    MarqueJointsPLRapides<false, false>(l, p, i, k, debut, n, t0);
+    MarqueHuitsPLRapides<false, false>(r, octets, debut, n, t0);
 }
 
 // The next marked column from j on, N + 1 past the last.
 int32_t JointSuivantPLRapide(const TJambesRapidesPL& l, int32_t j, int32_t n) {
-  const uint8_t* a = l.AFaire.data();
-  for (; j <= n; j += 8) {
-    uint64_t huit;
-    std::memcpy(&huit, a + j, sizeof huit);
-    if (huit != 0) return j + std::countr_zero(huit) / 8;
+  if (j > n) return n + 1;
+  auto w = static_cast<std::size_t>(j) / 64;
+  uint64_t bits = l.AFaire[w] & (~uint64_t{0} << (j % 64));
+  while (bits == 0) {
+    if (++w == l.AFaire.size()) return n + 1;
+    bits = l.AFaire[w];
   }
-  return n + 1;
+  return static_cast<int32_t>(w * 64) + std::countr_zero(bits);
 }
 
 // True for a marked join that the join itself would refuse, found at less
@@ -317,7 +383,7 @@ uint8_t TrajetStockePLRapide(const TEtatPL& e, int32_t i, int32_t j, int nbX, in
 std::uint64_t OctetsPassesFerriesPLRapides(int32_t n) {
   const auto cote = static_cast<std::size_t>(n);
   return 8 * TMatriceDense<float>::Octets(cote) + TMatriceDense<int32_t>::Octets(cote) +
-         2 * TMatriceDense<uint8_t>::Octets(cote) + 5ull * (cote + 1) + kMargeAFairePL;
+         2 * TMatriceDense<uint8_t>::Octets(cote) + 4ull * (cote + 1) + 8ull * (cote / 64 + 2);
 }
 
 int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
@@ -346,7 +412,7 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
       std::fill_n(r.Marque.Ligne(0), r.Marque.Cote() * r.Marque.Cote(), 0);
     }
     r.MarqueLigne.assign(static_cast<std::size_t>(n) + 1, 0);
-    r.AFaire.assign(static_cast<std::size_t>(n) + 1 + kMargeAFairePL, 0);
+    r.AFaire.assign(static_cast<std::size_t>(n) / 64 + 2, 0);
     r.ValeursOrdinaires = true;
   } catch (const std::bad_alloc&) {
     rapides.reset();
