@@ -7,6 +7,7 @@
 #include "model/fichiers.h"
 #include "model/heures.h"
 #include "model/modele.h"
+#include "model/progression.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/memoire.h"
 #include "platform/fichier_sortie.h"
@@ -55,8 +56,12 @@ namespace {
 // pair, which show no progress.
 template <class TCellules>
 void RemplitArcsMinimaux(TModele& m, const std::string& valuation, TCellules& mat, bool progression) {
+  // A hierarchy builds the matrix again for each element it removes: the
+  // bar is told only the percents it shows.
+  const std::string message = kProgression;
+  TProgressionParPourcent barre(m, m.NbArcs, message);
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
-    if (progression) AfficheProgression(m, m.NbArcs, a, kProgression);
+    if (progression) barre.Rapporte(a);
     const TArc& arc = m.Arcs[a];
     const int32_t o = arc.IndiceDe, d = arc.IndiceVers;
     if (o == 0 || d == 0) continue;
@@ -105,8 +110,11 @@ bool CreeMatriceArcsMinimauxJoursEtHeures(TModele& m, const std::string& valuati
   h.ArcsParPaire.Vide();
   h.ArcsParPaire.Dimensionne(n, tranches);
   auto& mat = m.Chemins.MatArcsMin;
+  // The bar is told only the percents it shows.
+  const std::string message = kProgression;
+  TProgressionParPourcent barre(m, m.NbArcs, message);
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
-    AfficheProgression(m, m.NbArcs, a, kProgression);
+    barre.Rapporte(a);
     const TArc& arc = m.Arcs[a];
     const float v = valuation == "Distance" ? arc.Longueur : arc.Temps;
     // The ends by code; a node carrying the origin code is never taken as
