@@ -88,6 +88,11 @@ TCasJonctionPL ConstruitTrajetPL(const TJambePL& x, const TJambePL& y, TTrajetPL
 // the trip, its value and its shape stored. x is read again when the pair
 // just stored is i -> k itself.
 bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x);
+// What the join does once it takes the trip: (i, j) gets the candidate and
+// the trip's shape, and x is read again when (i, j) is i -> k itself. y is
+// the leg k -> j as last read, cas the way the legs were put together.
+void RangeJointPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x, const TJambePL& y, TCasJonctionPL cas,
+                  float candidat);
 
 // Called before step k of pass `passe` (both from 1).
 using TEtapePL = std::function<void(int32_t passe, int32_t k)>;

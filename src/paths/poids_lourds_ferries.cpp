@@ -100,11 +100,16 @@ bool JoinsJambesPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x) {
   if (positif && NePeutPrecederAuCentieme(minorant * (1 - 1e-5), stocke.Valeur)) return false;
   const float candidat = EvalueTrajetPL(trajet);
   if (!PrecedeAuCentieme(candidat, stocke.Valeur)) return false;
-  stocke.Valeur = candidat;
+  RangeJointPL(e, i, k, j, x, y, cas, candidat);
+  return true;
+}
+
+void RangeJointPL(TEtatPL& e, int32_t i, int32_t k, int32_t j, TJambePL& x, const TJambePL& y, TCasJonctionPL cas,
+                  float candidat) {
+  e.c.CheMinPL(i, j).Valeur = candidat;
   RangeFormePL(e, i, j, cas, x, y);
   // The leg i -> k is the pair just stored when j = k.
   if (j == k) x = LitJambePL(e, i, k);
-  return true;
 }
 
 int32_t PassesFerriesPLReference(TEtatPL& e, const TEtapePL& avantEtape) {

@@ -319,15 +319,21 @@ int32_t JointSuivantPLRapide(const TJambesRapidesPL& l, int32_t j, int32_t n) {
 // joins, the same path found again through another of its nodes); a leg
 // crossing twice with one that does not cross; a trip whose segments with
 // the least their rule adds already exceed the stored value.
+// candidatSans: for two legs that do not cross, the candidate of a join
+// not refused, the rule of the drive (EvalueConduitePL is EvalueTrajetPL of
+// a trip without crossing, to the bit).
 bool RefuseJointPLRapide(const TEtatPL& e, TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i,
-                         int32_t k, int32_t j) {
+                         int32_t k, int32_t j, float& candidatSans) {
   if (e.c.CheMinPL(k, j).Valeur >= kSansCheminRapide) return true;
   switch (p.x.NbTraversees * 3 + l.Traversees(k, j)) {
     case 0: {
       const float conduite = p.x.F + e.c.MatFloyd(k, j);
       const float candidat = EvalueConduitePL(conduite);
       const double stocke = e.c.CheMinPL(i, j).Valeur;
-      if (PrecedeAuCentieme(candidat, stocke)) return false;
+      if (PrecedeAuCentieme(candidat, stocke)) {
+        candidatSans = candidat;
+        return false;
+      }
       // A drive whose rule is no less than the stored value: every drive
       // no shorter is refused as well, until the pair is stored again.
       float& seuil = l.ConduiteStockee(i, j);
@@ -438,10 +444,17 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
       TPremiereJambePLRapide p = LitPremiereJambePLRapide(e, l, i, k);
       MarqueJointsPLRapides(l, p, i, k, 1, n, toutSale, t0);
       for (int32_t j = JointSuivantPLRapide(l, 1, n); j <= n; j = JointSuivantPLRapide(l, j + 1, n)) {
-        if (RefuseJointPLRapide(e, l, p, i, k, j)) continue;
+        float candidatSans = 0;
+        if (RefuseJointPLRapide(e, l, p, i, k, j, candidatSans)) continue;
         const int nbX = p.x.NbTraversees, nbY = l.Traversees(k, j);
-        if (nbX + nbY > 0 && RefaitTrajetStockePLRapide(e, l, p.x, i, k, j)) continue;
-        if (!JoinsJambesPL(e, i, k, j, p.x)) continue;
+        if (nbX + nbY == 0) {
+          // The join would take this trip: its candidate, the rule of the
+          // drive, precedes the stored value, and the drive itself, which
+          // the rule never shortens, cannot have refused it before.
+          RangeJointPL(e, i, k, j, p.x, LitJambePL(e, k, j), TCasJonctionPL::Sans, candidatSans);
+        } else if (RefaitTrajetStockePLRapide(e, l, p.x, i, k, j) || !JoinsJambesPL(e, i, k, j, p.x)) {
+          continue;
+        }
         change = true;
         const double range = c.CheMinPL(i, j).Valeur;
         l.ValeursOrdinaires &= range >= 0 && range < 1e4;
