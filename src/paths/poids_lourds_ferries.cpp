@@ -144,7 +144,7 @@ bool CalculeFloydPLIteratif(TModele& m) {
   TTravailFerriesPL& travail = *c.TravailFerriesPL;
   const bool reprises = travail.Formes.N() == static_cast<std::size_t>(n);
   if (reprises) {
-    std::fill_n(travail.Formes.Ligne(0), travail.Formes.Cote() * travail.Formes.Cote(), TFormePL{});
+    travail.Formes.RemetAZero();
   } else {
     travail = TTravailFerriesPL{};
     if (!MemoireSuffisante(m, TMatriceDense<TFormePL>::Octets(n))) {

@@ -415,7 +415,7 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
     } else {
       // The first pass writes every other cell before it reads it: a pair
       // without a path is read again when one is stored.
-      std::fill_n(r.Marque.Ligne(0), r.Marque.Cote() * r.Marque.Cote(), 0);
+      r.Marque.RemetAZero();
     }
     r.MarqueLigne.assign(static_cast<std::size_t>(n) + 1, 0);
     r.AFaire.assign(static_cast<std::size_t>(n) / 64 + 2, 0);
