@@ -97,15 +97,8 @@ struct TArc {
   bool FerryAjoute = false;
 };
 
-struct TModele {
-  // Defined once, out of line: the model holds every subsystem's state, and
-  // an inline constructor would be generated again in each file that builds one.
-  explicit TModele(TPlateforme& plateforme);
-  ~TModele();
-  TModele(const TModele&) = delete;
-  TModele& operator=(const TModele&) = delete;
-
-  TPlateforme& Plateforme;
+// Every subsystem's state: the model but for the platform it answers to.
+struct TEtatModele {
   TMenus Menus;
 
   // ---- Working graph (1-based, element 0 unused) ----
@@ -291,6 +284,22 @@ struct TModele {
   TMissions Missions;
   // ---- Node timetables, their directions and the connections of a run ----
   THorairesNoeuds HorairesNoeuds;
+};
+
+struct TModele : TEtatModele {
+  // Defined once, out of line: the model holds every subsystem's state, and
+  // an inline constructor would be generated again in each file that builds one.
+  explicit TModele(TPlateforme& plateforme);
+  // A copy of the state for a computation run on another thread, answering
+  // to its own platform. The window's hooks and the caches shared by
+  // pointer are left out: that thread must neither call into the window nor
+  // touch what this model's own runs fill.
+  TModele(const TModele& autre, TPlateforme& plateforme);
+  ~TModele();
+  TModele(const TModele&) = delete;
+  TModele& operator=(const TModele&) = delete;
+
+  TPlateforme& Plateforme;
 };
 
 inline void MarqueGrapheModifie(TModele& m) { ++m.VersionGraphe; }

@@ -1,5 +1,6 @@
 #include "model/progression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -84,14 +85,20 @@ void SignaleFinDeCalcul(TModele& m, const std::string& debut, double nombre, con
   // One box per run would stop a hierarchy at every element: the panel
   // shows the run's message and the series keeps the count.
   m.Plateforme.TextePanneau(5, m.Message);
-  for (auto& t : s.Totaux) {
-    if (t.debut == debut && t.fin == fin) {
-      t.total += nombre;
-      ++t.nbCalculs;
-      return;
+  AjouteTotauxSerie(s, {{debut, fin, nombre, 1}});
+}
+
+void AjouteTotauxSerie(TSerieCalculs& s, const std::vector<TSerieCalculs::TTotal>& totaux) {
+  for (const auto& a : totaux) {
+    auto t = std::find_if(s.Totaux.begin(), s.Totaux.end(),
+                          [&](const TSerieCalculs::TTotal& x) { return x.debut == a.debut && x.fin == a.fin; });
+    if (t == s.Totaux.end()) {
+      s.Totaux.push_back(a);
+    } else {
+      t->total += a.total;
+      t->nbCalculs += a.nbCalculs;
     }
   }
-  s.Totaux.push_back({debut, fin, nombre, 1});
 }
 
 TSerieDeCalculs::TSerieDeCalculs(TModele& m) : m_(m) {

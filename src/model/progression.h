@@ -49,6 +49,10 @@ double AfficheTempsDeCalcul(TModele& m, double total, double courant, const std:
 void SignaleFinDeCalcul(TModele& m, const std::string& debut, double nombre, const std::string& texteNombre,
                         const std::string& fin);
 
+// Adds the counts of another series (runs made on another thread) to the
+// series' own, as if their runs had been made in it.
+void AjouteTotauxSerie(TSerieCalculs& s, const std::vector<TSerieCalculs::TTotal>& totaux);
+
 // Opens a series for its lifetime; the outermost one ends with one box that
 // gives each message's total, when a run gave any.
 class TSerieDeCalculs {

@@ -58,6 +58,9 @@ struct TCalculChemins {
   std::string FichierResultat;
   // Node count at the start of the node hierarchy.
   int16_t NbNoeudsInitial = 0;
+  // Threads the hierarchies share their removals among: 0 takes one per
+  // processor, 1 makes the removals one after the other.
+  int32_t FilsHierarchies = 0;
 
   // Flow on each node pair, filled by the all-or-nothing assignment and
   // turned into ListeFlux by the conversion; 0..N, used from 1.

@@ -14,6 +14,7 @@
 #include "paths/arcs_minimaux.h"
 #include "paths/lancement.h"
 #include "paths/memoire.h"
+#include "paths/suppressions.h"
 #include "platform/texte.h"
 
 namespace {
@@ -133,37 +134,35 @@ bool HierarchiseArcs(TModele& m) {
   const double base = e.SommeCheminsMinimaux;
 
   const int32_t nbArcs = m.NbArcs;
+  const TSuppression suppression = [&](TModele& w, int32_t i, double& somme) {
+    if (w.NbArcs == i) {
+      --w.NbArcs;
+      w.Arcs.resize(static_cast<std::size_t>(w.NbArcs) + 1);
+    } else {
+      SupprimeArc(w, i);
+    }
+    somme = base;
+    if (!CreeMatriceArcsMinimaux(w, valuation)) return false;
+    if (reference.EstVide() || !MemesArcsMinimaux(reference, w.Chemins.MatArcsMin)) {
+      if (!LanceCalculCheminsMinimaux(w)) return false;
+      CalculeSommeCheminsMinimaux(w);
+      somme = w.CalculChemins.SommeCheminsMinimaux;
+    }
+    w.CalculChemins.SommeCheminsMinimaux = somme;
+    copie.RemetArcs(w, i);
+    return true;
+  };
+  std::vector<double> sommes(static_cast<std::size_t>(nbArcs) + 1);
+  if (!ParcourtSuppressions(m, nbArcs, kProgressionArcs, suppression, sommes)) {
+    Termine(m, copie);
+    return false;
+  }
   std::vector<TArcValeur> liste(static_cast<std::size_t>(nbArcs) + 1);
   for (int32_t i = 1; i <= nbArcs; ++i) {
-    AfficheTempsDeCalcul(m, m.NbArcs, i, kProgressionArcs);
-    // The window repaints once per element removed; the user's input
-    // waits, so no other command starts inside the ranking.
-    m.Plateforme.TraiteEvenementsAffichage();
-    if (m.NbArcs == i) {
-      --m.NbArcs;
-      m.Arcs.resize(static_cast<std::size_t>(m.NbArcs) + 1);
-    } else {
-      SupprimeArc(m, i);
-    }
-    double somme = base;
-    if (!CreeMatriceArcsMinimaux(m, valuation)) {
-      Termine(m, copie);
-      return false;
-    }
-    if (reference.EstVide() || !MemesArcsMinimaux(reference, m.Chemins.MatArcsMin)) {
-      if (!LanceCalculCheminsMinimaux(m)) {
-        Termine(m, copie);
-        return false;
-      }
-      CalculeSommeCheminsMinimaux(m);
-      somme = e.SommeCheminsMinimaux;
-    }
-    e.SommeCheminsMinimaux = somme;
-    copie.RemetArcs(m, i);
     TArcValeur& r = liste[i];
     r.IndiceDe = m.Arcs[i].IndiceDe;
     r.IndiceVers = m.Arcs[i].IndiceVers;
-    r.Valeur = somme - base;
+    r.Valeur = sommes[i] - base;
   }
   Termine(m, copie);
 
@@ -187,27 +186,25 @@ bool HierarchiseNoeuds(TModele& m) {
   // the validity test must ask again afterwards as it did before.
   const bool sansDemander = m.SupprimeArcsSansDemander;
   std::vector<double> valeurs(static_cast<std::size_t>(n) + 1, 0.0);
-  bool complet = true;
-  for (int32_t i = 1; i <= n; ++i) {
-    AfficheTempsDeCalcul(m, n, i, kProgressionNoeuds);
-    m.Plateforme.TraiteEvenementsAffichage();
-    if (m.NbNoeuds == i) {
-      --m.NbNoeuds;
-      m.Noeuds.resize(static_cast<std::size_t>(m.NbNoeuds) + 1);
-      if (m.OrdreNoeuds.size() > 1) m.OrdreNoeuds.pop_back();
+  const TSuppression suppression = [&](TModele& w, int32_t i, double& valeur) {
+    if (w.NbNoeuds == i) {
+      --w.NbNoeuds;
+      w.Noeuds.resize(static_cast<std::size_t>(w.NbNoeuds) + 1);
+      if (w.OrdreNoeuds.size() > 1) w.OrdreNoeuds.pop_back();
     } else {
-      SupprimeNoeud(m, i);
+      SupprimeNoeud(w, i);
     }
-    m.SupprimeArcsSansDemander = true;
-    if (e.Services.SupprimeArcsDeconnectes)
-      e.Services.SupprimeArcsDeconnectes(m);
+    w.SupprimeArcsSansDemander = true;
+    if (w.CalculChemins.Services.SupprimeArcsDeconnectes)
+      w.CalculChemins.Services.SupprimeArcsDeconnectes(w);
     else
-      SupprimeArcsDeconnectes(m);
-    complet = CalculeSomme(m, valuation);
-    copie.Remet(m);
-    if (!complet) break;
-    valeurs[i] = e.SommeCheminsMinimaux;
-  }
+      SupprimeArcsDeconnectes(w);
+    const bool complet = CalculeSomme(w, valuation);
+    copie.Remet(w);
+    valeur = w.CalculChemins.SommeCheminsMinimaux;
+    return complet;
+  };
+  const bool complet = ParcourtSuppressions(m, n, kProgressionNoeuds, suppression, valeurs);
   m.SupprimeArcsSansDemander = sansDemander;
   Termine(m, copie);
   if (!complet) return false;

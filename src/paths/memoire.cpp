@@ -1,6 +1,7 @@
 #include "paths/memoire.h"
 
 #include <sys/sysinfo.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -40,4 +41,12 @@ bool MemoireSuffisante(const TModele& m, std::uint64_t necessaires, std::uint64_
   const std::uint64_t disponible = MemoireDisponible(m) + liberes;
   if (m.Chemins.MemoireDisponibleImposee) return necessaires <= disponible;
   return disponible > kMarge && necessaires <= disponible - kMarge;
+}
+
+std::uint64_t MemoireOccupee() {
+  std::ifstream f("/proc/self/statm");
+  std::uint64_t pages = 0, residentes = 0;
+  if (!(f >> pages >> residentes)) return 0;
+  const long page = sysconf(_SC_PAGESIZE);
+  return page > 0 ? residentes * static_cast<std::uint64_t>(page) : 0;
 }

@@ -15,3 +15,7 @@ std::uint64_t MemoireDisponible(const TModele& m);
 // to be dimensioned anew) are given back, keeping a margin for the rest of
 // the program.
 bool MemoireSuffisante(const TModele& m, std::uint64_t necessaires, std::uint64_t liberes = 0);
+
+// Bytes the program holds in memory now (its resident pages); 0 when they
+// cannot be read. An upper bound of what a copy of the model takes.
+std::uint64_t MemoireOccupee();

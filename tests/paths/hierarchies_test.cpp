@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "editing/nettoyage.h"
 #include "paths/arcs_minimaux.h"
 #include "paths/lancement.h"
 #include "paths/recuperation.h"
@@ -66,34 +68,38 @@ std::vector<std::string> PanneauCinq(const TPlateformeTest& p, const std::string
 }
 
 TEST(HierarchiseArcs, ValeurDeChaqueArcEtGrapheRemis) {
-  TPont p;
-  const auto avant = ArcsDe(p.t.m);
-  ASSERT_TRUE(HierarchiseArcs(p.t.m));
+  for (int fils : {1, 3}) {
+    TPont p;
+    p.t.m.CalculChemins.FilsHierarchies = fils;
+    const auto avant = ArcsDe(p.t.m);
+    ASSERT_TRUE(HierarchiseArcs(p.t.m)) << fils;
 
-  // Base 270: each arc's sum without it, less 270; the bridge cuts 5 off.
-  struct {
-    int de, vers;
-    double valeur;
-  } attendu[] = {{1, 2, 30}, {1, 3, 30}, {2, 3, 10}, {2, 4, 60}, {3, 4, 60}, {1, 2, 0}, {4, 5, -270}};
-  const TValeurs& v = p.t.m.Valeurs;
-  ASSERT_EQ(v.NbFlux, 7);
-  for (int i = 1; i <= 7; ++i) {
-    EXPECT_EQ(v.ListeFlux[i].IndiceDe, attendu[i - 1].de) << i;
-    EXPECT_EQ(v.ListeFlux[i].IndiceVers, attendu[i - 1].vers) << i;
-    EXPECT_EQ(v.ListeFlux[i].Valeur, attendu[i - 1].valeur) << i;
+    // Base 270: each arc's sum without it, less 270; the bridge cuts 5 off.
+    struct {
+      int de, vers;
+      double valeur;
+    } attendu[] = {{1, 2, 30}, {1, 3, 30}, {2, 3, 10}, {2, 4, 60}, {3, 4, 60}, {1, 2, 0}, {4, 5, -270}};
+    const TValeurs& v = p.t.m.Valeurs;
+    ASSERT_EQ(v.NbFlux, 7);
+    for (int i = 1; i <= 7; ++i) {
+      EXPECT_EQ(v.ListeFlux[i].IndiceDe, attendu[i - 1].de) << i;
+      EXPECT_EQ(v.ListeFlux[i].IndiceVers, attendu[i - 1].vers) << i;
+      EXPECT_EQ(v.ListeFlux[i].Valeur, attendu[i - 1].valeur) << i;
+    }
+    EXPECT_EQ(ArcsDe(p.t.m), avant) << "every arc back in its place";
+    EXPECT_EQ(p.t.m.Arcs.size(), 8u);
+
+    // The second road 1 -- 2 changes no best direct arc: its removal reuses
+    // the base run, so 7 runs for 8 computations. Shared among threads, the
+    // removals' runs are made on copies of the model and show nothing.
+    EXPECT_EQ(RunsFloyd(p.t.plateforme), fils == 1 ? 7 : 1) << fils;
+    EXPECT_EQ(p.t.plateforme.passagesAffichage, 7) << "the window repaints once per arc removed";
+
+    EXPECT_EQ(p.t.m.CalculChemins.FichierResultat, p.d / "ArcVal.dat");
+    EXPECT_FALSE(p.d.Lit("ArcVal.dat").empty());
+    ASSERT_EQ(p.t.plateforme.lancements.size(), 1u);
+    EXPECT_EQ(p.t.plateforme.lancements[0].arguments, std::vector<std::string>{p.d / "ArcVal.dat"});
   }
-  EXPECT_EQ(ArcsDe(p.t.m), avant) << "every arc back in its place";
-  EXPECT_EQ(p.t.m.Arcs.size(), 8u);
-
-  // The second road 1 -- 2 changes no best direct arc: its removal reuses
-  // the base run, so 7 runs for 8 computations.
-  EXPECT_EQ(RunsFloyd(p.t.plateforme), 7);
-  EXPECT_EQ(p.t.plateforme.passagesAffichage, 7) << "the window repaints once per arc removed";
-
-  EXPECT_EQ(p.t.m.CalculChemins.FichierResultat, p.d / "ArcVal.dat");
-  EXPECT_FALSE(p.d.Lit("ArcVal.dat").empty());
-  ASSERT_EQ(p.t.plateforme.lancements.size(), 1u);
-  EXPECT_EQ(p.t.plateforme.lancements[0].arguments, std::vector<std::string>{p.d / "ArcVal.dat"});
 }
 
 TEST(HierarchiseArcs, LesMatricesDecriventLeGrapheEntierApres) {
@@ -183,6 +189,8 @@ TEST(Hierarchies, ListesDeNoeudsRempliesUneFoisPourLeGrapheEntier) {
 TEST(HierarchiseNoeuds, RemetLaSuppressionSansDemanderCommeAvant) {
   for (bool avant : {false, true}) {
     TPont p;
+    // The service below records into this test's vector: one thread.
+    p.t.m.CalculChemins.FilsHierarchies = 1;
     p.t.m.SupprimeArcsSansDemander = avant;
     std::vector<bool> pendant;
     p.t.m.CalculChemins.Services.SupprimeArcsDeconnectes = [&](TModele& m) {
@@ -241,6 +249,95 @@ TEST(HierarchiseArcs, DistanceSurLeMemeGraphe) {
   // (1 km): removing it changes no path.
   EXPECT_EQ(p.t.m.Valeurs.ListeFlux[1].Valeur, 0);
   EXPECT_GT(p.t.m.Valeurs.ListeFlux[6].Valeur, 0) << "the second road now carries 1 -- 2";
+}
+
+// ---- Removals shared among threads ----
+
+// What a hierarchy leaves that the user sees: its values, its boxes, its
+// file, the graph.
+struct TIssueHierarchie {
+  std::vector<std::tuple<int, int, double>> flux;
+  std::vector<double> valeurs;
+  std::vector<std::string> textes;
+  std::string fichier;
+  std::vector<TArcVu> arcs;
+  double somme;
+  bool operator==(const TIssueHierarchie&) const = default;
+};
+
+TIssueHierarchie Issue(bool reussie, const TModeleTest& t, const TDossierTemporaire& d, bool noeuds) {
+  TIssueHierarchie r;
+  const TValeurs& v = t.m.Valeurs;
+  for (int i = 1; i <= v.NbFlux && reussie && !noeuds; ++i)
+    r.flux.emplace_back(v.ListeFlux[i].IndiceDe, v.ListeFlux[i].IndiceVers, v.ListeFlux[i].Valeur);
+  if (noeuds) r.valeurs = t.m.CalculChemins.ValeursIndicateur;
+  r.textes = t.plateforme.Textes();
+  r.fichier = d.Lit(noeuds ? "NoeudVal.dat" : "ArcVal.dat");
+  r.arcs = ArcsDe(t.m);
+  r.somme = t.m.CalculChemins.SommeCheminsMinimaux;
+  return r;
+}
+
+struct TCasParallele {
+  TGrapheFerries graphe;
+  bool pl, oriente;
+};
+
+TIssueHierarchie LanceHierarchie(const TCasParallele& c, unsigned graine, bool noeuds, int fils) {
+  TModeleTest t;
+  TDossierTemporaire d;
+  GenereFerries(t.m, c.graphe, graine);
+  t.m.Valuation = "Temps";
+  t.m.AdaptationPL = c.pl;
+  t.m.GrapheOriente = c.oriente;
+  t.m.RepertoireTravail = d.Chemin();
+  t.m.Options.EditeurTexteExterne = "editeur";
+  t.m.CalculChemins.FilsHierarchies = fils;
+  PrepareMatriceArcsMinimaux(t.m);
+  const bool reussie = noeuds ? HierarchiseNoeuds(t.m) : HierarchiseArcs(t.m);
+  EXPECT_TRUE(reussie) << c.graphe.raison;
+  return Issue(reussie, t, d, noeuds);
+}
+
+TEST(Hierarchies, PartageesEntreThreadsCommeUneApresLAutre) {
+  const TCasParallele cas[] = {
+      {{9, 8, 3, 400, true, "lorries, ferries, whole minutes: ties"}, true, true},
+      {{14, 16, 4, 1080, false, "lorries, two-way roads, drives on the rest rule"}, true, false},
+      {{12, 14, 0, 100, true, "cars, no ferry"}, false, false},
+  };
+  for (const TCasParallele& c : cas)
+    for (bool noeuds : {false, true})
+      for (unsigned graine : {1u, 2u}) {
+        const TIssueHierarchie seule = LanceHierarchie(c, graine, noeuds, 1);
+        EXPECT_FALSE(seule.textes.empty() && c.pl) << c.graphe.raison;
+        for (int fils : {2, 5})
+          EXPECT_TRUE(LanceHierarchie(c, graine, noeuds, fils) == seule)
+              << c.graphe.raison << (noeuds ? " nodes " : " arcs ") << graine << " threads " << fils;
+      }
+}
+
+// A removal that asks the user something is made again where the user
+// sees it, once, and the hierarchy goes on from there.
+TEST(HierarchiseNoeuds, UneSuppressionQuiParleEstRefaiteDevantLUtilisateur) {
+  std::vector<double> valeurs[2];
+  for (int fils : {1, 4}) {
+    TPont p;
+    p.t.m.CalculChemins.FilsHierarchies = fils;
+    // Only reads the model it is given and speaks through its platform:
+    // safe on any thread.
+    p.t.m.CalculChemins.Services.SupprimeArcsDeconnectes = [](TModele& m) {
+      SupprimeArcsDeconnectes(m);
+      bool sans30 = true;
+      for (int i = 1; i <= m.NbNoeuds; ++i) sans30 &= m.Noeuds[i].Code != 30;
+      if (sans30) m.Plateforme.MsgBox("Noeud 3 supprimé", TBoutons::OK);
+    };
+    ASSERT_TRUE(HierarchiseNoeuds(p.t.m)) << fils;
+    const auto textes = p.t.plateforme.Textes();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "Noeud 3 supprimé"), 1) << fils;
+    valeurs[fils == 1 ? 0 : 1] = p.t.m.CalculChemins.ValeursIndicateur;
+  }
+  EXPECT_EQ(valeurs[0], valeurs[1]);
+  EXPECT_EQ(valeurs[0], (std::vector<double>{0, 140, 170, 170, 0, 150}));
 }
 
 }  // namespace

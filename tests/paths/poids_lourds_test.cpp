@@ -234,37 +234,6 @@ TEST(CalculeFloydPLIteratif, EgalAuCentiemePresRefuse) {
 
 // ---- The fast passes against the plain ones ----
 
-struct TGrapheFerries {
-  int n;
-  int nbRoutes;        // random road arcs
-  int nbFerries;       // random ferries
-  double routeMax;     // road times drawn in 1..routeMax minutes
-  bool entieres;       // whole minutes, so that many paths tie
-  const char* raison;
-};
-
-// A random ferry network: a one-way ring of roads that joins every node,
-// roads between random nodes (one-way or both ways), and ferries.
-void GenereFerries(TModele& m, const TGrapheFerries& g, unsigned graine) {
-  std::mt19937 alea(graine);
-  std::uniform_int_distribution<int> noeud(1, g.n);
-  std::uniform_real_distribution<double> route(1, g.routeMax), ferry(20, 700);
-  auto temps = [&](std::uniform_real_distribution<double>& d) {
-    const double t = d(alea);
-    return g.entieres ? std::round(t) : t;
-  };
-  AjouteNoeuds(m, g.n);
-  for (int i = 1; i <= g.n; ++i) Arc(m, i, i % g.n + 1, kRue, 1, temps(route));
-  for (int r = 0; r < g.nbRoutes; ++r) {
-    const int a = noeud(alea), b = noeud(alea);
-    if (a != b) Arc(m, a, b, alea() % 2 ? kRue : kRoute, 1, temps(route));
-  }
-  for (int r = 0; r < g.nbFerries; ++r) {
-    const int a = noeud(alea), b = noeud(alea);
-    if (a != b) Arc(m, a, b, kFerry, 1, temps(ferry));
-  }
-}
-
 TEST(PassesFerriesPLRapides, IdentiquesAuxBouclesSimples) {
   const TGrapheFerries graphes[] = {
       {2, 0, 2, 300, false, "two nodes and a ferry"},

@@ -2,6 +2,8 @@
 // index order, arcs given by node indices.
 #pragma once
 
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "model/graphe.h"
@@ -31,4 +33,37 @@ inline void Arc(TModele& m, int de, int vers, int16_t mode, double longueur, dou
 inline void ArcHoraire(TModele& m, int de, int vers, int16_t mode, double temps, int16_t depart) {
   AjouteArc(m, "Arcs", 10.0 * de, 10.0 * vers, static_cast<int16_t>(de), static_cast<int16_t>(vers), mode, 1,
             temps, depart, static_cast<int16_t>(depart + temps), "1111111", 0, 0, 0, 0);
+}
+
+// ---- Random ferry networks, for the comparisons of two forms of a run ----
+
+struct TGrapheFerries {
+  int n;
+  int nbRoutes;        // random road arcs
+  int nbFerries;       // random ferries
+  double routeMax;     // road times drawn in 1..routeMax minutes
+  bool entieres;       // whole minutes, so that many paths tie
+  const char* raison;
+};
+
+// A random ferry network: a one-way ring of roads that joins every node,
+// roads between random nodes (one-way or both ways), and ferries.
+inline void GenereFerries(TModele& m, const TGrapheFerries& g, unsigned graine) {
+  std::mt19937 alea(graine);
+  std::uniform_int_distribution<int> noeud(1, g.n);
+  std::uniform_real_distribution<double> route(1, g.routeMax), ferry(20, 700);
+  auto temps = [&](std::uniform_real_distribution<double>& d) {
+    const double t = d(alea);
+    return g.entieres ? std::round(t) : t;
+  };
+  AjouteNoeuds(m, g.n);
+  for (int i = 1; i <= g.n; ++i) Arc(m, i, i % g.n + 1, kRue, 1, temps(route));
+  for (int r = 0; r < g.nbRoutes; ++r) {
+    const int a = noeud(alea), b = noeud(alea);
+    if (a != b) Arc(m, a, b, alea() % 2 ? kRue : kRoute, 1, temps(route));
+  }
+  for (int r = 0; r < g.nbFerries; ++r) {
+    const int a = noeud(alea), b = noeud(alea);
+    if (a != b) Arc(m, a, b, kFerry, 1, temps(ferry));
+  }
 }
