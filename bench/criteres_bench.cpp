@@ -1,7 +1,8 @@
 // "&Respect des critères (50 km/45 min)" on the generated road graph with
 // one arc in fifty a motorway (two path runs and the selection), and the
 // selection alone on the generated grid of 100000 arc lines, indexed and by
-// plain scans.
+// plain scans; and the command against its plain form, which always makes
+// both runs.
 //
 //   criteres_bench [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -50,6 +51,24 @@ void BM_RespectCriteres(benchmark::State& etat) {
   etat.counters["pic_Mo"] = PicMemoireMo();
 }
 BENCHMARK(BM_RespectCriteres)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The command, then its plain form with both runs on the same graph: the
+// time of both, and the nodes whose codes differ ("ecarts", always 0).
+void BM_RechercheContreDeuxCalculs(benchmark::State& etat) {
+  TModeleCriteres g(static_cast<int>(etat.range(0)));
+  double ecarts = 0;
+  for (auto _ : etat) {
+    SelectionneNoeudsCriteres(*g.m);
+    if (!CalculeRespectCriteres(*g.m)) etat.SkipWithError("le calcul n'a pas abouti");
+    const std::vector<double> recherche = g.m->CalculChemins.ValeursIndicateur;
+    SelectionneNoeudsCriteres(*g.m);
+    if (!CalculeRespectCriteresDeuxCalculs(*g.m)) etat.SkipWithError("le calcul n'a pas abouti");
+    const std::vector<double>& deuxCalculs = g.m->CalculChemins.ValeursIndicateur;
+    for (std::size_t i = 1; i < recherche.size(); ++i) ecarts += recherche[i] != deuxCalculs.at(i);
+  }
+  etat.counters["ecarts"] = ecarts;
+}
+BENCHMARK(BM_RechercheContreDeuxCalculs)->Arg(3000)->Arg(15000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 struct TGrille : TGrilleGeneree {
   TGrille() : TGrilleGeneree("vyr_bench_criteres") {

@@ -32,8 +32,13 @@ void SelectionneNoeudsDestination(TModele& m);
 // The criterion code of each node in ValeursIndicateur (10, 8, 6, 4, 2),
 // from a run under "Distance" and one under "Temps"; Valuation is left at
 // "Temps". False, nothing computed, when the graph changed since the
-// selection (message shown) or a run could not be had.
+// selection (message shown) or a run could not be had. The distance bound
+// is decided by a search from the criterion nodes wherever the run's
+// rounding cannot turn it, the run being made otherwise; the time run
+// stands as a path run for the results and the gravity model.
 bool CalculeRespectCriteres(TModele& m);
+// The same with both runs always made: the plain form the search must match.
+bool CalculeRespectCriteresDeuxCalculs(TModele& m);
 // The value of the path to each node's nearest selected place under the
 // valuation in force in ValeursIndicateur, its kind in ClassesDestination.
 // False as above.

@@ -12,13 +12,26 @@
 class TCellulesArcsMinimaux {
  public:
   // The cell (i, j), zero until written, as in a fresh matrix.
-  TArcMinimal& operator()(std::size_t i, std::size_t j) { return cellules_[(static_cast<std::uint64_t>(i) << 32) | j]; }
+  TArcMinimal& operator()(std::size_t i, std::size_t j) { return cellules_[Cle(i, j)]; }
 
   // Whether both hold arcs on the same pairs with the same values to the
   // bit; a cell of value 0 is no arc, in either.
   bool MemesValeurs(const TCellulesArcsMinimaux& autre) const { return Inclus(*this, autre) && Inclus(autre, *this); }
 
+  // The cell (i, j) if written, else nullptr.
+  const TArcMinimal* Cherche(std::size_t i, std::size_t j) const {
+    const auto it = cellules_.find(Cle(i, j));
+    return it == cellules_.end() ? nullptr : &it->second;
+  }
+  // f(i, j, cell) for every cell written, in no given order.
+  template <class F>
+  void PourChaqueCellule(F&& f) const {
+    for (const auto& [cle, cellule] : cellules_)
+      f(static_cast<std::size_t>(cle >> 32), static_cast<std::size_t>(cle & 0xffffffffu), cellule);
+  }
+
  private:
+  static std::uint64_t Cle(std::size_t i, std::size_t j) { return (static_cast<std::uint64_t>(i) << 32) | j; }
   static bool Inclus(const TCellulesArcsMinimaux& a, const TCellulesArcsMinimaux& b) {
     for (const auto& [cle, cellule] : a.cellules_) {
       if (cellule.Valeur == 0) continue;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -60,6 +61,107 @@ TEST(RespectCriteres, CodesSurReseauRoutier) {
   // The time run stands as any path run, for the results and the gravity model.
   EXPECT_EQ(t.m.CalculChemins.Calcul.Valuation, "Temps");
   EXPECT_EQ(t.m.Chemins.CheMin(3, 1).Valeur, 46);
+}
+
+// ---- The distance bound decided by a search, against both runs ----
+
+int RunsFloyd(const TPlateformeTest& p) {
+  return static_cast<int>(std::count_if(p.fenetresCalcul.begin(), p.fenetresCalcul.end(), [](const auto& f) {
+    return f.etiquette.rfind("Calcul Floyd", 0) == 0 && f.pourcentage == 0;
+  }));
+}
+
+enum class TLongueurs { Entieres, Decimales, FractionsDeLaBorne };
+
+struct TCasCriteres {
+  int n, routes;
+  bool oriente, rues;
+  TLongueurs longueurs;
+  int runs;  // Floyd runs the command makes; 0 when the seed decides
+  const char* raison;
+};
+
+// A ring of roads and random roads (one-way streets too), every fifth node
+// a criterion node.
+void GenereCriteres(TReseauCriteres& t, const TCasCriteres& c, unsigned graine) {
+  std::mt19937 alea(graine);
+  std::uniform_int_distribution<int> noeud(1, c.n), diviseur(2, 7);
+  std::uniform_real_distribution<float> km(0.5f, 30), minutes(1, 60);
+  const auto longueur = [&] {
+    switch (c.longueurs) {
+      case TLongueurs::Entieres:
+        return std::round(km(alea));
+      case TLongueurs::Decimales:
+        return km(alea);
+      case TLongueurs::FractionsDeLaBorne:
+        return 50.0f / static_cast<float>(diviseur(alea));
+    }
+    return 1.0f;
+  };
+  for (int i = 1; i <= c.n; ++i) {
+    if (i % 5 == 1) t.Place(i, kAutoroute);
+    t.Route(i, i % c.n + 1, longueur(), minutes(alea));
+  }
+  for (int r = 0; r < c.routes; ++r) {
+    const int a = noeud(alea), b = noeud(alea);
+    if (a == b) continue;
+    if (c.rues && alea() % 2)
+      t.ArcValue(a, b, kRue, longueur(), minutes(alea));
+    else
+      t.Route(a, b, longueur(), minutes(alea));
+  }
+  t.m.GrapheOriente = c.oriente;
+  t.m.Valuation = "Distance2Temps";
+  SelectionneNoeudsCriteres(t.m);
+}
+
+TEST(RespectCriteres, RechercheCommeLesDeuxCalculs) {
+  const TCasCriteres cas[] = {
+      {30, 40, false, false, TLongueurs::Entieres, 1, "whole kilometres: exact sums"},
+      {40, 60, false, false, TLongueurs::Decimales, 1, "decimals"},
+      {40, 60, true, true, TLongueurs::Decimales, 1, "oriented graph, one-way streets"},
+      {30, 50, false, true, TLongueurs::Decimales, 2, "one-way streets in a two-way graph: the run's own loop"},
+      {25, 40, false, false, TLongueurs::FractionsDeLaBorne, 0, "fifty over 2..7: sums on the bound"},
+  };
+  for (const TCasCriteres& c : cas) {
+    for (unsigned graine : {1u, 2u, 3u}) {
+      TReseauCriteres recherche(c.n), deuxCalculs(c.n);
+      GenereCriteres(recherche, c, graine);
+      GenereCriteres(deuxCalculs, c, graine);
+      ASSERT_TRUE(CalculeRespectCriteres(recherche.m)) << c.raison;
+      ASSERT_TRUE(CalculeRespectCriteresDeuxCalculs(deuxCalculs.m)) << c.raison;
+      EXPECT_EQ(recherche.Valeurs(), deuxCalculs.Valeurs()) << c.raison << " " << graine;
+      EXPECT_EQ(RunsFloyd(deuxCalculs.plateforme), 2);
+      if (c.runs != 0) EXPECT_EQ(RunsFloyd(recherche.plateforme), c.runs) << c.raison << " " << graine;
+      // The time run stands as before.
+      EXPECT_EQ(recherche.m.CalculChemins.Calcul.Valuation, "Temps");
+      for (int i = 1; i <= c.n; ++i)
+        for (int j = 1; j <= c.n; ++j)
+          ASSERT_EQ(recherche.m.Chemins.CheMin(i, j).Valeur, deuxCalculs.m.Chemins.CheMin(i, j).Valeur) << c.raison;
+    }
+  }
+}
+
+// 1 -- 2 -- 3 -- 4 by three roads of 50/3 km: the search finds 4 a hair
+// under 50 km from criterion node 1, where the run's own rounding decides.
+// The run is made, and its answer given.
+TEST(RespectCriteres, PresDeLaBorneLeCalculDecide) {
+  TReseauCriteres t(4);
+  t.Place(1, kAutoroute);
+  for (int i = 1; i <= 3; ++i) t.Route(i, i + 1, 50.0f / 3, 100);
+  t.m.Valuation = "Distance2Temps";
+  SelectionneNoeudsCriteres(t.m);
+  ASSERT_TRUE(CalculeRespectCriteres(t.m));
+  EXPECT_EQ(RunsFloyd(t.plateforme), 2);
+  TReseauCriteres d(4);
+  d.Place(1, kAutoroute);
+  for (int i = 1; i <= 3; ++i) d.Route(i, i + 1, 50.0f / 3, 100);
+  d.m.Valuation = "Distance2Temps";
+  SelectionneNoeudsCriteres(d.m);
+  ASSERT_TRUE(CalculeRespectCriteresDeuxCalculs(d.m));
+  EXPECT_EQ(t.Valeurs(), d.Valeurs());
+  EXPECT_EQ(t.Valeurs()[0], 10);
+  EXPECT_EQ(t.Valeurs()[1], 4);
 }
 
 TEST(RespectCriteres, ModesDesNoeudsCriteres) {
