@@ -146,18 +146,15 @@ TEST(RespectCriteres, RechercheCommeLesDeuxCalculs) {
 // under 50 km from criterion node 1, where the run's own rounding decides.
 // The run is made, and its answer given.
 TEST(RespectCriteres, PresDeLaBorneLeCalculDecide) {
-  TReseauCriteres t(4);
-  t.Place(1, kAutoroute);
-  for (int i = 1; i <= 3; ++i) t.Route(i, i + 1, 50.0f / 3, 100);
-  t.m.Valuation = "Distance2Temps";
-  SelectionneNoeudsCriteres(t.m);
+  TReseauCriteres t(4), d(4);
+  for (TReseauCriteres* r : {&t, &d}) {
+    r->Place(1, kAutoroute);
+    for (int i = 1; i <= 3; ++i) r->Route(i, i + 1, 50.0f / 3, 100);
+    r->m.Valuation = "Distance2Temps";
+    SelectionneNoeudsCriteres(r->m);
+  }
   ASSERT_TRUE(CalculeRespectCriteres(t.m));
   EXPECT_EQ(RunsFloyd(t.plateforme), 2);
-  TReseauCriteres d(4);
-  d.Place(1, kAutoroute);
-  for (int i = 1; i <= 3; ++i) d.Route(i, i + 1, 50.0f / 3, 100);
-  d.m.Valuation = "Distance2Temps";
-  SelectionneNoeudsCriteres(d.m);
   ASSERT_TRUE(CalculeRespectCriteresDeuxCalculs(d.m));
   EXPECT_EQ(t.Valeurs(), d.Valeurs());
   EXPECT_EQ(t.Valeurs()[0], 10);
