@@ -132,7 +132,9 @@ TEST(RespectCriteres, RechercheCommeLesDeuxCalculs) {
       ASSERT_TRUE(CalculeRespectCriteresDeuxCalculs(deuxCalculs.m)) << c.raison;
       EXPECT_EQ(recherche.Valeurs(), deuxCalculs.Valeurs()) << c.raison << " " << graine;
       EXPECT_EQ(RunsFloyd(deuxCalculs.plateforme), 2);
-      if (c.runs != 0) EXPECT_EQ(RunsFloyd(recherche.plateforme), c.runs) << c.raison << " " << graine;
+      if (c.runs != 0) {
+        EXPECT_EQ(RunsFloyd(recherche.plateforme), c.runs) << c.raison << " " << graine;
+      }
       // The time run stands as before.
       EXPECT_EQ(recherche.m.CalculChemins.Calcul.Valuation, "Temps");
       for (int i = 1; i <= c.n; ++i)
