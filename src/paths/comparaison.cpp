@@ -122,6 +122,11 @@ bool PrecedeAuCentieme(float candidat, double stocke) {
   // picture of any smaller value. A candidate equal to the stored value,
   // the usual tie of a path run, needs no digits.
   if (c >= stocke && stocke >= 0 && c < 1e4) return false;
+  // Nor does one equal to it above: from 10000 on, a value on a
+  // half-hundredth has a single's text rounded to even and a double's
+  // rounded up, and would precede itself. The heavy-goods passes would then
+  // store it again at every pass and never end.
+  if (c == stocke) return false;
   if (DansLeDomaineRapide(c) && DansLeDomaineRapide(stocke)) {
     if (c > stocke + Jeu(c, stocke)) return false;
     if (stocke - c > 0.01 + Jeu(c, stocke)) return true;  // a full hundredth apart after rounding

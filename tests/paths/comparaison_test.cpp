@@ -38,6 +38,16 @@ TEST(ComparaisonAuCentieme, CasQuiComptent) {
   }
 }
 
+// From 10000 on, a value on a half-hundredth has a single's text rounded
+// to even and a double's rounded up: by the texts it would sort before
+// itself. A value never precedes itself.
+TEST(ComparaisonAuCentieme, UneValeurNeSePrecedeJamais) {
+  for (float v : {1.005f, 12345.625f, 10000.125f, 20000.375f, 31999.875f, 99999.375f, 123456.5f, 0.0f}) {
+    EXPECT_FALSE(PrecedeAuCentieme(v, v)) << v;
+    EXPECT_TRUE(PrecedeAuCentieme(v - 1, v)) << v;
+  }
+}
+
 // Values whose text falls exactly half-way between two digits: the text
 // keeps the even digit, the picture then rounds a half away from zero.
 TEST(ComparaisonAuCentieme, CentiemesDesMoitiesExactes) {
@@ -90,7 +100,8 @@ TEST(ComparaisonAuCentieme, MemeReponseQueLesTextes) {
     double s = (n % 3 == 0) ? static_cast<double>(c) : base + pas(alea) * 0.005;
     if (n % 5 == 0) s = std::nextafter(s, n % 2 ? 1e9 : 0.0);
     if (s < 0) s = 0;
-    if (PrecedeAuCentieme(c, s) != ParLesTextes(c, s)) ++ecarts;
+    // A value never precedes itself, whatever its two texts.
+    if (PrecedeAuCentieme(c, s) != (static_cast<double>(c) != s && ParLesTextes(c, s))) ++ecarts;
     auto centiemes = [](double v, bool simple) {
       std::string t = FormatNombre(v, kMotifCentieme, simple);
       t.erase(t.find('.'), 1);

@@ -231,6 +231,21 @@ TEST(CalculeFloydPLIteratif, EgalAuCentiemePresRefuse) {
   EXPECT_FLOAT_EQ(r(1, 3), 100.004f);
 }
 
+// From 10000 minutes on, a value on a half-hundredth shows otherwise in
+// single and double precision: the pair's own trip, joined again through
+// its end, must not precede itself, or the passes would never end.
+TEST(CalculeFloydPLIteratif, UneValeurSurUnDemiCentiemeNeSePrecedePas) {
+  for (double ferry : {12255.625, 20000.375, 31999.875}) {
+    TReseauFerries r(3);
+    r.Route(1, 2, 100);
+    r.Ferry(2, 3, ferry);
+    r.Calcule();
+    EXPECT_EQ(r(2, 3), ferry);
+    // Reaching here is the point: the passes ended, and said so once.
+    EXPECT_EQ(r.t.plateforme.Textes().size(), 1u) << ferry;
+  }
+}
+
 
 // ---- The fast passes against the plain ones ----
 
@@ -311,3 +326,4 @@ TEST(CalculeFloydPLIteratif, MatricesDeTravailGardeesLeTempsDUneSerie) {
 }
 
 }  // namespace
+
