@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <tuple>
 
 #include "editing/nettoyage.h"
@@ -338,6 +340,25 @@ TEST(HierarchiseNoeuds, UneSuppressionQuiParleEstRefaiteDevantLUtilisateur) {
   }
   EXPECT_EQ(valeurs[0], valeurs[1]);
   EXPECT_EQ(valeurs[0], (std::vector<double>{0, 140, 170, 170, 0, 150}));
+}
+
+// The window's hooks run on the window's thread alone: a removal made on
+// another thread reaches none of them (the repaint the Floyd asks for, a
+// menu the matrix builder shows, the editing state a run resets).
+TEST(Hierarchies, LesCrochetsDeLaFenetreRestentSurSonThread) {
+  for (bool noeuds : {false, true}) {
+    TPont p;
+    p.t.m.CalculChemins.FilsHierarchies = 3;
+    const std::thread::id principal = std::this_thread::get_id();
+    std::atomic<int> ailleurs{0}, ici{0};
+    const auto note = [&] { ++(std::this_thread::get_id() == principal ? ici : ailleurs); };
+    p.t.m.Affichage.Fenetre.Observateur = note;
+    p.t.m.Menus.FixeObservateur([&](const std::string&, const TEtatMenu&) { note(); });
+    p.t.m.ServicesChargement.ChangeEtatEdition = [&](const std::string&) { note(); };
+    ASSERT_TRUE(noeuds ? HierarchiseNoeuds(p.t.m) : HierarchiseArcs(p.t.m));
+    EXPECT_EQ(ailleurs, 0) << (noeuds ? "nodes" : "arcs");
+    EXPECT_GT(ici, 0) << "the hierarchy's own calls still reach the window";
+  }
 }
 
 }  // namespace
