@@ -238,11 +238,6 @@ __attribute__((target("default"))) void MarqueJointsPLRapides(TJambesRapidesPL& 
     if (AFairePLRapide(r, j, toutSale, t0)) l.AFaire[static_cast<std::size_t>(j) / 64] |= uint64_t{1} << (j % 64);
 }
 
-// The same eight columns at a time, where the processor has AVX2 (chosen
-// at load time): the same single additions and the same comparisons, false
-// with a NaN as in the scalar form. Each block of eight columns from the
-// one of debut writes its byte of the marks whole; what it marks before
-// debut is never read.
 // Eight columns from j. In the last block, the columns past N are not
 // read: their lanes load zeros, and their bits are dropped.
 template <bool ToutSale, bool Sans, bool Dernier>
@@ -285,6 +280,11 @@ __attribute__((target("avx2"), always_inline)) inline void MarqueHuitsPLRapides(
   octets[j / 8] = HuitJointsPLRapides<ToutSale, Sans, true>(r, j, lus, t0);
 }
 
+// The same marks eight columns at a time, where the processor has AVX2
+// (chosen at load time): the same single additions and the same
+// comparisons, false with a NaN as in the scalar form. Each block of eight
+// columns from the one of debut writes its byte of the marks whole; what it
+// marks before debut is never read.
 __attribute__((target("avx2"))) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p,
                                                            int32_t i, int32_t k, int32_t debut, int32_t n,
                                                            bool toutSale, int32_t t0) {

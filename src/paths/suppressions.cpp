@@ -39,13 +39,18 @@ int NbFils(const TModele& m, int32_t nb) {
   return fils >= 2 ? fils : 0;
 }
 
+// The progress of removal i of nb. The window repaints once per element
+// removed; the user's input waits, so no other command starts inside the
+// hierarchy.
+void AnnonceSuppression(TModele& m, int32_t nb, int32_t i, const std::string& libelle) {
+  AfficheTempsDeCalcul(m, nb, i, libelle);
+  m.Plateforme.TraiteEvenementsAffichage();
+}
+
 bool UnesApresLesAutres(TModele& m, int32_t premiere, int32_t nb, const std::string& libelle,
                         const TSuppression& suppression, std::vector<double>& valeurs) {
   for (int32_t i = premiere; i <= nb; ++i) {
-    AfficheTempsDeCalcul(m, nb, i, libelle);
-    // The window repaints once per element removed; the user's input
-    // waits, so no other command starts inside the hierarchy.
-    m.Plateforme.TraiteEvenementsAffichage();
+    AnnonceSuppression(m, nb, i, libelle);
     if (!suppression(m, i, valeurs[static_cast<std::size_t>(i)])) return false;
   }
   return true;
@@ -107,8 +112,7 @@ bool ParcourtSuppressions(TModele& m, int32_t nb, const std::string& libelle, co
     }
     // Taken in order, as the removals made one after the other would show them.
     for (; i <= nb; ++i) {
-      AfficheTempsDeCalcul(m, nb, i, libelle);
-      m.Plateforme.TraiteEvenementsAffichage();
+      AnnonceSuppression(m, nb, i, libelle);
       TResultat r;
       {
         std::unique_lock<std::mutex> g(verrou);
