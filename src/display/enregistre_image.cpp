@@ -8,7 +8,6 @@
 #include "display/metafichier.h"
 #include "model/modele.h"
 #include "model/reglages.h"
-#include "platform/fichier_sortie.h"
 
 namespace {
 
@@ -58,10 +57,10 @@ bool RepertoireImagesExiste(TModele& m) {
 }
 
 bool EnregistreImageBMP(TModele& m, const std::string& chemin) {
-  if (m.Affichage.Ima && m.Affichage.Ima->EnregistreBMP(chemin)) return true;
+  std::string raison;
+  if (m.Affichage.Ima && m.Affichage.Ima->EnregistreBMP(chemin, raison)) return true;
   m.Message = kErreurImage;
-  // The picture writers refuse to replace a file made read-only.
-  if (EstEnLectureSeule(chemin)) m.Message += "\r" + RaisonErreurEcriture(kErreurLectureSeule);
+  if (!raison.empty()) m.Message += "\r" + raison;
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
   return false;
 }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <unistd.h>
 
 #include "model/modele.h"
 #include "platform/fichier_sortie.h"
@@ -181,9 +178,9 @@ void AjouteLong(std::vector<uint8_t>& o, uint32_t v) {
   AjouteMot(o, static_cast<uint16_t>(v >> 16));
 }
 
-void MontreErreurFichier(TModele& m, const std::string& fichier) {
+void MontreErreurFichier(TModele& m, const std::string& fichier, const std::string& raison) {
   m.Message = "Erreur dans l'impression de l'image\rImpossible d'écrire le fichier " + fichier;
-  if (EstEnLectureSeule(fichier)) m.Message += "\r" + RaisonErreurEcriture(kErreurLectureSeule);
+  if (!raison.empty()) m.Message += "\r" + raison;
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
 }
 
@@ -273,29 +270,14 @@ bool EnregistreMetafichier(TModele& m, const std::string& fichier, const TListeT
     return false;
   }
   if (fichier.empty()) {
-    MontreErreurFichier(m, fichier);
+    MontreErreurFichier(m, fichier, "");
     return false;
   }
   const std::vector<uint8_t> octets = OctetsMetafichier(*metafichier, largeur, hauteur, true);
 
-  namespace fs = std::filesystem;
-  const fs::path cible(fichier);
-  fs::path temporaire = cible;
-  temporaire += ".tmp" + std::to_string(::getpid());
-  std::error_code ec;
-  bool ecrit = false;
-  if (!EstEnLectureSeule(fichier)) {
-    std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-    if (f) {
-      f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-      f.close();
-      ecrit = !f.fail();
-    }
-  }
-  if (ecrit && !fs::is_directory(cible, ec)) {
-    if (RemplaceParTemporaire(temporaire.string(), fichier) == 0) return true;
-  }
-  fs::remove(temporaire, ec);
-  MontreErreurFichier(m, fichier);
+  TFichierSortie f(fichier);
+  f.Octets(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+  if (f.Termine()) return true;
+  MontreErreurFichier(m, fichier, f.Raison());
   return false;
 }

@@ -55,7 +55,9 @@ void SignaleEchecEcriture(TModele& m) {
   TReglages& r = m.Reglages;
   if (r.FichierIni.empty() || r.EchecEcritureSignale) return;
   r.EchecEcritureSignale = true;
+  const std::string& raison = r.Profil.Raison();
   m.Message = "Impossible d'enregistrer les paramètres dans le fichier : " + r.FichierIni + "\r" +
+              (raison.empty() ? "" : raison + "\r") +
               "Les valeurs par défaut et les changements de cette session sont gardés en mémoire ; "
               "ils seront perdus à la fermeture du programme.";
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Paramètres");

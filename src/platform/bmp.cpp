@@ -1,8 +1,6 @@
 #include "platform/bmp.h"
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/fichier_sortie.h"
@@ -21,7 +19,7 @@ void Mot32(std::vector<uint8_t>& o, uint32_t v) {
 }  // namespace
 
 bool EcritBMP(const std::string& chemin, int largeur, int hauteur,
-              const std::function<void(int y, uint8_t* bgr)>& ligne) {
+              const std::function<void(int y, uint8_t* bgr)>& ligne, std::string& raison) {
   if (largeur < 1 || hauteur < 1) return false;
   const uint32_t pas = (static_cast<uint32_t>(largeur) * 3 + 3) & ~3u;  // rows padded to 4 bytes
   const uint32_t taillePixels = pas * static_cast<uint32_t>(hauteur);
@@ -43,20 +41,15 @@ bool EcritBMP(const std::string& chemin, int largeur, int hauteur,
   Mot32(entete, 0);
   Mot32(entete, 0);
 
-  if (EstEnLectureSeule(chemin)) return false;
-  const std::string temporaire = chemin + ".tmp" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temporaire.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(entete.data(), 1, entete.size(), f) == entete.size();
+  TFichierSortie f(chemin);
+  const auto octets = [](const auto& v) { return std::string_view(reinterpret_cast<const char*>(v.data()), v.size()); };
+  f.Octets(octets(entete));
   std::vector<uint8_t> rang(pas, 0);
-  for (int y = hauteur - 1; ok && y >= 0; --y) {
+  for (int y = hauteur - 1; f.Ouvert() && y >= 0; --y) {
     ligne(y, rang.data());
-    ok = std::fwrite(rang.data(), 1, pas, f) == pas;
+    f.Octets(octets(rang));
   }
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    std::remove(temporaire.c_str());
-    return false;
-  }
-  return RemplaceParTemporaire(temporaire, chemin) == 0;
+  if (f.Termine()) return true;
+  raison = f.Raison();
+  return false;
 }

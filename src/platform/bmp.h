@@ -8,6 +8,7 @@
 #include <string>
 
 // `ligne(y, bgr)` fills row y (0 at the top) with largeur blue-green-red
-// triples. False when the file could not be written.
+// triples. False when the file could not be written; `raison` then says why
+// (empty for a size no bitmap can have).
 bool EcritBMP(const std::string& chemin, int largeur, int hauteur,
-              const std::function<void(int y, uint8_t* bgr)>& ligne);
+              const std::function<void(int y, uint8_t* bgr)>& ligne, std::string& raison);

@@ -1,8 +1,8 @@
 #include "platform/ini.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,19 +94,27 @@ std::string Octets(const std::vector<std::string>& lignes) {
   return octets;
 }
 
-// 0: the file does not exist; 1: read; -1: it exists but cannot be read.
-// `commeEcrit` tells whether the file holds the very bytes a write of the
-// lines read would give (no BOM, no CR, no Windows-1252, a final newline).
-int LitLignes(const std::string& fichier, std::vector<std::string>& lignes, bool& commeEcrit) {
+// 0: the file does not exist; 1: read; -1: it exists but cannot be read,
+// `erreur` then telling why. `commeEcrit` tells whether the file holds the
+// very bytes a write of the lines read would give (no BOM, no CR, no
+// Windows-1252, a final newline).
+int LitLignes(const std::string& fichier, std::vector<std::string>& lignes, bool& commeEcrit, int& erreur) {
   lignes.clear();
   commeEcrit = false;
+  errno = 0;
   std::ifstream f(fichier, std::ios::binary);
   if (!f) {
+    erreur = errno != 0 ? errno : EIO;
     std::error_code ec;
-    return fs::exists(fichier, ec) || ec ? -1 : 0;
+    const bool existe = fs::exists(fichier, ec);
+    if (ec) erreur = ec.value();
+    return existe || ec ? -1 : 0;
   }
   std::string octets;
-  if (!LitOctets(f, octets)) return -1;
+  if (!LitOctets(f, octets)) {
+    erreur = errno != 0 ? errno : EIO;
+    return -1;
+  }
   const std::string lus = octets;
   if (octets.compare(0, 3, "\xEF\xBB\xBF") == 0) octets.erase(0, 3);
   const std::string texte = EstUtf8Valide(octets) ? std::move(octets) : Cp1252VersUtf8(octets);
@@ -123,47 +131,13 @@ int LitLignes(const std::string& fichier, std::vector<std::string>& lignes, bool
   return 1;
 }
 
-// The file a write replaces: the target of a symbolic link.
-fs::path CibleEcriture(const std::string& fichier) {
-  fs::path cible(fichier);
-  std::error_code ec;
-  if (fs::is_symlink(cible, ec)) {
-    const fs::path vraie = fs::canonical(cible, ec);
-    if (!ec) cible = vraie;
-  }
-  return cible;
-}
-
-// Whether a write could replace the file: the file itself writable, and
-// its folder, where the new copy is made before it is renamed.
-bool Remplacable(const std::string& fichier) {
-  const fs::path cible = CibleEcriture(fichier);
-  const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-  return ::access(cible.c_str(), F_OK) == 0 && !EstEnLectureSeule(cible.string()) &&
-         ::access(dossier.c_str(), W_OK | X_OK) == 0;
-}
-
-// The whole file is written beside the target and renamed over it, so a
-// failure leaves the previous settings intact.
-bool EcritLignes(const std::string& fichier, const std::vector<std::string>& lignes) {
-  const fs::path cible = CibleEcriture(fichier);
-  std::error_code ec;
-  if (EstEnLectureSeule(cible.string())) return false;
-  fs::path temporaire = cible;
-  temporaire += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    const std::string octets = Octets(lignes);
-    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      fs::remove(temporaire, ec);
-      return false;
-    }
-  }
-  return RemplaceParTemporaire(temporaire.string(), cible.string()) == 0;
+// The whole file is written beside the target (through its links) and
+// renamed over it, so a failure leaves the previous settings intact.
+// Empty when done, otherwise why not.
+std::string EcritLignes(const std::string& fichier, const std::vector<std::string>& lignes) {
+  TFichierSortie f(fichier);
+  f.Octets(Octets(lignes));
+  return f.Termine() ? std::string() : f.Raison();
 }
 
 bool NomAcceptable(std::string_view nom) {
@@ -214,7 +188,7 @@ int TProfil::Actualise(const std::string& fichier) {
   fichier_ = fichier;
   empreinte_ = e;
   bool commeEcrit = false;
-  etat_ = LitLignes(fichier, lignes_, commeEcrit);
+  etat_ = LitLignes(fichier, lignes_, commeEcrit, erreurLecture_);
   if (etat_ != 1) lignes_.clear();
   Indexe();
   if (etat_ != 1) return etat_;
@@ -234,7 +208,8 @@ TProfil::TPosition TProfil::Cherche(std::string_view section, std::string_view c
 }
 
 bool TProfil::Enregistre() {
-  if (!EcritLignes(fichier_, lignes_)) {
+  raison_ = EcritLignes(fichier_, lignes_);
+  if (!raison_.empty()) {
     etat_ = kInconnu;  // read again next time: the file is as it was
     return false;
   }
@@ -256,11 +231,16 @@ std::string TProfil::Lit(const std::string& fichier, std::string_view section, s
 
 bool TProfil::Ecrit(const std::string& fichier, std::string_view section, std::string_view cle,
                     std::string_view valeur) {
+  raison_.clear();
   if (fichier.empty() || !NomAcceptable(section) || !NomAcceptable(cle)) return false;
   std::string v(valeur);
   for (char& c : v)
     if (c == '\r' || c == '\n') c = ' ';
-  if (Actualise(fichier) < 0) return false;
+  if (Actualise(fichier) < 0) {
+    // A file that cannot be read is never replaced: its settings would be lost.
+    raison_ = RaisonErreurEcriture(erreurLecture_);
+    return false;
+  }
   const TPosition p = Cherche(section, cle);
   if (p.section == std::string::npos) {
     if (!lignes_.empty() && !SansBlancs(lignes_.back()).empty()) lignes_.emplace_back();
@@ -276,7 +256,11 @@ bool TProfil::Ecrit(const std::string& fichier, std::string_view section, std::s
     // The same line over a file already in written form: a write would
     // leave the very same bytes, so only whether it could is told. The
     // settings load writes back most keys as it reads them.
-    if (nouvelle == ancienne && etat_ == kLuCommeEcrit) return Remplacable(fichier_);
+    if (nouvelle == ancienne && etat_ == kLuCommeEcrit) {
+      const int erreur = ErreurRemplacement(fichier_);
+      raison_ = erreur == 0 ? std::string() : RaisonErreurEcriture(erreur);
+      return erreur == 0;
+    }
     lignes_[p.cle] = std::move(nouvelle);
   } else {
     // After the section's last line that is not blank: the blank line
@@ -290,9 +274,13 @@ bool TProfil::Ecrit(const std::string& fichier, std::string_view section, std::s
 }
 
 bool TProfil::Efface(const std::string& fichier, std::string_view section, std::string_view cle) {
+  raison_.clear();
   const int lu = Actualise(fichier);
   if (lu == 0) return true;
-  if (lu < 0) return false;
+  if (lu < 0) {
+    raison_ = RaisonErreurEcriture(erreurLecture_);
+    return false;
+  }
   const TPosition p = Cherche(section, cle);
   if (p.cle == std::string::npos) return true;
   lignes_.erase(lignes_.begin() + static_cast<std::ptrdiff_t>(p.cle));

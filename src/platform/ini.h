@@ -40,6 +40,10 @@ class TProfil {
   std::string Lit(const std::string& fichier, std::string_view section, std::string_view cle);
   bool Ecrit(const std::string& fichier, std::string_view section, std::string_view cle, std::string_view valeur);
   bool Efface(const std::string& fichier, std::string_view section, std::string_view cle);
+  // Why the last Ecrit or Efface that failed could not write the file, in
+  // words for the user; empty for a section or key name the file cannot
+  // hold.
+  const std::string& Raison() const { return raison_; }
 
  private:
   struct TSectionIndexee {
@@ -61,7 +65,9 @@ class TProfil {
   std::string fichier_;
   TEmpreinteFichier empreinte_;
   int etat_ = kInconnu;
+  int erreurLecture_ = 0;  // why the file could not be read, when etat_ is -1
   std::vector<std::string> lignes_;
+  std::string raison_;
   std::unordered_map<std::string, TSectionIndexee> sections_;  // first section of each folded name
 };
 

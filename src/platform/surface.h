@@ -65,10 +65,11 @@ class TSurface {
   virtual void Rafraichit() {}
 
   // Saves the image as a Windows bitmap file, replacing one of that name
-  // only once written whole; false when it could not be saved (or the
-  // surface keeps no image).
-  virtual bool EnregistreBMP(const std::string& chemin) {
+  // only once written whole; false when it could not be saved, `raison`
+  // then telling why (left empty when the surface keeps no image).
+  virtual bool EnregistreBMP(const std::string& chemin, std::string& raison) {
     (void)chemin;
+    (void)raison;
     return false;
   }
 };

@@ -218,36 +218,6 @@ bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string
   return EcritLignesFichier(chemin, lignes, raison);
 }
 
-bool EcritLignesFichier(const std::string& chemin, const std::vector<std::string>& lignes, std::string& raison) {
-  namespace fs = std::filesystem;
-  if (EstEnLectureSeule(chemin)) {
-    raison = RaisonErreurEcriture(kErreurLectureSeule);
-    return false;
-  }
-  const fs::path cible(chemin);
-  fs::path temporaire = cible;
-  temporaire += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    for (const auto& l : lignes) {
-      const std::string o = Utf8VersCp1252(l);
-      f.write(o.data(), static_cast<std::streamsize>(o.size()));
-      f.write("\r\n", 2);
-    }
-    f.flush();
-    if (!f) {
-      f.close();
-      std::error_code ec;
-      fs::remove(temporaire, ec);
-      return false;
-    }
-  }
-  const int erreur = RemplaceParTemporaire(temporaire.string(), chemin);
-  if (erreur == kErreurLectureSeule) raison = RaisonErreurEcriture(erreur);
-  return erreur == 0;
-}
-
 namespace {
 
 // The files' decimal separator is "." whatever the user's regional settings:

@@ -227,14 +227,15 @@ TEST(EnregistreMetafichier, EchecsSignalesEtFichierExistantIntact) {
     bool image;
     int32_t largeur, hauteur;
     const char* fichier;  // in the temporary folder
-    std::string message;  // the file's path follows a write failure
+    bool ecrit;           // a write failure: the message gives the file's path and the cause
+    std::string message;  // the whole message, or the cause of a write failure
   } cas[] = {
-      {"no image", false, 400, 300, "Image1.wmf", "Le Metafichier n'est pas défini"},
-      {"too wide", true, 32767, 300, "Image1.wmf", trop},
-      {"too high", true, 400, 40000, "Image1.wmf", trop},
-      {"negative", true, -1, 300, "Image1.wmf", trop},
-      {"missing folder", true, 400, 300, "absent/Image1.wmf", ecriture},
-      {"a folder", true, 400, 300, "dossier", ecriture},
+      {"no image", false, 400, 300, "Image1.wmf", false, "Le Metafichier n'est pas défini"},
+      {"too wide", true, 32767, 300, "Image1.wmf", false, trop},
+      {"too high", true, 400, 40000, "Image1.wmf", false, trop},
+      {"negative", true, -1, 300, "Image1.wmf", false, trop},
+      {"missing folder", true, 400, 300, "absent/Image1.wmf", true, "Le dossier n'existe pas."},
+      {"a folder", true, 400, 300, "dossier", true, "Un dossier porte ce nom."},
   };
   for (const auto& c : cas) {
     TModeleTest t;
@@ -247,7 +248,7 @@ TEST(EnregistreMetafichier, EchecsSignalesEtFichierExistantIntact) {
         << c.raison;
     ASSERT_EQ(t.plateforme.messages.size(), 1u) << c.raison;
     const auto& montre = t.plateforme.messages[0];
-    EXPECT_EQ(montre.texte, c.message == ecriture ? ecriture + f.string() : c.message) << c.raison;
+    EXPECT_EQ(montre.texte, c.ecrit ? ecriture + f.string() + "\r" + c.message : c.message) << c.raison;
     if (c.image) {
       EXPECT_EQ(montre.titre, "Erreur") << c.raison;
       EXPECT_EQ(montre.icone, TIcone::Exclamation) << c.raison;

@@ -396,7 +396,7 @@ TEST(FichierNonInscriptible, DefautsGardesEnMemoireEtUnSeulAvertissement) {
   ASSERT_EQ(t.plateforme.messages.size(), 1u);
   const auto& msg = t.plateforme.messages[0];
   EXPECT_EQ(msg.texte, "Impossible d'enregistrer les paramètres dans le fichier : " + (d / "installation/vyrzek.ini") +
-                           "\rLes valeurs par défaut et les changements de cette session sont gardés en mémoire ; "
+                           "\rLe dossier n'existe pas.\rLes valeurs par défaut et les changements de cette session sont gardés en mémoire ; "
                            "ils seront perdus à la fermeture du programme.");
   EXPECT_EQ(msg.icone, TIcone::Exclamation);
   // A change of this session still counts; still no second warning.

@@ -50,11 +50,12 @@ class TSurfaceTest : public TSurface {
   void Rafraichit() override { ++rafraichissements; }
   int rafraichissements = 0;
   // A white bitmap of the surface's size; `echecBMP` makes the save fail.
-  bool EnregistreBMP(const std::string& chemin) override {
+  bool EnregistreBMP(const std::string& chemin, std::string& raison) override {
     bmpEnregistres.push_back(chemin);
     if (echecBMP) return false;
-    return EcritBMP(chemin, static_cast<int>(largeur_), static_cast<int>(hauteur_),
-                    [this](int, uint8_t* bgr) { std::fill(bgr, bgr + 3 * static_cast<int>(largeur_), 255); });
+    return EcritBMP(
+        chemin, static_cast<int>(largeur_), static_cast<int>(hauteur_),
+        [this](int, uint8_t* bgr) { std::fill(bgr, bgr + 3 * static_cast<int>(largeur_), 255); }, raison);
   }
   bool echecBMP = false;
   std::vector<std::string> bmpEnregistres;

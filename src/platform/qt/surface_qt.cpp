@@ -103,7 +103,7 @@ void TSurfaceQt::FixeFond(const QImage& fond) {
   Modifiee();
 }
 
-bool TSurfaceQt::EnregistreBMP(const std::string& chemin) {
+bool TSurfaceQt::EnregistreBMP(const std::string& chemin, std::string& raison) {
   const QImage rgb = image_.convertToFormat(QImage::Format_RGB888);
   return EcritBMP(chemin, rgb.width(), rgb.height(), [&rgb](int y, uint8_t* bgr) {
     // Red comes first in the image, blue first in the file.
@@ -113,5 +113,5 @@ bool TSurfaceQt::EnregistreBMP(const std::string& chemin) {
       bgr[3 * x + 1] = p[3 * x + 1];
       bgr[3 * x + 2] = p[3 * x];
     }
-  });
+  }, raison);
 }

@@ -42,7 +42,7 @@ class TSurfaceQt : public TSurface, public TSurfaceStyleTrait {
   void Efface(TCouleur fond) override;
   double Largeur() const override { return image_.width(); }
   double Hauteur() const override { return image_.height(); }
-  bool EnregistreBMP(const std::string& chemin) override;
+  bool EnregistreBMP(const std::string& chemin, std::string& raison) override;
 
  private:
   void Modifiee() {
