@@ -1,5 +1,6 @@
 // The file choosers speak French whatever the system's locale: column
-// titles, kinds and dates of the file list.
+// titles, kinds and dates of the file list. The value-file choosers open
+// in their own folder of the data folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -9,9 +10,14 @@
 #include <QTreeView>
 #include <filesystem>
 
+#include <QMessageBox>
+
+#include "model/repertoires.h"
 #include "platform/qt/plateforme_qt.h"
 #include "support/dossier_temporaire.h"
+#include "support/fenetre_test.h"
 #include "support/locale_numerique.h"
+#include "ui/VyrZek.h"
 
 namespace {
 
@@ -46,6 +52,58 @@ TEST(ChoixFichierQt, ListeDesFichiersEnFrancais) {
   EXPECT_EQ(titres, (QStringList{"Nom", "Taille", "Type", "Date de modification"}));
   lignes.sort();
   EXPECT_EQ(lignes, (QStringList{"arcs|Dossier", "n157eu.dat|Fichier dat"}));
+}
+
+// The folder each value-file item opens in, on a data folder just made:
+// with its sub-folders, and without them (the chooser then starts in the
+// data folder itself).
+TEST(ChoixFichierQt, LesFichiersDeValeursSOuvrentDansLeurDossier) {
+  struct TCas {
+    const char* item;
+    const char* sousDossier;
+  };
+  const TCas cas[] = {
+      {"menFichierODVal1", "arcval"},
+      {"menFichierODVal2", "arcval"},
+      {"menFichierCodeValeur1", "noeudval"},
+      {"menFichierCodeValeur2", "noeudval"},
+  };
+  for (const bool avecSousDossiers : {true, false}) {
+    for (const TCas& c : cas) {
+      SCOPED_TRACE(std::string(c.item) + (avecSousDossiers ? "" : ", no sub-folders"));
+      TDossierTemporaire d;
+      const std::string donnees = d / "data";
+      std::filesystem::create_directories(donnees);
+      if (avecSousDossiers) {
+        std::filesystem::create_directories(donnees + "/arcval");
+        std::filesystem::create_directories(donnees + "/noeudval");
+      }
+      VyrZek f;
+      TModele& m = f.Modele();
+      ASSERT_TRUE(ChargeReseauEurope(m, d.Chemin()));
+      m.RepertoireDonnees = donnees;
+      FixeSousRepertoires(m);
+      QString ouvertDans;
+      QTimer minuterie;
+      QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialogue = qobject_cast<QFileDialog*>(modal)) {
+          if (ouvertDans.isEmpty()) ouvertDans = dialogue->directory().absolutePath();
+          dialogue->reject();
+        } else if (auto* boite = qobject_cast<QMessageBox*>(modal)) {
+          boite->accept();  // the proposed file, kept on cancelling, does not exist
+        }
+      });
+      minuterie.start(20);
+      QAction* action = f.Action(c.item);
+      ASSERT_NE(action, nullptr);
+      ASSERT_TRUE(action->isEnabled());
+      action->trigger();
+      minuterie.stop();
+      const std::string attendu = avecSousDossiers ? donnees + "/" + c.sousDossier : donnees;
+      EXPECT_EQ(ouvertDans.toStdString(), attendu);
+    }
+  }
 }
 
 }  // namespace

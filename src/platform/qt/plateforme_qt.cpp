@@ -1,6 +1,7 @@
 #include "platform/qt/plateforme_qt.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/qt/TempsDeCalcul.h"
 
@@ -76,10 +77,21 @@ void ListeEnFrancais(QFileDialog& d) {
   d.setLocale(QLocale(QLocale::French, QLocale::France));
 }
 
+// Where a chooser opens, its default name selected. A default name may be
+// a full path already (the value files remembered with their folder): it
+// is taken as it stands while its folder exists. Otherwise the name goes
+// into the start folder, which the callers choose among those that exist,
+// the data folder at worst: Qt would open a missing folder as the process's
+// working folder, which the user never chose.
 QString DossierDepart(const TChoixFichier& c) {
   if (c.nomParDefaut.empty()) return Q(c.dossier);
-  if (c.dossier.empty()) return Q(c.nomParDefaut);
-  return Q(c.dossier + "/" + c.nomParDefaut);
+  const std::filesystem::path nom(c.nomParDefaut);
+  std::error_code ec;
+  if (nom.is_absolute() && (std::filesystem::is_directory(nom.parent_path(), ec) || c.dossier.empty()))
+    return Q(c.nomParDefaut);
+  const std::string court = nom.is_absolute() ? nom.filename().string() : c.nomParDefaut;
+  if (c.dossier.empty()) return Q(court);
+  return Q(c.dossier + "/" + court);
 }
 
 }  // namespace
