@@ -3,12 +3,9 @@
 
 #include "paths/floyd_noyau.h"
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
 #define NOYAU_NS noyau_avx2
 #define NOYAU_LARGEUR 8
 #include "paths/floyd_noyau.inc"
-#pragma GCC pop_options
 
 TNoyauFloyd NoyauFloydAVX2() {
   return {&noyau_avx2::RelaxeSegment, &noyau_avx2::RelaxeSegmentEtapes, &noyau_avx2::RelaxeSegmentDeux,

@@ -3,12 +3,9 @@
 
 #include "paths/floyd_noyau.h"
 
-#pragma GCC push_options
-#pragma GCC target("avx512f")
 #define NOYAU_NS noyau_avx512
 #define NOYAU_LARGEUR 16
 #include "paths/floyd_noyau.inc"
-#pragma GCC pop_options
 
 TNoyauFloyd NoyauFloydAVX512() {
   return {&noyau_avx512::RelaxeSegment, &noyau_avx512::RelaxeSegmentEtapes, &noyau_avx512::RelaxeSegmentDeux,

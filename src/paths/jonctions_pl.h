@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "paths/floyd_rapide.h"
 #include "paths/matrice_dense.h"
 #include "paths/matrices.h"
 #include "paths/poids_lourds.h"
@@ -121,7 +122,10 @@ int32_t RepetePassesPL(int32_t n, const TEtapePL& avantEtape, FEtape&& etape) {
 int32_t PassesFerriesPLReference(TEtatPL& e, const TEtapePL& avantEtape);
 // The same passes, the same values of CheMinPL and MatFloyd to the bit and
 // the same count, with the joins that cannot store anything left out. 0,
-// nothing done, when its working matrices find no room.
-int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape);
+// nothing done, when its working matrices find no room. jeu: the
+// instruction set its marking of the joins uses (SSE2: the scalar form),
+// by default the widest the processor has.
+int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape,
+                               TJeuInstructions jeu = TJeuInstructions::Auto);
 // The bytes the fast form takes beside the run's matrices.
 std::uint64_t OctetsPassesFerriesPLRapides(int32_t n);

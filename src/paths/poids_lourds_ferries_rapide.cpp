@@ -20,17 +20,19 @@
 //    stored lies from 0 to 10000, a value stored since has a picture no
 //    larger, and the comparison refuses that candidate again; the first
 //    store outside that range makes every later join.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <immintrin.h>
 #include <limits>
 #include <new>
 #include <vector>
 
 #include "paths/comparaison.h"
+#include "paths/floyd_rapide.h"
 #include "paths/jonctions_pl.h"
+#include "paths/marquage_joints_pl.h"
 #include "paths/poids_lourds.h"
 
 // What a join needs of a pair as a leg, kept up to date at each store.
@@ -196,109 +198,32 @@ TPremiereJambePLRapide LitPremiereJambePLRapide(TEtatPL& e, const TJambesRapides
   return p;
 }
 
-// What the test of the joins of row i of step k reads.
-struct TLignesJointsPLRapides {
-  const float *bk, *pi, *fk, *si;
-  const int32_t* mk;
-  float bx, fx;
-  bool sans;
-};
-
 TLignesJointsPLRapides LignesJointsPLRapides(const TJambesRapidesPL& l, const TPremiereJambePLRapide& p, int32_t i,
                                              int32_t k) {
   return {l.Borne.Ligne(k), l.Plafond.Ligne(i), l.ConduiteSeule.Ligne(k), l.ConduiteStockee.Ligne(i),
           l.Marque.Ligne(k), p.Borne, p.x.F, p.x.NbTraversees == 0};
 }
 
-// True for the join of column j to make: its bound does not exceed the
-// stored value, nor, for two legs that do not cross, is its drive no
-// shorter than the stored one; and it is new since the previous pass
-// unless the whole row is.
+// True for the join of column j to make (see MarqueJointsPLRapides).
 inline bool AFairePLRapide(const TLignesJointsPLRapides& r, int32_t j, bool toutSale, int32_t t0) {
   bool exclu = r.bx + r.bk[j] > r.pi[j];
   if (r.sans) exclu |= r.fx + r.fk[j] >= r.si[j];
   return !exclu && (toutSale || r.mk[j] >= t0);
 }
 
-// Clears the marks of columns debut on.
-void EffaceJointsPLRapides(std::vector<uint64_t>& a, int32_t debut) {
-  const auto w = static_cast<std::size_t>(debut) / 64;
-  a[w] &= (uint64_t{1} << (debut % 64)) - 1;
-  std::fill(a.begin() + static_cast<std::ptrdiff_t>(w) + 1, a.end(), 0);
-}
+using TMarquageJointsPL = void (*)(const TLignesJointsPLRapides& r, uint64_t* marques, int32_t debut, int32_t n,
+                                   bool toutSale, int32_t t0);
 
-// Marks the joins of row i from column debut on that may store something,
-// one bit per column.
-__attribute__((target("default"))) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p,
-                                                              int32_t i, int32_t k, int32_t debut, int32_t n,
-                                                              bool toutSale, int32_t t0) {
-  EffaceJointsPLRapides(l.AFaire, debut);
-  const TLignesJointsPLRapides r = LignesJointsPLRapides(l, p, i, k);
-  for (int32_t j = debut; j <= n; ++j)
-    if (AFairePLRapide(r, j, toutSale, t0)) l.AFaire[static_cast<std::size_t>(j) / 64] |= uint64_t{1} << (j % 64);
-}
-
-// Eight columns from j. In the last block, the columns past N are not
-// read: their lanes load zeros, and their bits are dropped.
-template <bool ToutSale, bool Sans, bool Dernier>
-__attribute__((target("avx2"), always_inline)) inline uint8_t HuitJointsPLRapides(const TLignesJointsPLRapides& r,
-                                                                                 uint32_t j, __m256i lus,
-                                                                                 int32_t t0) {
-  __m256 bk, pi, fk, si;
-  __m256i mk;
-  if constexpr (Dernier) {
-    bk = _mm256_maskload_ps(r.bk + j, lus);
-    pi = _mm256_maskload_ps(r.pi + j, lus);
-    if constexpr (Sans) fk = _mm256_maskload_ps(r.fk + j, lus), si = _mm256_maskload_ps(r.si + j, lus);
-    if constexpr (!ToutSale) mk = _mm256_maskload_epi32(r.mk + j, lus);
-  } else {
-    bk = _mm256_loadu_ps(r.bk + j);
-    pi = _mm256_loadu_ps(r.pi + j);
-    if constexpr (Sans) fk = _mm256_loadu_ps(r.fk + j), si = _mm256_loadu_ps(r.si + j);
-    if constexpr (!ToutSale) mk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.mk + j));
+// The marking for the instruction set asked for; by default the AVX2 form
+// where the processor has it, looked up once for the whole program.
+TMarquageJointsPL ChoisitMarquageJoints(TJeuInstructions jeu) {
+  static const TMarquageJointsPL parDefaut =
+      JeuDisponible(TJeuInstructions::AVX2) ? &MarqueJointsPLRapidesAVX2 : &MarqueJointsPLRapides;
+  switch (jeu) {
+    case TJeuInstructions::Auto: return parDefaut;
+    case TJeuInstructions::SSE2: return &MarqueJointsPLRapides;
+    default: return &MarqueJointsPLRapidesAVX2;
   }
-  __m256 exclu = _mm256_cmp_ps(_mm256_add_ps(_mm256_set1_ps(r.bx), bk), pi, _CMP_GT_OQ);
-  if constexpr (Sans)
-    exclu = _mm256_or_ps(exclu, _mm256_cmp_ps(_mm256_add_ps(_mm256_set1_ps(r.fx), fk), si, _CMP_GE_OQ));
-  if constexpr (!ToutSale)
-    exclu = _mm256_or_ps(exclu, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(t0), mk)));
-  return static_cast<uint8_t>(~_mm256_movemask_ps(exclu) & _mm256_movemask_ps(_mm256_castsi256_ps(lus)));
-}
-
-template <bool ToutSale, bool Sans>
-__attribute__((target("avx2"), always_inline)) inline void MarqueHuitsPLRapides(const TLignesJointsPLRapides& r,
-                                                                               uint8_t* octets, int32_t debut,
-                                                                               int32_t n, int32_t t0) {
-  auto j = static_cast<uint32_t>(debut) & ~7u;
-  const auto fin = static_cast<uint32_t>(n);
-  const __m256i tous = _mm256_set1_epi32(-1);
-  for (; j + 7 <= fin; j += 8) octets[j / 8] = HuitJointsPLRapides<ToutSale, Sans, false>(r, j, tous, t0);
-  if (j > fin) return;
-  // The lanes of columns j .. N.
-  const __m256i lus = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int32_t>(fin - j + 1)),
-                                         _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  octets[j / 8] = HuitJointsPLRapides<ToutSale, Sans, true>(r, j, lus, t0);
-}
-
-// The same marks eight columns at a time, where the processor has AVX2
-// (chosen at load time): the same single additions and the same
-// comparisons, false with a NaN as in the scalar form. Each block of eight
-// columns from the one of debut writes its byte of the marks whole; what it
-// marks before debut is never read.
-__attribute__((target("avx2"))) void MarqueJointsPLRapides(TJambesRapidesPL& l, const TPremiereJambePLRapide& p,
-                                                           int32_t i, int32_t k, int32_t debut, int32_t n,
-                                                           bool toutSale, int32_t t0) {
-  static_assert(std::endian::native == std::endian::little, "a byte of marks is eight bits of its word");
-  const TLignesJointsPLRapides r = LignesJointsPLRapides(l, p, i, k);
-  auto* octets = reinterpret_cast<uint8_t*>(l.AFaire.data());
-  if (toutSale && r.sans)
-    MarqueHuitsPLRapides<true, true>(r, octets, debut, n, t0);
-  else if (toutSale)
-    MarqueHuitsPLRapides<true, false>(r, octets, debut, n, t0);
-  else if (r.sans)
-    MarqueHuitsPLRapides<false, true>(r, octets, debut, n, t0);
-  else
-    MarqueHuitsPLRapides<false, false>(r, octets, debut, n, t0);
 }
 
 // The next marked column from j on, N + 1 past the last.
@@ -386,14 +311,24 @@ uint8_t TrajetStockePLRapide(const TEtatPL& e, int32_t i, int32_t j, int nbX, in
 
 }  // namespace
 
+void MarqueJointsPLRapides(const TLignesJointsPLRapides& r, uint64_t* marques, int32_t debut, int32_t n,
+                           bool toutSale, int32_t t0) {
+  const auto w = static_cast<std::size_t>(debut) / 64;
+  marques[w] &= (uint64_t{1} << (debut % 64)) - 1;
+  std::fill(marques + w + 1, marques + static_cast<std::size_t>(n) / 64 + 2, 0);
+  for (int32_t j = debut; j <= n; ++j)
+    if (AFairePLRapide(r, j, toutSale, t0)) marques[static_cast<std::size_t>(j) / 64] |= uint64_t{1} << (j % 64);
+}
+
 std::uint64_t OctetsPassesFerriesPLRapides(int32_t n) {
   const auto cote = static_cast<std::size_t>(n);
   return 8 * TMatriceDense<float>::Octets(cote) + TMatriceDense<int32_t>::Octets(cote) +
          2 * TMatriceDense<uint8_t>::Octets(cote) + 4ull * (cote + 1) + 8ull * (cote / 64 + 2);
 }
 
-int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
+int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape, TJeuInstructions jeu) {
   TMatricesChemins& c = e.c;
+  const TMarquageJointsPL marqueJoints = ChoisitMarquageJoints(jeu);
   const int32_t n = static_cast<int32_t>(e.formes.N());
   std::shared_ptr<TJambesRapidesPL> propres;
   std::shared_ptr<TJambesRapidesPL>& rapides = e.travail != nullptr ? e.travail->Rapides : propres;
@@ -442,7 +377,7 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
       bool toutSale = l.Marque(i, k) >= t0;
       if (!toutSale && l.MarqueLigne[k] < t0) continue;
       TPremiereJambePLRapide p = LitPremiereJambePLRapide(e, l, i, k);
-      MarqueJointsPLRapides(l, p, i, k, 1, n, toutSale, t0);
+      marqueJoints(LignesJointsPLRapides(l, p, i, k), l.AFaire.data(), 1, n, toutSale, t0);
       for (int32_t j = JointSuivantPLRapide(l, 1, n); j <= n; j = JointSuivantPLRapide(l, j + 1, n)) {
         float candidatSans = 0;
         if (RefuseJointPLRapide(e, l, p, i, k, j, candidatSans)) continue;
@@ -466,7 +401,7 @@ int32_t PassesFerriesPLRapides(TEtatPL& e, const TEtapePL& avantEtape) {
         if (j == k) {
           p = LitPremiereJambePLRapide(e, l, i, k);
           toutSale = true;
-          MarqueJointsPLRapides(l, p, i, k, j + 1, n, toutSale, t0);
+          marqueJoints(LignesJointsPLRapides(l, p, i, k), l.AFaire.data(), j + 1, n, toutSale, t0);
         }
       }
     }

@@ -8,6 +8,7 @@
 
 #include "model/progression.h"
 #include "paths/arcs_minimaux.h"
+#include "paths/floyd_rapide.h"
 #include "paths/jonctions_pl.h"
 #include "paths/reseau_chemins.h"
 #include "support/modele_test.h"
@@ -283,19 +284,26 @@ TEST(PassesFerriesPLRapides, IdentiquesAuxBouclesSimples) {
       const TMatriceDense<TCheminMinimal> plReference = c.CheMinPL;
       const TMatriceDense<float> fReference = c.MatFloyd;
 
-      c.CheMinPL = plDepart;
-      c.MatFloyd = fDepart;
-      TMatriceDense<TFormePL> formesRapides(static_cast<std::size_t>(g.n));
-      TEtatPL rapide{c, formesRapides, &travail};
-      EXPECT_EQ(PassesFerriesPLRapides(rapide, sansProgression), passesReference) << g.raison << " " << graine;
-      int ecarts = 0;
-      for (int i = 1; i <= g.n; ++i)
-        for (int j = 1; j <= g.n; ++j) {
-          ecarts += std::bit_cast<uint64_t>(c.CheMinPL(i, j).Valeur) !=
-                    std::bit_cast<uint64_t>(plReference(i, j).Valeur);
-          ecarts += std::bit_cast<uint32_t>(c.MatFloyd(i, j)) != std::bit_cast<uint32_t>(fReference(i, j));
-        }
-      EXPECT_EQ(ecarts, 0) << g.raison << " " << graine;
+      // Each marking of the joins the processor can run: the scalar one,
+      // and the AVX2 one.
+      for (TJeuInstructions jeu : {TJeuInstructions::SSE2, TJeuInstructions::AVX2}) {
+        if (!JeuDisponible(jeu)) continue;
+        const char* marquage = jeu == TJeuInstructions::AVX2 ? "AVX2" : "scalar";
+        c.CheMinPL = plDepart;
+        c.MatFloyd = fDepart;
+        TMatriceDense<TFormePL> formesRapides(static_cast<std::size_t>(g.n));
+        TEtatPL rapide{c, formesRapides, &travail};
+        EXPECT_EQ(PassesFerriesPLRapides(rapide, sansProgression, jeu), passesReference)
+            << g.raison << " " << graine << ", " << marquage;
+        int ecarts = 0;
+        for (int i = 1; i <= g.n; ++i)
+          for (int j = 1; j <= g.n; ++j) {
+            ecarts += std::bit_cast<uint64_t>(c.CheMinPL(i, j).Valeur) !=
+                      std::bit_cast<uint64_t>(plReference(i, j).Valeur);
+            ecarts += std::bit_cast<uint32_t>(c.MatFloyd(i, j)) != std::bit_cast<uint32_t>(fReference(i, j));
+          }
+        EXPECT_EQ(ecarts, 0) << g.raison << " " << graine << ", " << marquage;
+      }
     }
   }
 }
