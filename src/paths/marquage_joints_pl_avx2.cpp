@@ -17,7 +17,8 @@ namespace {
 // Eight columns from j. In the last block, the columns past N are not
 // read: their lanes load zeros, and their bits are dropped.
 template <bool ToutSale, bool Sans, bool Dernier>
-__attribute__((always_inline)) inline uint8_t HuitJointsPLRapides(const TLignesJointsPLRapides& r, uint32_t j, __m256i lus, int32_t t0) {
+__attribute__((always_inline)) inline uint8_t HuitJointsPLRapides(const TLignesJointsPLRapides& r, uint32_t j,
+                                                                  __m256i lus, int32_t t0) {
   __m256 bk, pi, fk, si;
   __m256i mk;
   if constexpr (Dernier) {

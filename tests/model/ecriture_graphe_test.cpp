@@ -250,7 +250,8 @@ TEST_F(TEcriture, FichierImpossibleAEcrire) {
   EXPECT_FALSE(SauveFichierNoeuds(m, chemin));
   EXPECT_FALSE(SauveFichierArcs(m, chemin));
   ASSERT_EQ(t.plateforme.messages.size(), 2u);
-  EXPECT_EQ(t.plateforme.messages[0].texte, "Impossible d'écrire le fichier : " + chemin + "\rLe dossier n'existe pas.");
+  EXPECT_EQ(t.plateforme.messages[0].texte,
+            "Impossible d'écrire le fichier : " + chemin + "\rLe dossier n'existe pas.");
   EXPECT_EQ(t.plateforme.messages[0].titre, "Erreur");
 }
 
