@@ -66,10 +66,7 @@ void ActualisePCheMin(TModele& m) {
         const int32_t a = arcsPaire(i, j, s);
         int16_t& depart = h.DepartsRun[a];
         int16_t& arrivee = h.ArriveesRun[a];
-        if (depart <= reference) {
-          depart = HeureBornee(depart + 1440);
-          arrivee = HeureBornee(arrivee + 1440);
-        }
+        RepousseAuLendemain(depart, arrivee, reference);
         const TArc& arc = m.Arcs[a];
         TEnregistrementChemin& r = h.EnregistrementsChemins[slots(i, j, s)];
         r.Valeur = arc.Longueur;

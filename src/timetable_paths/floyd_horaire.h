@@ -44,6 +44,12 @@ int32_t CalculeFloydHorairesArriveeSimple(TModele& m);
 // gone taken the next day, each pair's best train taken again.
 void ActualisePCheMin(TModele& m);
 
+// A train that leaves at or before the reference time under a departure
+// constraint is taken a day later, and again until it leaves after it: a
+// reference typed past midnight ("2431") can lie more than a day after the
+// train's own time. Before midnight one day is always enough.
+void RepousseAuLendemain(int16_t& depart, int16_t& arrivee, int32_t reference);
+
 // ---- Shared by the two forms of the passes ----
 
 // The pass loop with its progress texts; `etape`(k, passe) runs the

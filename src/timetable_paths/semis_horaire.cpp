@@ -102,10 +102,7 @@ bool PrepareFloydHoraires(TModele& m, bool arrivee) {
         if (arrivee_ < depart) arrivee_ = HeureBornee(arrivee_ + 1440);
         // A train leaving exactly at the reference time is already gone:
         // the next day's is taken.
-        if (!arrivee && depart <= reference) {
-          depart = HeureBornee(depart + 1440);
-          arrivee_ = HeureBornee(arrivee_ + 1440);
-        }
+        if (!arrivee) RepousseAuLendemain(depart, arrivee_, reference);
         nb(i, j) = static_cast<int16_t>(k);
         const TArc& arc = m.Arcs[a];
         const int32_t r = NouvelEnregistrementChemin(h);
@@ -138,6 +135,15 @@ bool PrepareFloydHoraires(TModele& m, bool arrivee) {
 }
 
 }  // namespace
+
+void RepousseAuLendemain(int16_t& depart, int16_t& arrivee, int32_t reference) {
+  // Each turn adds a day or throws on leaving the 16-bit fields, and the
+  // reference is itself such a time: the loop ends.
+  while (depart <= reference) {
+    depart = HeureBornee(depart + 1440);
+    arrivee = HeureBornee(arrivee + 1440);
+  }
+}
 
 void DebuteHeuresRun(TModele& m) {
   TCheminsHoraires& h = m.CheminsHoraires;

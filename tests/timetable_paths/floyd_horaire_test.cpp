@@ -42,6 +42,8 @@ TEST(PrepareFloydHoraires, SemisDesPaires) {
        "past midnight, then the next day"},
       {{{1, 2, kModeTGV, 20, 1430, 10}}, false, 1420, {1430, 1450}, 2, {{1430, 1450}}, "an arrival past midnight"},
       {{{1, 2, kModeTGV, 0, 0, 0}}, false, 480, {1440, 1440}, 2, {{1440, 1440}}, "a train without times"},
+      {{{1, 2, kModeCorail, 5, 15, 20}}, false, 1471, {2895, 2900}, 2, {{2895, 2900}},
+       "a reference past the next midnight: the train is taken as many days later as it takes"},
       {{{1, 2, kModeTGV, 40, 480, 520}, {1, 2, kModeTGV, 35, 500, 535}, {1, 2, kModeTGV, 40, 510, 550}},
        true, 540, {500, 535}, 4, {{480, 520}, {500, 535}, {510, 550}},
        "the latest departure arriving by the reference time"},

@@ -150,6 +150,7 @@ TEST(ActualisePCheMin, MarcheDeplaceeTrainsDuLendemain) {
       {519, 520, 560, 1930, 1970, "the 8:10 train is gone: the 8:40 one is best"},
       {520, 560, 600, 1930, 1970, "a train leaving at the new time is gone too"},
       {489, 490, 530, 490, 530, "nothing has left yet"},
+      {1935, 1960, 2000, 3370, 3410, "the 8:10 train's next day is gone too: the day after is taken"},
   };
   for (const auto& c : cas) {
     TModeleTest t;

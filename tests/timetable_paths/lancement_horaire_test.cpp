@@ -185,6 +185,36 @@ TEST(LanceCheminsMinimauxHoraires, TracesRefusesApresHoraires) {
             "Lancez un calcul en valuation \"Temps\" ou \"Distance\".");
 }
 
+// Gare 1 ==Corail 00:15-00:20==> Gare 2. A reference typed past the next
+// midnight lies more than a day after the train: the path takes the one of
+// the day after, never one that left before the traveller is there.
+TEST(LanceCheminsMinimauxHoraires, FloydNePartJamaisAvantLaReference) {
+  const struct {
+    const char* reponse;
+    int16_t reference, depart, arrivee;
+    const char* raison;
+  } cas[] = {
+      {"0031", 31, 1455, 1460, "after the train on the reference day: the next day's"},
+      {"2431", 1471, 2895, 2900, "after the next day's train too: the day after"},
+  };
+  for (const auto& c : cas) {
+    TModeleTest t;
+    ConstruitReseau(t.m, 2, {{1, 2, kModeCorail, 5, 15, 20, 7}});
+    ChoisitFloyd(t.m);
+    t.m.Options.ChapHeur = true;
+    InstalleCommandesCalculChemins(t.m);
+    InstalleCommandesResultatsChemins(t.m);
+    InstalleCommandesHoraires(t.m);
+    t.plateforme.reponsesInputBox.assign({c.reponse});
+    t.m.Commandes.Execute("menHoraireContrainteDépart");
+    ASSERT_EQ(t.m.HeureReference, c.reference) << c.raison;
+    EXPECT_GE(Slot(t.m, 1, 2).HeureDepart, t.m.HeureReference) << c.raison;
+    EXPECT_EQ(Slot(t.m, 1, 2).HeureDepart, c.depart) << c.raison;
+    EXPECT_EQ(Slot(t.m, 1, 2).HeureArrivee, c.arrivee) << c.raison;
+    EXPECT_EQ(t.m.Arcs[1].HeureDepart, 15) << "the arc keeps its own time";
+  }
+}
+
 TEST(ChercheProchainDepart, MinuteAvantLeProchainTrain) {
   TBanc b(true);
   b.t.m.HeureReference = 480;
