@@ -11,6 +11,7 @@
 
 #include "display/carte_test.h"
 #include "display/parametres_vue.h"
+#include "editing/clic_carte.h"
 #include "editing/etat_edition.h"
 #include "editing/etat_modif_noeuds.h"
 #include "editing/listes_editeurs.h"
@@ -120,29 +121,31 @@ struct TBoite {
   std::function<TIssue(const std::string&)> saisit;
   const char* message;  // the refusal
   const char* titre;
-  bool videLitZero;     // a text without digits is taken as 0 (else left aside)
+  bool simple;       // the field holds single precision (else double)
+  bool videLitZero;  // a text without digits is taken as 0 (else left aside)
 };
 
 TEST(SaisiesNonFinies, ChaqueBoiteRefuseCeQueSonChampNeTientPas) {
   const char* kAngles = "Les angles doivent être des nombres.";
   const char* kCoordonnees = "Les coordonnées X, Y et Z doivent être des nombres.";
+  // The vertical angle is a double; given to the data only, it is a single
+  // once in radians, which 1e39 degrees still fit.
   const TBoite boites[] = {
       {"horizontal angle", [](const std::string& s) { return Angle(s, false, false); }, kAngles, "Erreur de saisie",
-       true},
+       true, true},
       {"vertical angle", [](const std::string& s) { return Angle(s, true, false); }, kAngles, "Erreur de saisie",
-       true},
+       false, true},
       {"vertical angle, data only", [](const std::string& s) { return Angle(s, true, true); }, kAngles,
-       "Erreur de saisie", true},
+       "Erreur de saisie", false, true},
       {"node X", [](const std::string& s) { return BoiteNoeud(s, &TEtatModifNoeuds::Texte4); }, kCoordonnees,
-       "Erreur de coordonnées", true},
+       "Erreur de coordonnées", true, true},
       {"node Y", [](const std::string& s) { return BoiteNoeud(s, &TEtatModifNoeuds::Texte5); }, kCoordonnees,
-       "Erreur de coordonnées", true},
+       "Erreur de coordonnées", true, true},
       {"node Z", [](const std::string& s) { return BoiteNoeud(s, &TEtatModifNoeuds::Texte6); }, kCoordonnees,
-       "Erreur de coordonnées", true},
-      {"arc length check", LongueurArc, "La longueur doit être un nombre.", "Modification", false},
+       "Erreur de coordonnées", true, true},
+      {"arc length check", LongueurArc, "La longueur doit être un nombre.", "Modification", true, false},
       {"gravity parameter", ParametreGravite,
-       "La valeur de « Valeur élasticité population » doit être un nombre.", "Paramétrage de Gravit",
-       true},
+       "La valeur de « Valeur élasticité population » doit être un nombre.", "Paramétrage de Gravit", true, true},
   };
   const struct {
     const char* texte;
@@ -159,9 +162,7 @@ TEST(SaisiesNonFinies, ChaqueBoiteRefuseCeQueSonChampNeTientPas) {
     for (const auto& c : textes) {
       SCOPED_TRACE(std::string(b.nom) + ", " + c.texte + ": " + c.raison);
       const TIssue r = b.saisit(c.texte);
-      // The vertical angle is a double, but a single once given to the data.
-      const bool simple = std::string(b.nom) != "vertical angle";
-      if (simple ? c.horsSimple : c.horsDouble) {
+      if (b.simple ? c.horsSimple : c.horsDouble) {
         EXPECT_EQ(r.apres, r.avant) << "the model is left as it was";
         ASSERT_EQ(r.messages.size(), 1u);
         EXPECT_EQ(r.messages[0].texte, b.message);

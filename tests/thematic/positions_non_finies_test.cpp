@@ -39,7 +39,12 @@ TEST(PositionsNonFinies, AucuneFormeNeRecoitDeCoordonneeNonFinie) {
       {"value 1 circles", [](TFlux& f) { AfficheRonds(f.t.m, "Valeur1"); }},
       {"values as text", [](TFlux& f) { AfficheValeurs(f.t.m); }},
       {"inflows", [](TFlux& f) { AfficheAfflux(f.t.m); }},
-      {"flow surfaces", [](TFlux& f) { AfficheSurfacesFlux(f.t.m, AffecteSurfacesFlux(f.t.m)); }},
+      {"flow surfaces",
+       [](TFlux& f) {
+         TSurfacesFlux s = AffecteSurfacesFlux(f.t.m);
+         TrieSurfacesFlux(s);
+         AfficheSurfacesFlux(f.t.m, s);
+       }},
       {"flows", [](TFlux& f) { f.Execute("menAfficheFluxNonOrientes"); }},
       {"oriented flows", [](TFlux& f) { f.Execute("menAfficheFlux"); }},
       {"attractions", [](TFlux& f) { f.Execute("menAfficheAttractions"); }},
@@ -51,6 +56,9 @@ TEST(PositionsNonFinies, AucuneFormeNeRecoitDeCoordonneeNonFinie) {
     // N2 was turned by an angle out of range, N3 pushed past the float range.
     f.t.m.Noeuds[2].XEcran = std::numeric_limits<float>::quiet_NaN();
     f.t.m.Noeuds[3].YEcran = std::numeric_limits<float>::infinity();
+    // N5 off the line x + y = 0, where no flow is drawn, so that the flows
+    // to and from N1 stand for the ones that have a place.
+    f.t.m.Noeuds[5].YEcran = 60;
     for (int j = 1; j <= 5; ++j) f.t.m.Noeuds[j].Population = 1000 * j;
     f.Records({{1, 2, 50}, {2, 3, 20}, {3, 1, 10}, {1, 5, 30}, {5, 1, 40}});
     auto& v = f.t.m.Valeurs;
