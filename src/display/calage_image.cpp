@@ -40,13 +40,14 @@ std::string DefautLocal(const TModele& m, double v) {
   return t;
 }
 
-// A coordinate in the user's notation; asked again until it is a number.
+// A coordinate in the user's notation; asked again until it is a number
+// that a node's single precision coordinate holds.
 std::optional<double> DemandeCoordonnee(TModele& m, const std::string& invite, const std::string& titre,
                                         double defaut) {
   for (;;) {
     const std::optional<std::string> r = m.Plateforme.InputBox(invite, titre, DefautLocal(m, defaut));
     if (!r) return std::nullopt;
-    if (const std::optional<double> v = LitNombreLocal(m.Locale, *r)) return v;
+    if (const std::optional<double> v = LitNombreLocal(m.Locale, *r); v && EstFini(*v, true)) return v;
   }
 }
 

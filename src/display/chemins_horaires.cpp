@@ -136,7 +136,7 @@ void AfficheEtiquettesHoraires(TModele& m, int32_t noeud, const std::string& sen
       std::copy(texte.begin(), texte.end(), sequence.begin());
       if (texte.empty()) continue;
       const double x = ArrondiPair(m.Noeuds[i].XEcran), y = ArrondiPair(m.Noeuds[i].YEcran + kDecalageEtiquette);
-      if (a.Ima) a.Ima->Texte(x, y, texte);
+      if (a.Ima && PointFini(x, y)) a.Ima->Texte(x, y, texte);
       if (vectoriel) EcritTexteVectoriel(m, texte, x, y);
     }
   }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "display/metafichier.h"
+#include "display/noeuds.h"
 #include "model/modele.h"
 #include "platform/texte.h"
 
@@ -103,6 +104,7 @@ void EffaceMetafichier(TModele& m) { Image(m).Efface(); }
 
 void TraceLigneVectorielle(TModele& m, double x1, double y1, double x2, double y2, TCouleur couleur,
                            int epaisseur) {
+  if (!PointFini(x1, y1) || !PointFini(x2, y2)) return;
   TTraitVectoriel t;
   t.genre = TTraitVectoriel::TGenre::Ligne;
   t.points = {{EnEntier(x1), EnEntier(y1)}, {EnEntier(x2), EnEntier(y2)}};
@@ -116,6 +118,7 @@ void TraceCercleVectoriel(TModele& m, double& x, double& y, double rayon, TCoule
                           TCouleur contour, int epaisseur) {
   x = ArrondiPair(x);
   y = ArrondiPair(y);
+  if (!PointFini(x, y) || !std::isfinite(rayon)) return;
   const int32_t g = EnEntier(x - rayon), h = EnEntier(y - rayon);
   const int32_t d = EnEntier(x + rayon), b = EnEntier(y + rayon);
   // A circle of no size draws nothing on the device: not worth a record.
@@ -150,7 +153,7 @@ std::string CoupeTexteVectoriel(const std::string& texte) {
 
 void EcritTexteVectoriel(TModele& m, std::string& texte, double x, double y) {
   texte = CoupeTexteVectoriel(texte);
-  if (texte.empty()) return;
+  if (texte.empty() || !PointFini(x, y)) return;
   TTraitVectoriel t;
   t.genre = TTraitVectoriel::TGenre::Texte;
   t.points = {{EnEntier(x), EnEntier(y)}};

@@ -71,6 +71,8 @@ void FermeMetafichier(TModele& m);
 // Deletes the recorded image (the clearing of the drawing): back to empty.
 void EffaceMetafichier(TModele& m);
 
+// The mirrored shapes leave out, as the bitmap ones do, any that has a
+// point that is no number (see PointFini).
 void TraceLigneVectorielle(TModele& m, double x1, double y1, double x2, double y2, TCouleur couleur,
                            int epaisseur);
 // x and y come back rounded to whole pixels, halves to even.

@@ -48,7 +48,7 @@ std::string MetNomEnMinuscules(const std::string& nom) {
 
 void TraceCercle(TModele& m, double x, double y, double r) {
   TSurface* ima = m.Affichage.Ima;
-  if (!ima) return;
+  if (!ima || !PointFini(x, y) || !std::isfinite(r)) return;
   const double g = std::floor(x - r), h = std::floor(y - r), d = std::floor(x + r), b = std::floor(y + r);
   if (g == d || h == b) return;  // an empty box draws nothing
   ima->Ellipse(g, h, d, b);
@@ -56,7 +56,7 @@ void TraceCercle(TModele& m, double x, double y, double r) {
 
 void TraceLigne(TModele& m, double x1, double y1, double x2, double y2) {
   TSurface* ima = m.Affichage.Ima;
-  if (!ima) return;
+  if (!ima || !PointFini(x1, y1) || !PointFini(x2, y2)) return;
   ima->Ligne(ArrondiPair(x1), ArrondiPair(y1), ArrondiPair(x2), ArrondiPair(y2));
 }
 

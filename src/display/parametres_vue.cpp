@@ -1,6 +1,7 @@
 #include "display/parametres_vue.h"
 
 #include <cmath>
+#include <optional>
 
 #include "display/disposition.h"
 #include "display/noeuds.h"
@@ -131,23 +132,32 @@ void Angles_Texte3_Change(TModele& m, const std::string& texte) {
   e.Option1 = 1;
 }
 
-void Angles_btnOK_Click(TModele& m) {
+bool Angles_btnOK_Click(TModele& m) {
   TEtatAngles& e = m.DialoguesAffichage.Angles;
   TAffichage& a = m.Affichage;
+  // An angle without digits once in radians would give every node a
+  // position that is no number: the map would go blank and stay so.
+  const std::optional<double> vertical = ValSaisie(e.Texte1, false);
+  const std::optional<double> horizontal = ValSaisie(e.Texte3, true);
+  const bool seulementDonnees = e.Coche1 != 0;
+  if (!vertical || !horizontal || !EstFini(*vertical * kPi / 180, seulementDonnees)) {
+    m.Plateforme.MsgBox("Les angles doivent être des nombres.", TBoutons::OK, TIcone::Exclamation, "Erreur de saisie");
+    return false;
+  }
   m.Annulation = false;
   e.Visible = false;
-  e.AngleVerticalDegres = Val(e.Texte1);
-  e.AngleHorizontalDegres = static_cast<float>(Val(e.Texte3));
+  e.AngleVerticalDegres = *vertical;
+  e.AngleHorizontalDegres = static_cast<float>(*horizontal);
   const TListe& l = e.ListeModifiable1;
   const std::string centre =
       l.Selection >= 0 && l.Selection < static_cast<int>(l.Elements.size()) ? l.Elements[l.Selection] : "";
   a.NoeudCentreRotation = Gauche(centre, 4);
   a.AngleVertical = e.AngleVerticalDegres * kPi / 180;
   a.AngleHorizontal = static_cast<float>(e.AngleHorizontalDegres * kPi / 180);
-  if (e.Coche1 != 0) {
+  if (seulementDonnees) {
     a.AngleDonnees = static_cast<float>(a.AngleVertical);
     a.AngleVertical = 0;
-    return;
+    return true;
   }
   TSablier sablier(m.Plateforme);
   CalculeCoordonneesEcran(m);
@@ -156,6 +166,7 @@ void Angles_btnOK_Click(TModele& m) {
   TrieNoeudsParProfondeur(m);
   EffaceImages(m);
   AfficheNoeuds(m, true, true);
+  return true;
 }
 
 void Angles_btnAnnuler_Click(TModele& m) {

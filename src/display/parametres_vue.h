@@ -27,7 +27,10 @@ void Angles_SliderHorizontal_Change(TModele& m, int valeur);
 void Angles_SliderVertical_Scroll(TModele& m, int valeur);
 void Angles_Texte1_Change(TModele& m, const std::string& texte);
 void Angles_Texte3_Change(TModele& m, const std::string& texte);
-void Angles_btnOK_Click(TModele& m);
+// False, with a message, while an angle is no number (1e39 as the
+// horizontal one, 1e309 as either): nothing is applied and the dialog
+// stays open.
+bool Angles_btnOK_Click(TModele& m);
 void Angles_btnAnnuler_Click(TModele& m);
 // The centre list: a blank entry, then the first 15 characters of each
 // node name in node order. Chained after the load's node-list hook.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include "display/arcs.h"
@@ -119,7 +120,14 @@ void TraceArcs_btnAnnuler_Click(TModele& m) { m.Annulation = true; }
 void TraceArcs_btnDXFCouleurNoeuds_Click(TModele& m, int coche) {
   m.DessinArcs.btnDXFCouleurNoeuds = coche;
   m.Message = "Entrez l'épaisseur des arcs en DXF :";
-  m.DialoguesAffichage.TraceArcs.EpaisseurArcsDXF = Val(InputBoxTexte(m.Plateforme, m.Message, "Jonction Vyr - DXF", ".5"));
+  const std::optional<double> epaisseur =
+      ValSaisie(InputBoxTexte(m.Plateforme, m.Message, "Jonction Vyr - DXF", ".5"), false);
+  // A width that is no number would be written as "infini" into the
+  // drawing: the one in force stays.
+  if (epaisseur)
+    m.DialoguesAffichage.TraceArcs.EpaisseurArcsDXF = *epaisseur;
+  else
+    m.Plateforme.MsgBox("L'épaisseur doit être un nombre.", TBoutons::OK, TIcone::Exclamation, "Jonction Vyr - DXF");
 }
 
 TComparaisonReference CompareLignesDeReference(TModele& m, const std::vector<std::string>& lignes, double code,

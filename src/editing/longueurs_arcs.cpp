@@ -136,9 +136,13 @@ void TesteLongueursArcs(TModele& m) {
                   "Entrez la modification (Longueur à vol d'oiseau par défaut)  :";
       const std::optional<std::string> reponse = m.Plateforme.InputBox(m.Message, "Modification", StrDouble(volOiseau));
       if (reponse && CommenceParUnNombre(*reponse)) {
-        a.Longueur = static_cast<float>(Val(*reponse));
-        MarqueGrapheEdite(m);
-        MarqueMatArcsMinPerimee(m);
+        if (const std::optional<double> longueur = ValSaisie(*reponse, true)) {
+          a.Longueur = static_cast<float>(*longueur);
+          MarqueGrapheEdite(m);
+          MarqueMatArcsMinPerimee(m);
+        } else {
+          m.Plateforme.MsgBox("La longueur doit être un nombre.", TBoutons::OK, TIcone::Exclamation, "Modification");
+        }
       }
     }
   }

@@ -74,13 +74,13 @@ struct TSaisieArc {
 };
 
 // Every box read before anything changes: nothing when the duration is not
-// a number in the user's locale or a length, flow or capacity does not fit
-// its field.
+// a number in the user's locale or a duration, length, flow or capacity
+// does not fit its field.
 std::optional<TSaisieArc> LitBoites(TModele& m) {
   const TEtatModifArcs& e = Etat(m);
   const std::optional<double> heures = LitNombreLocal(m.Locale, e.Heures);
   const std::optional<double> minutes = LitNombreLocal(m.Locale, e.Minutes);
-  if (!heures || !minutes) return std::nullopt;
+  if (!heures || !minutes || !EstFini(*heures * 60 + *minutes, true)) return std::nullopt;
   try {
     return TSaisieArc{*heures * 60 + *minutes, CLng(ArrondiPair(Val(e.Débit))), CLng(ArrondiPair(Val(e.Capacité))),
                       CSng(Val(e.Longueur))};

@@ -40,12 +40,25 @@ struct TSaisie {
   float x = 0, y = 0, z = 0;
 };
 
-// Nothing when the population is not a number: the refusal is already shown.
+// Nothing when the population, the code or a coordinate is not a number
+// its field can hold: the refusal is already shown.
 std::optional<TSaisie> LitBoites(TModele& m, const TEtatModifNoeuds& e) {
   const std::optional<int32_t> population = LitPopulationSignalee(m, e.Texte3);
   if (!population) return std::nullopt;
-  return TSaisie{e.Texte1, Val(e.Texte2), *population, static_cast<float>(Val(e.Texte4)),
-                 static_cast<float>(Val(e.Texte5)), static_cast<float>(Val(e.Texte6))};
+  const std::optional<double> code = ValSaisie(e.Texte2, false);
+  if (!code) {
+    m.Plateforme.MsgBox("Le code doit être un nombre.", TBoutons::OK, TIcone::Exclamation, "Erreur de code");
+    return std::nullopt;
+  }
+  const std::optional<double> x = ValSaisie(e.Texte4, true), y = ValSaisie(e.Texte5, true),
+                              z = ValSaisie(e.Texte6, true);
+  if (!x || !y || !z) {
+    m.Plateforme.MsgBox("Les coordonnées X, Y et Z doivent être des nombres.", TBoutons::OK, TIcone::Exclamation,
+                        "Erreur de coordonnées");
+    return std::nullopt;
+  }
+  return TSaisie{e.Texte1, *code, *population, static_cast<float>(*x), static_cast<float>(*y),
+                 static_cast<float>(*z)};
 }
 
 // Screen positions through the whole view chain, arc ends from the codes,

@@ -1,13 +1,17 @@
 #include "export/fichier_dxf.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "export/enregistrement_dxf.h"
 #include "export/entites_dxf.h"
 #include "model/ecrivains.h"
 #include "model/modele.h"
 #include "platform/fichier_sortie.h"
+#include "platform/texte.h"
 
 namespace {
 
@@ -31,8 +35,15 @@ bool ArcsLisentLesLignesDesModes(const TSortieDXF& s) {
   return s.Objet != TObjetDXF::PolyLignes || s.OptionArcs != TOptionArcsDXF::ArcValeur;
 }
 
-// The layer cells the export will read as numbers must fit 16 bits: refused
-// here, before the old file is replaced by a drawing on wrong layers.
+bool Refuse(TModele& m, const std::string& message) {
+  m.Message = message;
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Sortie DXF");
+  return false;
+}
+
+// The layer cells the export will read as numbers must fit 16 bits, and
+// their widths be numbers: refused here, before the old file is replaced
+// by a drawing on wrong layers.
 bool PlansValides(TModele& m) {
   const TSortieDXF& s = m.ExportDXF.SortieDXF;
   std::array<bool, kNbLignesPlansDXF + 1> lue{};
@@ -43,12 +54,27 @@ bool PlansValides(TModele& m) {
       lue[LigneDuModeDXF(m, m.Arcs[i].Mode)] = true;
   for (int r = 1; r <= kNbLignesPlansDXF; ++r) {
     int16_t plan = 0;
-    if (!lue[r] || LitPlanDXF(s.plancad[r], plan)) continue;
-    m.Message = "Le numéro de plan de la ligne « " + std::string(EtiquettePlanDXF(r)) +
-                " » doit être compris entre -32768 et 32767.";
-    m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Sortie DXF");
-    return false;
+    if (!lue[r]) continue;
+    if (!LitPlanDXF(s.plancad[r], plan))
+      return Refuse(m, "Le numéro de plan de la ligne « " + std::string(EtiquettePlanDXF(r)) +
+                           " » doit être compris entre -32768 et 32767.");
+    if (!ValSaisie(s.epaisseurcad[r], false))
+      return Refuse(m, "L'épaisseur de la ligne « " + std::string(EtiquettePlanDXF(r)) + " » doit être un nombre.");
   }
+  return true;
+}
+
+// The boxes of the names and circles read as numbers: one beyond the
+// largest double would be written as "infini" into the drawing.
+bool NombresValides(TModele& m) {
+  const TSortieDXF& s = m.ExportDXF.SortieDXF;
+  const std::pair<bool, std::pair<const char*, const std::string*>> boites[] = {
+      {s.CocheNoms, {"Angle de rotation", &s.NomVilleDxf[2]}},
+      {s.CocheNoms || s.cochecircle, {"Valeur de R", &s.cadcircle[2]}},
+      {s.cochecircle, {"Facteur d'échelle", &s.cadcircle[1]}}};
+  for (const auto& [lue, boite] : boites)
+    if (lue && !ValSaisie(*boite.second, false))
+      return Refuse(m, "La valeur de « " + std::string(boite.first) + " » doit être un nombre.");
   return true;
 }
 
@@ -124,8 +150,22 @@ void EcritSectionEntitesDXF(TModele& m, TFichierSortie& f) {
   EcritEnregistrementDXF(f, {"0", "ENDSEC"});
 }
 
+bool ChoisitFichierDXF(TModele& m) {
+  TExportDXF& x = m.ExportDXF;
+  TChoixFichier choix;
+  choix.filtres = {{"(*.dxf)", "*.dxf"}};
+  choix.filtreChoisi = 0;
+  choix.dossier = m.RepertoireTravail;
+  choix.nomParDefaut = x.SortieDXF.NomFichier;
+  const std::optional<std::string> nom = m.Plateforme.ChoisitFichierEnregistrer(choix);
+  if (!nom || nom->empty()) return false;
+  x.SortieDXF.NomFichier = *nom;
+  x.FichierDXF = *nom;
+  return true;
+}
+
 bool EcritFichierDXF(TModele& m) {
-  if (!PlansValides(m) || !ParametresArcsValides(m)) return false;
+  if (!PlansValides(m) || !NombresValides(m) || !ParametresArcsValides(m)) return false;
   const std::string& chemin = m.ExportDXF.FichierDXF;
   TFichierSortie f(chemin);
   if (!f.Ouvert()) return SignaleEchecEcriture(m, chemin, f.Raison());

@@ -17,6 +17,12 @@ class TFichierSortie;
 // one is left as it was. False in both cases.
 bool EcritFichierDXF(TModele& m);
 
+// The "Enregistrer sous" box of a DXF drawing: it opens on the last drawing
+// written, else in the results folder, never in the process's own folder.
+// The name chosen becomes the drawing's (FichierDXF) and the one the next
+// box proposes. False when the user gave none: nothing is to be written.
+bool ChoisitFichierDXF(TModele& m);
+
 void EcritSectionEnteteDXF(TFichierSortie& f);
 void EcritSectionTablesDXF(TExportDXF& x, TFichierSortie& f);
 void EcritSectionEntitesDXF(TModele& m, TFichierSortie& f);

@@ -9,6 +9,7 @@
 
 #include "export/enregistrement_dxf.h"
 #include "export/entites_dxf.h"
+#include "export/fichier_dxf.h"
 #include "model/ecrivains.h"
 #include "model/modele.h"
 #include "platform/fichier_sortie.h"
@@ -176,16 +177,10 @@ bool EcritArcsCouleursNoeudsDXF(TModele& m) {
   TExportDXF& x = m.ExportDXF;
   // The values may change before the next drawing: the index is built anew.
   x.IndexValeursAJour = false;
-  TChoixFichier choix;
-  choix.filtres = {{"(*.dxf)", "*.dxf"}};
-  choix.filtreChoisi = 0;
-  choix.nomParDefaut = x.SortieDXF.NomFichier;
-  const std::optional<std::string> nom = m.Plateforme.ChoisitFichierEnregistrer(choix);
-  if (!nom || nom->empty()) return false;
-  x.SortieDXF.NomFichier = *nom;
-  x.FichierDXF = *nom;
-  TFichierSortie f(*nom);
-  if (!f.Ouvert()) return SignaleEchecEcriture(m, *nom, f.Raison());
+  if (!ChoisitFichierDXF(m)) return false;
+  const std::string nom = x.FichierDXF;
+  TFichierSortie f(nom);
+  if (!f.Ouvert()) return SignaleEchecEcriture(m, nom, f.Raison());
   EcritEnregistrementDXF(f, {"0", "SECTION", "2", "ENTITIES"});
   const int32_t nb = static_cast<int32_t>(
       std::min<double>(std::llround(std::max(0.0, m.DessinArcs.NbMorceauxArcs)), double(x.MorceauxArcs.size()) - 1));
@@ -200,6 +195,6 @@ bool EcritArcsCouleursNoeudsDXF(TModele& m) {
   AfficheProgression(m, nb, nb, message);
   EcritEnregistrementDXF(f, {"0", "ENDSEC"});
   EcritEnregistrementDXF(f, {"0", "EOF"});
-  if (!f.Termine()) return SignaleEchecEcriture(m, *nom, f.Raison());
+  if (!f.Termine()) return SignaleEchecEcriture(m, nom, f.Raison());
   return true;
 }

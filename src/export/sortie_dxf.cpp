@@ -81,16 +81,8 @@ void SortieDXF_ecritleDXF_Click(TModele& m) {
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Sortie DXF");
     return;
   }
-  TChoixFichier choix;
-  choix.filtres = {{"(*.dxf)", "*.dxf"}};
-  choix.filtreChoisi = 0;
-  choix.dossier = m.RepertoireTravail;
-  choix.nomParDefaut = s.NomFichier;
-  const std::optional<std::string> nom = m.Plateforme.ChoisitFichierEnregistrer(choix);
   // A cancelled box writes nothing: the previous drawing stays as it was.
-  if (!nom || nom->empty()) return;
-  s.NomFichier = *nom;
-  m.ExportDXF.FichierDXF = *nom;
+  if (!ChoisitFichierDXF(m)) return;
   TSablier sablier(m.Plateforme);
   EcritFichierDXF(m);
 }

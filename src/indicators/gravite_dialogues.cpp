@@ -109,15 +109,20 @@ void menParamétrageGravit_Click(TModele& m) {
 
 void GvPa_Ok_Click(TModele& m) {
   TGravite& g = m.Gravite;
-  float valeurs[9] = {};
-  for (int k = 1; k <= 8; ++k) valeurs[k] = static_cast<float>(Val(g.GvPa.Texte[k]));
-  for (int k : kBoitesNonNulles) {
-    if (valeurs[k] != 0) continue;
+  auto refuse = [&](int k, const std::string& raison) {
     std::string libelle = kLibellesGvPa[k];
     if (libelle.size() > 2 && libelle.compare(libelle.size() - 2, 2, " :") == 0) libelle.resize(libelle.size() - 2);
-    m.Message = "La valeur de « " + libelle + " » ne peut être nulle.";
+    m.Message = "La valeur de « " + libelle + " » " + raison;
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, kTitreGvPa);
-    return;
+  };
+  float valeurs[9] = {};
+  for (int k = 1; k <= 8; ++k) {
+    const std::optional<double> v = ValSaisie(g.GvPa.Texte[k], true);
+    if (!v) return refuse(k, "doit être un nombre.");
+    valeurs[k] = static_cast<float>(*v);
+  }
+  for (int k : kBoitesNonNulles) {
+    if (valeurs[k] == 0) return refuse(k, "ne peut être nulle.");
   }
   for (int k = 1; k <= 8; ++k) g.Parametres.*kParametres[k] = valeurs[k];
   g.GvPa.Visible = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct TEnvironnement {
   // The two places searched for a "data" folder, in this order. The first
@@ -17,4 +18,10 @@ struct TEnvironnement {
   // Decimal separator of the user's numeric locale (LC_NUMERIC): the result
   // files carry it, a comma under French settings.
   char SeparateurDecimal = '.';
+
+  // The user's home folder, and the folders of the PATH in their order:
+  // where the options' editor chooser opens for a program named without
+  // its folder ("xdg-open").
+  std::string DossierPersonnel;
+  std::vector<std::string> CheminsProgrammes;
 };

@@ -24,6 +24,18 @@ void EcritCase(TModele& m, const std::string& section, const char* cle, int vale
   EcritIni(m, section, cle, StrDouble(valeur));
 }
 
+// A program named without its folder ("xdg-open") is the one the PATH
+// finds, as the system starts it; the chooser opens there, else in the
+// home folder: the process's working folder means nothing to the user.
+std::string DossierDuProgramme(const TEnvironnement& env, const std::filesystem::path& programme) {
+  if (programme.has_parent_path()) return programme.parent_path().string();
+  std::error_code ec;
+  if (!programme.empty())
+    for (const std::string& dossier : env.CheminsProgrammes)
+      if (std::filesystem::is_regular_file(std::filesystem::path(dossier) / programme, ec)) return dossier;
+  return env.DossierPersonnel;
+}
+
 }  // namespace
 
 void AffecteTexte(TModele& m, std::string& controle, const std::string& texte, TGestionnaireOption surChange) {
@@ -96,7 +108,7 @@ void Command1_Click(TModele& m) {
   const std::filesystem::path actuel(m.Options.EditeurTexteExterne);
   TChoixFichier choix;
   choix.titre = "Editeur de texte...";
-  choix.dossier = actuel.parent_path().string();
+  choix.dossier = DossierDuProgramme(m.Environnement, actuel);
   choix.nomParDefaut = actuel.filename().string();
   // Windows programs end in ".exe", offered first; elsewhere an
   // executable has no mark in its name, so only "every file" is offered.

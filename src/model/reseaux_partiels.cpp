@@ -53,7 +53,7 @@ void ListeRéseauxPartiels_Click(TModele& m) {
 bool Valid_Click(TModele& m) {
   TEtatReseaux& r = m.Dialogues.Reseaux;
   const std::optional<double> vitesse = LitNombreLocal(m.Locale, r.VitesseRésPart);
-  if (!vitesse || *vitesse < 0) {
+  if (!vitesse || *vitesse < 0 || !EstFini(*vitesse, true)) {
     Refuse(m, "La vitesse \"" + r.VitesseRésPart + "\" n'est pas un nombre positif ou nul.");
     return false;
   }

@@ -322,7 +322,12 @@ void ValideEtEcrit(TModele& m, const char* choix) {
   const std::optional<int16_t> seuil = LitEntier16(m, f.EntréeNbMin, "Le nombre de minutes");
   if (!seuil) return;
   ind.SeuilQuantiteAccessible = *seuil;
-  ind.AlphaPotentiel = Val(f.ValeurDeAlphaExpon);
+  const std::optional<double> alpha = ValSaisie(f.ValeurDeAlphaExpon, false);
+  if (!alpha) {
+    Avertit(m, "La valeur du paramètre alpha doit être un nombre", "Erreur de saisie");
+    return;
+  }
+  ind.AlphaPotentiel = *alpha;
   if (f.Choisie("PotentielExpon") && ind.AlphaPotentiel == 0) {
     Avertit(m, "Vous devez entrer la valeur du paramètre alpha", "Erreur de saisie");
     return;

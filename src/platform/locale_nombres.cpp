@@ -49,5 +49,8 @@ std::optional<double> LitNombreLocal(const TLocaleNombres& locale, std::string_v
   if (!chiffres) return std::nullopt;
   // The text now has the files' notation; strtod would follow LC_NUMERIC,
   // which the Qt program takes from the environment, and stop at the ".".
-  return Val(normal);
+  // A long run of digits can still pass the largest double.
+  const double valeur = Val(normal);
+  if (!EstFini(valeur)) return std::nullopt;
+  return valeur;
 }

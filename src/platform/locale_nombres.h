@@ -22,5 +22,6 @@ std::string TexteLocal(const TLocaleNombres& locale, double valeur, bool simple)
 
 // A number typed by the user in the locale's notation: optional blanks
 // around, optional sign, digits with at most one separator (the locale's,
-// never the other one). nullopt for anything else, an empty box included.
+// never the other one). nullopt for anything else, an empty box included,
+// and for digits beyond the largest double.
 std::optional<double> LitNombreLocal(const TLocaleNombres& locale, std::string_view texte);

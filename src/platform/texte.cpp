@@ -304,6 +304,12 @@ bool EstFini(double valeur, bool simple) {
   return !simple || std::fabs(valeur) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
+std::optional<double> ValSaisie(std::string_view texte, bool simple) {
+  const double valeur = Val(texte);
+  if (!EstFini(valeur, simple)) return std::nullopt;
+  return valeur;
+}
+
 double ArrondiPair(double valeur) {
   // The default rounding mode rounds a half to the even neighbour.
   return std::nearbyint(valeur);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,6 +75,13 @@ struct ErreurDepassement : std::overflow_error {
 // A number that has digits: finite, and within single precision when
 // `simple` says it is stored in one.
 bool EstFini(double valeur, bool simple = false);
+
+// A number typed in a box, read by its leading number as Val reads it,
+// kept only when the field that takes it can hold it (`simple`: a single
+// precision field): nothing for 1e39 in a single or 1e309 anywhere, which
+// would be stored as an infinity that no file can hold and no drawing can
+// place.
+std::optional<double> ValSaisie(std::string_view texte, bool simple);
 
 // Round to the nearest whole number, a half to the even neighbour.
 double ArrondiPair(double valeur);

@@ -10,6 +10,10 @@ namespace {
 
 constexpr double kTolerance = 0.001;
 
+// A corner at a node that has no place on the drawing (a position that is
+// no number) leaves its facet and edge out.
+bool Fini(const TPoint3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
 TPoint Ecran(const TPoint3& p) { return {std::floor(p.x), std::floor(p.y - p.z)}; }
 
 TPointEcran EcranEntier(const TPoint3& p) {
@@ -112,7 +116,7 @@ void TTraceurFacettes::Rafraichit(bool force) {
 }
 
 void TTraceurFacettes::TraceArete(const TPoint3& a, const TPoint3& b, int16_t mode) {
-  if (mode == 0) return;
+  if (mode == 0 || !Fini(a) || !Fini(b)) return;
   ChercheModeParCode(m_, mode, modeArete_);
   const TPoint ea = Ecran(a), eb = Ecran(b);
   if (TSurface* ima = m_.Affichage.Ima) {
@@ -127,6 +131,7 @@ void TTraceurFacettes::TraceArete(const TPoint3& a, const TPoint3& b, int16_t mo
 void TTraceurFacettes::DessineFacette(const TPoint3& p1, const TPoint3& p2, const TPoint3& p3,
                                       const std::string& genre, int16_t modeA, int16_t modeB) {
   TAffichage& a = m_.Affichage;
+  if (!Fini(p1) || !Fini(p2) || !Fini(p3)) return;
   if (a.TypeRelief == "FichierRelief3D") {
     StockeFacette(p1, p2, p3, 0, 0);
     Rafraichit();

@@ -47,7 +47,9 @@ void EcritBorne(TModele& m, int k, const std::string& texte) {
   EtatClassesStat(m).Borne[k] = texte;
   double v = 0;
   NombreEnTete(texte, v);
-  AffecteBorne(m, k, v);
+  // Typed a key at a time: a bound beyond the classes' single precision
+  // leaves the one in force, as the next key may well bring it back.
+  if (EstFini(v, true)) AffecteBorne(m, k, v);
 }
 
 void EcritEch(TModele& m, const std::string& texte) {
@@ -56,7 +58,7 @@ void EcritEch(TModele& m, const std::string& texte) {
   ech = texte;
   double v = 0;
   NombreEnTete(texte, v);
-  m.Affichage.EchelleGraphique = v;
+  if (EstFini(v)) m.Affichage.EchelleGraphique = v;
 }
 
 void Text5_Change(TModele& m) {
@@ -159,7 +161,7 @@ void btnIntervallesRéguliers_Click(TModele& m) {
   const auto reponse = m.Plateforme.InputBox("Donnez l'amplitude des classes", "Amplitude régulière", "60");
   double amplitude = 0;
   // A cancelled answer, or one that is no number, keeps the bounds.
-  if (!reponse || !NombreEnTete(*reponse, amplitude)) return;
+  if (!reponse || !NombreEnTete(*reponse, amplitude) || !EstFini(amplitude)) return;
   st.Amplitude = TexteNombre(amplitude);
   const int n = NbClassesLues(m);
   for (int i = 1; i <= n; ++i) EcritBorne(m, i + 1, TexteNombre((mini - 1) + amplitude * i));
@@ -180,7 +182,8 @@ void ChoisitEpaisseurClasse(TModele& m, int k) {
                                              StrSimple(c.Epaisseur));
   double epaisseur = 0;
   // A cancelled answer, or one that is no number, keeps the width.
-  if (reponse && NombreEnTete(*reponse, epaisseur)) c.Epaisseur = static_cast<float>(epaisseur);
+  if (reponse && NombreEnTete(*reponse, epaisseur) && EstFini(epaisseur, true))
+    c.Epaisseur = static_cast<float>(epaisseur);
 }
 
 void ChoisitCouleurClasse(TModele& m, int k) {

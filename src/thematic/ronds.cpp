@@ -46,7 +46,7 @@ std::string TexteValeur(double valeur, bool horaire, bool simple) {
 }
 
 void EcritValeur(TModele& m, double x, double y, double valeur, bool simple) {
-  if (!m.Affichage.Ima) return;
+  if (!m.Affichage.Ima || !PointFini(x, y)) return;
   TSurface& ima = *m.Affichage.Ima;
   ima.FixeCouleur(0);
   std::string texte = TexteValeur(valeur, m.Valeurs.Statistiques.ValHoraires != 0, simple);
@@ -116,8 +116,8 @@ void AfficheRonds(TModele& m, const std::string& cle) {
       CouleurDeClasse(a, e.Valeur, remplissage);
       if (parClasseDiff) CouleurDeClasse(a, e.ValeurClasse, remplissage);
       ima.FixeRemplissage(remplissage, TStyleRemplissage::Plein);
-      // Zero values get no circle.
-      if (r <= 0) continue;
+      // Zero values get no circle, nor a node that has no place.
+      if (r <= 0 || !PointFini(noeud.XEcran, noeud.YEcran)) continue;
       double x = ArrondiPair(noeud.XEcran), y = ArrondiPair(noeud.YEcran);
       TraceCercle(m, x, y, r);
       if (vectoriel) TraceCercleVectoriel(m, x, y, r, remplissage, ima.Couleur(), ima.Epaisseur());

@@ -57,6 +57,7 @@ void Afflux(TModele& m, const std::function<void(double code, double& entrant, d
   AfficheProgression(m, m.NbNoeuds, 0, kAfflux);
   for (int32_t i = 1; i <= m.NbNoeuds; ++i) {
     if (i % 10 == 0) AfficheProgression(m, m.NbNoeuds, i, kAfflux);
+    if (!PointFini(m.Noeuds[i].XEcran, m.Noeuds[i].YEcran)) continue;
     double entrant = 0, sortant = 0;
     totaux(m.Noeuds[i].Code, entrant, sortant);
     const double x = ArrondiPair(m.Noeuds[i].XEcran), y = ArrondiPair(m.Noeuds[i].YEcran);
@@ -109,6 +110,7 @@ void AfficheSurfacesFlux(TModele& m, const TSurfacesFlux& v) {
     const float h = static_cast<float>(static_cast<float>(s.Valeur / 10) * std::sin(a.AngleDonnees));
     const double x1 = ArrondiPair(s.x1), y1 = ArrondiPair(s.y1), x2 = ArrondiPair(s.x2), y2 = ArrondiPair(s.y2);
     if (x1 + y1 == 0 || x2 + y2 == 0) continue;
+    if (!PointFini(x1, y1) || !PointFini(x2, y2) || !std::isfinite(h)) continue;
     ima.Polygone({{x1, y1}, {x1, ArrondiPair(y1 - h)}, {x2, ArrondiPair(y2 - h)}, {x2, y2}});
   }
   AfficheProgression(m, nb, nb, kSurfaces);

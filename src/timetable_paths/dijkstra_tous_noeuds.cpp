@@ -29,11 +29,10 @@
 #include "timetable_paths/enregistrements_chemins.h"
 #include "timetable_paths/etoile_rapide.h"
 
-namespace {
-
 // What one thread keeps from one origin to the next, and from one run to
 // the next: a thread started afresh, and the first touch of the storage it
-// takes, cost more than the searches of a small graph.
+// takes, cost more than the searches of a small graph. Outside the unnamed
+// namespace, as the model's workshop that holds it is.
 struct TTravail {
   std::vector<char> fixes;
   std::vector<int32_t> heures;
@@ -41,8 +40,6 @@ struct TTravail {
   std::unique_ptr<TFileCandidats> file;
   std::unique_ptr<TSequencesTrace> sequences;
 };
-
-}  // namespace
 
 struct TAtelierHoraire {
   int voulus = 0;

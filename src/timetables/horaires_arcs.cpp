@@ -9,6 +9,7 @@
 #include "editing/elimination.h"
 #include "editing/primitives_graphe.h"
 #include "model/arc_horaire.h"
+#include "model/colonnes.h"
 #include "model/graphe.h"
 #include "model/modele.h"
 #include "model/modes.h"
@@ -164,9 +165,11 @@ void HorairesArcs_btnNouveau_Click(TModele& m) {
   if (modes.Selection >= 0 && modes.Selection < static_cast<int>(modes.Elements.size()))
     ChercheModeParNom(m, modes.Elements[static_cast<std::size_t>(modes.Selection)], e.ModeHoraire);
   int32_t numero = 0, capacite = 0;
+  float longueur = 0;
   try {
     numero = CLng(ArrondiPair(Val(editeur.Débit)));
     capacite = CLng(ArrondiPair(Val(editeur.Capacité)));
+    longueur = CSng(Val(editeur.Longueur));
   } catch (const ErreurDepassement&) {
     m.Plateforme.MsgBox(kErreurCreation, TBoutons::OK, TIcone::Critique, "Erreur");
     return;
@@ -174,7 +177,7 @@ void HorairesArcs_btnNouveau_Click(TModele& m) {
   const double codeDe = m.Noeuds[o].Code, codeVers = m.Noeuds[d].Code;
   const TMode& mode = e.ModeHoraire;
   AjouteArc(m, "Arcs", codeDe, codeVers, static_cast<int16_t>(o), static_cast<int16_t>(d), mode.Code,
-            Val(editeur.Longueur), TempsHoraire(depart, arrivee, codeDe == codeVers), depart, arrivee, "", numero,
+            longueur, TempsHoraire(depart, arrivee, codeDe == codeVers), depart, arrivee, "", numero,
             capacite, mode.Vitesse, mode.VitesseMax);
   ArcsChangesHoraires(m);
   AfficheHorairesArc(m);

@@ -16,11 +16,17 @@ namespace {
 constexpr const char* kTitre = "Paramètres de vérification";
 constexpr const char* kProgression = "Détecte les erreurs d'horaire...";
 
-// A setting asked with its current value as the default; nothing on Cancel.
+// A setting asked with its current value as the default; nothing on Cancel
+// or on an answer that is no number, which the setting keeps.
 bool DemandeReglage(TModele& m, const std::string& invite, double& valeur) {
   const std::optional<std::string> r = m.Plateforme.InputBox(invite, kTitre, TexteGeneral(valeur, false));
   if (!r) return false;
-  valeur = Val(*r);
+  const std::optional<double> lue = ValSaisie(*r, false);
+  if (!lue) {
+    m.Plateforme.MsgBox("La valeur doit être un nombre.", TBoutons::OK, TIcone::Exclamation, kTitre);
+    return false;
+  }
+  valeur = *lue;
   return true;
 }
 

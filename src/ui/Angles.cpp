@@ -97,8 +97,7 @@ TAngles::TAngles(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   connect(centres_, &QComboBox::activated, this,
           [this](int i) { m_.DialoguesAffichage.Angles.ListeModifiable1.Selection = i; });
   connect(ok, &QPushButton::clicked, this, [this] {
-    Angles_btnOK_Click(m_);
-    hide();
+    if (Angles_btnOK_Click(m_)) hide();
   });
   connect(annuler, &QPushButton::clicked, this, [this] {
     Angles_btnAnnuler_Click(m_);

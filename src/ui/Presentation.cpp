@@ -76,4 +76,8 @@ void PrepareEnvironnement(TModele& m) {
   m.Environnement.SeparateurDecimal = point == QStringLiteral(",") ? ',' : '.';
   // The panels show numbers with the same separator as the result files.
   m.Locale.SeparateurDecimal = std::string(1, m.Environnement.SeparateurDecimal);
+  m.Environnement.DossierPersonnel = QDir::homePath().toStdString();
+  const QString chemins = QString::fromLocal8Bit(qgetenv("PATH"));
+  for (const QString& dossier : chemins.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+    m.Environnement.CheminsProgrammes.push_back(dossier.toStdString());
 }

@@ -161,10 +161,11 @@ TEST(TrieNoeudsParProfondeur, TrieSousDixMilleNoeuds) {
       if (t.m.OrdreNoeuds[i] != i) indices = false;
     }
     EXPECT_EQ(std::count(vu.begin() + 1, vu.end(), true), c.nb) << "a permutation";
-    if (c.trie)
+    if (c.trie) {
       EXPECT_TRUE(enOrdre) << c.nb;
-    else
+    } else {
       EXPECT_TRUE(indices) << c.nb;
+    }
   }
 }
 

@@ -174,7 +174,9 @@ void VerifieIndices(const TModele& m, const std::string& cas) {
   for (std::size_t p = 1; p < m.Valeurs.ValeursNoeuds.size(); ++p) {
     const TNoeudValeur& v = m.Valeurs.ValeursNoeuds[p];
     EXPECT_TRUE(nomme(v.Indice, v.Code)) << cas << " value " << p;
-    if (v.Indice == 0) EXPECT_EQ(v.Valeur, 0) << cas;
+    if (v.Indice == 0) {
+      EXPECT_EQ(v.Valeur, 0) << cas;
+    }
   }
 }
 
@@ -217,7 +219,9 @@ TEST(NettoyageRapide, LaisseCeQueLaissentLesBouclesSimples) {
         EXPECT_EQ(a.plateforme.messages[k].boutons, b.plateforme.messages[k].boutons) << cas;
         EXPECT_EQ(a.plateforme.messages[k].icone, b.plateforme.messages[k].icone) << cas;
       }
-      if (a.m.NbNoeuds + a.m.NbArcs != nbAvant) EXPECT_GT(a.m.VersionGraphe, version) << cas;
+      if (a.m.NbNoeuds + a.m.NbArcs != nbAvant) {
+        EXPECT_GT(a.m.VersionGraphe, version) << cas;
+      }
       if (coherents) VerifieIndices(a.m, cas);
       if (::testing::Test::HasFailure()) return;
     }

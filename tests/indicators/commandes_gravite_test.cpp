@@ -202,7 +202,9 @@ TEST(DemarrageGravite, DossiersDUnDossierDeDonneesNeuf) {
     for (const auto& e : fs::recursive_directory_iterator(donnees))
       if (e.is_regular_file()) ecrits.insert(fs::relative(e.path(), donnees).string());
     EXPECT_EQ(ecrits, c.ecrits) << c.raison;
-    if (c.ecrits.empty()) EXPECT_FALSE(fs::exists(donnees + "/arcval")) << c.raison;
+    if (c.ecrits.empty()) {
+      EXPECT_FALSE(fs::exists(donnees + "/arcval")) << c.raison;
+    }
   }
 }
 

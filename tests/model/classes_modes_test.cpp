@@ -150,7 +150,9 @@ TEST(TReglesModes, AttentesEntieresCommeLeTestDesBoites) {
           const bool attendu = EstCorrespondancePossible(t.m, d, a, b);
           const auto ca = regles.Classe(static_cast<int16_t>(a)), cb = regles.Classe(static_cast<int16_t>(b));
           EXPECT_EQ(regles.CorrespondanceEntiere(d, ca, cb), attendu) << boite << " " << a << " " << b << " " << d;
-          if (d < regles.PlusPetitMinimum()) EXPECT_FALSE(attendu) << boite << " " << a << " " << b << " " << d;
+          if (d < regles.PlusPetitMinimum()) {
+            EXPECT_FALSE(attendu) << boite << " " << a << " " << b << " " << d;
+          }
         }
   }
 }

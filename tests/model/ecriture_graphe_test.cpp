@@ -147,7 +147,9 @@ TEST_F(TEcriture, ValeurQuiNeTientPasDansSaColonne) {
       EXPECT_EQ(LitOctets(chemin), "ancien\r\n") << c.champ;
       ASSERT_EQ(t2.plateforme.messages.size(), 1u) << c.champ;
       EXPECT_NE(t2.plateforme.messages[0].texte.find(c.champ), std::string::npos) << t2.plateforme.messages[0].texte;
-      if (c.arcs || ecrivain == 1) EXPECT_FALSE(t2.plateforme.barre.back().first) << "progress ended";
+      if (c.arcs || ecrivain == 1) {
+        EXPECT_FALSE(t2.plateforme.barre.back().first) << "progress ended";
+      }
     }
   }
   // The whole message for one of them.

@@ -100,7 +100,9 @@ TEST(JeuxDonnees, ChaqueJeuSeLitSansMessageEtTientEnUnSeulMorceau) {
         EXPECT_GT(horaires, 0) << arcs;
         EXPECT_GE(nuit, 1) << arcs << ": one service across midnight";
       }
-      if (arcs.find("/base/") != std::string::npos) EXPECT_EQ(horaires, 0) << arcs << ": base arcs are permanent";
+      if (arcs.find("/base/") != std::string::npos) {
+        EXPECT_EQ(horaires, 0) << arcs << ": base arcs are permanent";
+      }
       EXPECT_EQ(missions > 0, arcs.find("/missions/") != std::string::npos) << arcs;
     }
   }

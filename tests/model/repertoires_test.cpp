@@ -77,11 +77,12 @@ TEST_F(TRepertoires, OrdreDeRechercheDesRacines) {
     EXPECT_EQ(m.FichierNoeuds, r + "/data/noeuds/n157eu.dat");
     EXPECT_EQ(m.FichierArcs, r + "/data/arcs/a157eu01.dat");
     EXPECT_EQ(m.Demarrage.FichierTrajets, r + "/data/arcs/a157eu01.dat");
-    if (c.message)
+    if (c.message) {
       EXPECT_EQ(m.Message, "Impossible de trouver le répertoire de données \"/data/\" sur le(s) disque(s) dur(s) dans " +
                                utilisateur + "/, ou " + installation + "/");
-    else
+    } else {
       EXPECT_EQ(m.Message, "") << c.raison;
+    }
     EXPECT_TRUE(plateforme.messages.empty()) << "the search shows nothing";
   }
 }

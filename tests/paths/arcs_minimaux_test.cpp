@@ -131,10 +131,11 @@ TEST(InitialiseMatricesFloyd, FerryEtReposDesPoidsLourds) {
     const auto& c = t.m.Chemins;
     EXPECT_EQ(c.MatArcsMin(1, 2).Valeur, k.matArcsMin) << k.raison;
     EXPECT_EQ(c.MatFloyd(1, 2), k.matFloyd) << k.raison;
-    if (k.adaptationPL)
+    if (k.adaptationPL) {
       EXPECT_EQ(c.CheMinPL(1, 2).Valeur, k.cheMinPL) << k.raison;
-    else
+    } else {
       EXPECT_TRUE(c.CheMinPL.EstVide()) << k.raison;
+    }
     EXPECT_EQ(c.MatPrec(1, 2).Valeur, k.valeur) << k.raison;
     EXPECT_EQ(c.FerryAjustePL, k.ferryAjuste) << k.raison;
   }

@@ -44,10 +44,11 @@ TEST(CommandesResultats, SommeAvecPairesSansCheminLeDit) {
     ASSERT_TRUE(r.t.m.Commandes.Execute("menSomChem"));
     EXPECT_EQ(r.d.Lit("NoeudVal.dat"), c.fichier) << "the 0 is kept";
     ASSERT_EQ(r.t.plateforme.messages.size(), c.messages);
-    if (c.messages)
+    if (c.messages) {
       EXPECT_EQ(r.t.plateforme.messages[0].texte,
                 "Certaines paires de noeuds ne sont reliées par aucun chemin : la somme des plus courts chemins "
                 "n'est pas définie et le fichier porte 0.");
+    }
     EXPECT_EQ(r.t.plateforme.lancements.size(), 1u) << "the file is still opened";
   }
 }

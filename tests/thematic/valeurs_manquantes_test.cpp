@@ -82,7 +82,9 @@ TEST(ValeursManquantes, UneBoiteParCommandeQuiNeTraceraitRien) {
       EXPECT_EQ(msg.titre, "Erreur") << c.item;
       EXPECT_EQ(msg.icone, TIcone::Exclamation) << c.item;
     }
-    if (!c.message.empty()) EXPECT_TRUE(s.ima.traits.empty()) << c.item << ": nothing drawn";
+    if (!c.message.empty()) {
+      EXPECT_TRUE(s.ima.traits.empty()) << c.item << ": nothing drawn";
+    }
     EXPECT_EQ(s.t.plateforme.profondeurSablier, 0) << c.item;
   }
 }

@@ -164,7 +164,9 @@ TEST(DijkstraRapide, TousNoeudsEnParalleleCommeLaBoucleSimple) {
     EXPECT_EQ(ha.SensRecherche, hb.SensRecherche) << cas;
     EXPECT_EQ(ha.HeureRecherche, hb.HeureRecherche) << cas;
     // A stopped run may have shown origins past the one that stopped it.
-    if (simple) EXPECT_EQ(a.plateforme.barre, b.plateforme.barre) << cas;
+    if (simple) {
+      EXPECT_EQ(a.plateforme.barre, b.plateforme.barre) << cas;
+    }
     EXPECT_EQ(a.plateforme.Textes(), b.plateforme.Textes()) << cas;
   }
 }

@@ -195,10 +195,11 @@ TEST(Missions, ReponsesQuiNeChangentRien) {
     EXPECT_FALSE(r.m.GrapheAEnregistrer) << c.raison;
     ASSERT_FALSE(r.plateforme.messages.empty()) << c.raison;
     const TMessageMontre& dernier = r.plateforme.messages.back();
-    if (c.message.empty())
+    if (c.message.empty()) {
       EXPECT_EQ(dernier.texte, "Vous avez sélectionné 3 horaires sur 3.") << c.raison;
-    else
+    } else {
       EXPECT_EQ(dernier.texte, c.message) << c.raison;
+    }
     EXPECT_EQ(dernier.titre, c.titre) << c.raison;
   }
 }

@@ -1,6 +1,7 @@
 // The file choosers speak French whatever the system's locale: column
 // titles, kinds and dates of the file list. The value-file choosers open
-// in their own folder of the data folder.
+// in their own folder of the data folder; none opens in the process's
+// working folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -12,6 +13,8 @@
 
 #include <QMessageBox>
 
+#include "export/morceaux_dxf.h"
+#include "model/options_evenements.h"
 #include "model/repertoires.h"
 #include "platform/qt/plateforme_qt.h"
 #include "support/dossier_temporaire.h"
@@ -103,6 +106,77 @@ TEST(ChoixFichierQt, LesFichiersDeValeursSOuvrentDansLeurDossier) {
       const std::string attendu = avecSousDossiers ? donnees + "/" + c.sousDossier : donnees;
       EXPECT_EQ(ouvertDans.toStdString(), attendu);
     }
+  }
+}
+
+// The folder the next chooser opens in, the chooser being cancelled.
+class TDossierOuvert {
+ public:
+  TDossierOuvert() {
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+      if (auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        if (dossier.isEmpty()) dossier = dialogue->directory().absolutePath();
+        dialogue->reject();
+      }
+    });
+    minuterie_.start(20);
+  }
+  QString dossier;
+
+ private:
+  QTimer minuterie_;
+};
+
+TEST(ChoixFichierQt, LeDXFAuxCouleursDesNoeudsSOuvreSurLeDernierDessinOuDansLesResultats) {
+  struct TCas {
+    const char* dernier;  // under the temporary folder; empty: none written yet
+    const char* attendu;
+  };
+  for (const TCas& c : {TCas{"", "reptrav"}, TCas{"dessins/reseau.dxf", "dessins"}}) {
+    SCOPED_TRACE(c.attendu);
+    TDossierTemporaire d;
+    std::filesystem::create_directories(d / "reptrav");
+    std::filesystem::create_directories(d / "dessins");
+    VyrZek f;
+    TModele& m = f.Modele();
+    m.RepertoireTravail = d / "reptrav";
+    m.ExportDXF.SortieDXF.NomFichier = *c.dernier ? d / c.dernier : "";
+    TDossierOuvert ouvert;
+    EXPECT_FALSE(EcritArcsCouleursNoeudsDXF(m));
+    EXPECT_EQ(ouvert.dossier.toStdString(), d / c.attendu);
+  }
+}
+
+// "Parcourir..." of the editor: a program named without its folder opens
+// the chooser where the PATH finds it, else in the home folder.
+TEST(ChoixFichierQt, LEditeurSansDossierSOuvreOuLeCheminLeTrouve) {
+  struct TCas {
+    const char* editeur;
+    const char* attendu;
+    const char* raison;
+  };
+  const TCas cas[] = {
+      {"editeur-test", "bin2", "the first folder of the PATH that holds it"},
+      {"absent-test", "maison", "found nowhere: the home folder"},
+      {"", "maison", "no editor named"},
+      {"autre/editeur-test", "autre", "a folder given is kept"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.raison);
+    TDossierTemporaire d;
+    for (const char* dossier : {"bin1", "bin2", "maison", "autre"}) std::filesystem::create_directories(d / dossier);
+    d.Ecrit("bin2/editeur-test", "#!/bin/sh\n");
+    VyrZek f;
+    TModele& m = f.Modele();
+    m.Environnement.CheminsProgrammes = {d / "bin1", d / "bin2"};
+    m.Environnement.DossierPersonnel = d / "maison";
+    const std::string editeur = c.editeur;
+    m.Options.EditeurTexteExterne = editeur.find('/') == std::string::npos ? editeur : d / editeur;
+    TDossierOuvert ouvert;
+    Command1_Click(m);
+    EXPECT_EQ(ouvert.dossier.toStdString(), d / c.attendu);
+    EXPECT_EQ(m.Options.EditeurTexteExterne, editeur.find('/') == std::string::npos ? editeur : d / editeur)
+        << "a cancelled chooser keeps the editor";
   }
 }
 
