@@ -1,7 +1,7 @@
 // Loaded with LD_PRELOAD into the installed program, it uses the program as
 // a user would, through its windows: it waits for the start-up to load the
-// bundled network, chooses the distance valuation in "&Options...", closes
-// the dialog and the main window. Every step, and every box or other dialog
+// bundled network, chooses the distance valuation in "&Options..." and
+// fills the minimal arcs with it, closes the dialog and the main window. Every step, and every box or other dialog
 // the program shows, is written to the journal named by VYR_PILOTE_JOURNAL,
 // one line each; a box is closed so the program goes on.
 #include <QAbstractButton>
@@ -82,14 +82,17 @@ void Pilote() {
           if (w->objectName() == QLatin1String("frmOptions") && w->isVisible()) dialogue = qobject_cast<QDialog*>(w);
         if (!dialogue) return;
         auto* distance = dialogue->findChild<QRadioButton*>(QStringLiteral("Distance"));
+        auto* remplis = dialogue->findChild<QAbstractButton*>(QStringLiteral("RemplisArcsMini"));
         auto* ok = dialogue->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
-        if (!distance || !ok) {
-          Journal(QStringLiteral("pas de bouton Distance ou OK"));
+        if (!distance || !remplis || !ok) {
+          Journal(QStringLiteral("pas de bouton Distance, RemplisArcsMini ou OK"));
           std::_Exit(4);
         }
         distance->click();
         Journal(QStringLiteral("option: Distance ") + (distance->isChecked() ? QStringLiteral("cochée") : QStringLiteral("non cochée")));
         *etape = TEtape::AttendLaFermeture;
+        // The valuation is taken, and saved, by filling the minimal arcs.
+        QMetaObject::invokeMethod(remplis, "click", Qt::QueuedConnection);
         QMetaObject::invokeMethod(ok, "click", Qt::QueuedConnection);
         return;
       }
