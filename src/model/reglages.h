@@ -1,7 +1,8 @@
 // The settings file: every persistent setting is a key of one profile file
-// beside the executable (its folder, its base name, ".ini"), in the sections
-// "Général", "Affichage", "Horaires", "Chemins minimaux" and "Modes de
-// transport". Only ChargeParametres reads it; everything else writes its key
+// beside the executable (its folder, its base name, ".ini") or, for an
+// installed program, in the user's configuration folder (ChoisitFichierIni),
+// in the sections "Général", "Affichage", "Horaires", "Chemins minimaux" and
+// "Modes de transport". Only ChargeParametres reads it; everything else writes its key
 // with EcritIni the moment the setting changes.
 #pragma once
 

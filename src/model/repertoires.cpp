@@ -197,10 +197,16 @@ void FixeSousRepertoires(TModele& m) {
 void FixeRepertoireTravail(TModele& m) {
   // Results never land among the data files: a data directory without a
   // working folder gets one, and one that cannot be written to (a read-only
-  // installation) sends the results to the user's folder.
+  // installation) sends the results to the user's folder. So does the data
+  // of a system installation even for the administrator: a package manager
+  // would not know the files left there.
   const std::string travail = m.RepertoireDonnees + "/reptrav";
+  const std::string& installation = m.Environnement.DossierInstallation;
+  const bool donneesDuSysteme = EstInstallationSousPrefixe(installation) &&
+                                SansSeparateurFinal(m.RepertoireDonnees) == SansSeparateurFinal(installation) + "/data";
   std::error_code ec;
-  if (EstDossier(travail) || (EstDossier(m.RepertoireDonnees) && fs::create_directory(travail, ec) && !ec)) {
+  if (!donneesDuSysteme &&
+      (EstDossier(travail) || (EstDossier(m.RepertoireDonnees) && fs::create_directory(travail, ec) && !ec))) {
     m.RepertoireTravail = travail;
     return;
   }
@@ -229,4 +235,9 @@ std::string TrouveDossierInstallation(const std::string& executable) {
     if (d == d.parent_path()) break;
   }
   return dossierExe.string();
+}
+
+bool EstInstallationSousPrefixe(const std::string& dossierInstallation) {
+  const fs::path d(SansSeparateurFinal(dossierInstallation));
+  return d.filename() == "vyrzek" && d.parent_path().filename() == "share";
 }

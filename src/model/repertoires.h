@@ -37,8 +37,9 @@ std::vector<std::string> RepertoiresACreer(const std::string& racine);
 void FixeSousRepertoires(TModele& m);
 
 // The working folder: data/reptrav, made when missing; when the data
-// directory cannot hold it, reptrav in the user's folder; the data
-// directory itself as a last resort.
+// directory cannot hold it, or is the bundled one of an installation under
+// a prefix, reptrav in the user's folder; the data directory itself as a
+// last resort.
 void FixeRepertoireTravail(TModele& m);
 
 // The installation folder of an executable: the nearest folder above it
@@ -46,3 +47,7 @@ void FixeRepertoireTravail(TModele& m);
 // tree does, or under share/vyrzek, as an installed program does); the
 // executable's own folder when none does.
 std::string TrouveDossierInstallation(const std::string& executable);
+
+// An installation folder found under a prefix (share/vyrzek): it belongs to
+// the system and nothing is written in it.
+bool EstInstallationSousPrefixe(const std::string& dossierInstallation);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/demarrage.h"
+#include "model/emplacement_reglages.h"
 #include "model/modele.h"
 #include "model/reglages.h"
 #include "model/repertoires.h"
@@ -67,9 +68,14 @@ void TFormePresentation::Actualise() {
 
 void PrepareEnvironnement(TModele& m) {
   const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-  m.Reglages.FichierIni = CheminFichierIni(executable);
   m.Environnement.DossierUtilisateur = QDir::homePath().toStdString() + "/vyrzek";
   m.Environnement.DossierInstallation = TrouveDossierInstallation(executable);
+  TEmplacementReglages reglages;
+  reglages.Executable = executable;
+  reglages.Installe = EstInstallationSousPrefixe(m.Environnement.DossierInstallation);
+  reglages.ConfigXdg = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+  reglages.DossierPersonnel = QDir::homePath().toStdString();
+  m.Reglages.FichierIni = ChoisitFichierIni(reglages);
   // QLocale follows LC_ALL, then LC_NUMERIC, then LANG. The result files
   // are single-byte text: a separator they cannot carry becomes a point.
   const QString point = QLocale::system().decimalPoint();

@@ -11,6 +11,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vyrzek"));
+  // The desktop finds the menu entry's name and icon for the window by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("vyrzek"));
   InstalleTraductionsQt(app);
 
   VyrZek fenetre;

@@ -7,10 +7,8 @@
 //   link staying a link;
 // - a failure keeps the old content, leaves no temporary file, and the
 //   message names its cause in the same words whatever the writer.
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +31,7 @@
 #include "platform/fichier_sortie.h"
 #include "platform/ini.h"
 #include "platform/texte.h"
+#include "support/disque_a_part.h"
 #include "support/dossier_temporaire.h"
 #include "support/graphe_test.h"
 #include "support/surface_test.h"
@@ -259,49 +258,6 @@ TEST(EcritureParRenommage, LienVersUnFichierAbsentEtBoucleDeLiens) {
 }
 
 // ---- Causes that need a disk of their own ----
-
-// Runs `corps` in a child process that has a mount namespace of its own,
-// in which `dossier` is a fresh 64 KiB memory disk. Its answer comes back
-// through a pipe; nullopt when the system does not let the test make a
-// mount (a container without the right to).
-std::optional<std::string> SurUnDisqueAPart(const std::string& dossier, const std::function<std::string()>& corps) {
-  int tube[2];
-  if (::pipe(tube) != 0) return std::nullopt;
-  const pid_t enfant = ::fork();
-  if (enfant < 0) return std::nullopt;
-  if (enfant == 0) {
-    ::close(tube[0]);
-    std::string reponse = "\x01";  // no disk of its own
-    const uid_t uid = ::getuid();
-    bool separe = ::unshare(CLONE_NEWNS) == 0;
-    if (!separe && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-      // Root in a namespace of our own, which may mount a memory disk.
-      std::ofstream("/proc/self/setgroups") << "deny";
-      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-      separe = true;
-    }
-    if (separe && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-        ::mount("tmpfs", dossier.c_str(), "tmpfs", 0, "size=64k") == 0)
-      reponse = corps();
-    std::size_t ecrits = 0;
-    while (ecrits < reponse.size()) {
-      const ssize_t n = ::write(tube[1], reponse.data() + ecrits, reponse.size() - ecrits);
-      if (n <= 0) break;
-      ecrits += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(tube[1]);
-  std::string reponse;
-  char tampon[4096];
-  ssize_t n;
-  while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0) reponse.append(tampon, static_cast<std::size_t>(n));
-  ::close(tube[0]);
-  int etat = 0;
-  ::waitpid(enfant, &etat, 0);
-  if (reponse == "\x01") return std::nullopt;
-  return reponse;
-}
 
 enum class TDisque { LectureSeule, Plein };
 

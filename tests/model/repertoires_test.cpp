@@ -245,6 +245,18 @@ TEST_F(TRepertoires, DossierDeTravail) {
   EXPECT_EQ(m.RepertoireTravail, d) << "nowhere to make one: the data directory itself";
 }
 
+// The bundled data of a system installation stays untouched even for a
+// user who could write there (root): results go to the user's folder.
+TEST_F(TRepertoires, DossierDeTravailDUneInstallationDuSysteme) {
+  m.Environnement.DossierInstallation = tmp / "usr/share/vyrzek";
+  m.RepertoireDonnees = tmp / "usr/share/vyrzek/data";
+  Cree(m.RepertoireDonnees);
+  FixeRepertoireTravail(m);
+  EXPECT_EQ(m.RepertoireTravail, utilisateur + "/reptrav");
+  EXPECT_TRUE(fs::is_directory(utilisateur + "/reptrav"));
+  EXPECT_FALSE(fs::exists(m.RepertoireDonnees + "/reptrav"));
+}
+
 TEST_F(TRepertoires, DossierDInstallation) {
   const std::string reseau = "data/noeuds/n157eu.dat";
   Cree(tmp / "arbre/build/release");

@@ -1,0 +1,88 @@
+#!/bin/sh
+# Installs the build into a scratch DESTDIR, checks the layout and the menu
+# entry, then starts the installed program once as a user with a fresh home
+# folder, the installation read-only: it must load the bundled network,
+# change an option and quit without a single box, its settings landing in
+# ~/.config/vyrzek.
+# Usage: verifie_installation.sh <build folder> <pilot library> <source folder>
+# Exit 77 (skipped) where the system lets no test make the installation
+# read-only for root.
+set -eu
+construction=$1
+pilote=$2
+sources=$3
+prefixe=/usr/local
+
+tmp=$(mktemp -d)
+trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
+echec() {
+  echo "ÉCHEC : $*" >&2
+  exit 1
+}
+
+dest=$tmp/dest
+DESTDIR=$dest cmake --install "$construction" --prefix $prefixe >"$tmp/install.log" 2>&1 ||
+  { cat "$tmp/install.log" >&2; echec "cmake --install"; }
+racine=$dest$prefixe
+
+# ---- The layout ---------------------------------------------------------
+for f in bin/vyrzek share/applications/vyrzek.desktop share/icons/hicolor/scalable/apps/vyrzek.svg \
+  share/icons/hicolor/256x256/apps/vyrzek.png share/doc/vyrzek/README.md; do
+  [ -f "$racine/$f" ] || echec "$prefixe/$f n'est pas installé"
+done
+[ -x "$racine/bin/vyrzek" ] || echec "le programme n'est pas exécutable"
+# Nothing outside the prefix.
+[ "$(ls -A "$dest")" = usr ] && [ "$(ls -A "$dest/usr")" = local ] || echec "hors du préfixe : $(ls -AR "$dest" | head)"
+# The data sets as the source tree holds them, without their generators.
+diff -r -x tools -x reptrav "$sources/data" "$racine/share/vyrzek/data" || echec "données installées différentes"
+desktop-file-validate "$racine/share/applications/vyrzek.desktop" || echec "entrée de menu refusée"
+grep -qx 'Exec=vyrzek' "$racine/share/applications/vyrzek.desktop" || echec "Exec ne lance pas vyrzek"
+grep -qx 'Icon=vyrzek' "$racine/share/applications/vyrzek.desktop" || echec "Icon ne nomme pas l'icône"
+# A PNG of 256 by 256: the signature, then the width and height of IHDR.
+entete=$(od -An -tx1 -N24 "$racine/share/icons/hicolor/256x256/apps/vyrzek.png" | tr -d ' \n')
+[ "$entete" = "89504e470d0a1a0a0000000d494844520000010000000100" ] || echec "icône PNG : $entete"
+
+# ---- The installed program, read-only, for a new user --------------------
+maison=$tmp/maison
+journal=$tmp/journal
+mkdir "$maison"
+: >"$journal"
+touch "$tmp/avant"
+asan=${ASAN_OPTIONS:-}
+# A preloaded library comes before the sanitizer's runtime.
+asan="${asan:+$asan:}verify_asan_link_order=0"
+set -- env -u XDG_CONFIG_HOME HOME="$maison" QT_QPA_PLATFORM=offscreen VYR_PILOTE_JOURNAL="$journal" \
+  LD_PRELOAD="$pilote" ASAN_OPTIONS="$asan" "$racine/bin/vyrzek"
+etat=0
+if [ "$(id -u)" -eq 0 ]; then
+  # Root writes whatever the mode bits say: the installation is mounted
+  # read-only in a mount namespace of the test's own.
+  unshare -m --propagation private true 2>/dev/null || {
+    echo "ignoré : ce système ne laisse pas le test monter l'installation en lecture seule"
+    exit 77
+  }
+  unshare -m --propagation private sh -c '
+    d=$1; shift
+    mount --bind "$d" "$d" && mount -o remount,bind,ro "$d" || exit 77
+    if touch "$d/essai" 2>/dev/null; then exit 78; fi
+    exec "$@"' sh "$dest" "$@" || etat=$?
+else
+  chmod -R a-w "$dest"
+  "$@" || etat=$?
+fi
+[ $etat -ne 77 ] || { echo "ignoré : le montage en lecture seule est refusé"; exit 77; }
+[ $etat -ne 78 ] || echec "l'installation est restée inscriptible"
+cat "$journal"
+[ $etat -eq 0 ] || echec "le programme a fini par le code $etat"
+! grep -q '^fenêtre' "$journal" || echec "le programme a montré une fenêtre"
+grep -q "^réseau: [0-9][0-9]* noeuds ($prefixe/share/vyrzek/data/noeuds/n157eu.dat)" "$journal" ||
+  grep -q "^réseau: [0-9][0-9]* noeuds ($racine/share/vyrzek/data/noeuds/n157eu.dat)" "$journal" ||
+  echec "le réseau fourni n'est pas chargé"
+grep -qx 'option: Distance cochée' "$journal" || echec "l'option n'a pas changé"
+grep -qx 'fermeture' "$journal" || echec "le programme n'a pas été fermé"
+ini=$maison/.config/vyrzek/vyrzek.ini
+[ -f "$ini" ] || echec "pas de réglages dans ~/.config/vyrzek"
+grep -q '^Valuation=Distance' "$ini" || echec "l'option n'est pas enregistrée"
+[ -d "$maison/vyrzek/reptrav" ] || echec "pas de dossier de résultats ~/vyrzek/reptrav"
+[ -z "$(find "$dest" -newer "$tmp/avant")" ] || echec "écrit dans l'installation : $(find "$dest" -newer "$tmp/avant")"
+echo "installation vérifiée"

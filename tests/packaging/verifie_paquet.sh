@@ -1,0 +1,37 @@
+#!/bin/sh
+# Packs a Release build of the program as a Debian package and checks it:
+# its name and version, the files it installs, and dependencies that name
+# the Qt libraries the program links, as dpkg-shlibdeps found them.
+# Usage: verifie_paquet.sh <Release build folder> <version>
+set -eu
+construction=$1
+version=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+echec() {
+  echo "ÉCHEC : $*" >&2
+  exit 1
+}
+
+# The program is built; the icon drawn from the SVG may not be yet.
+cmake --build "$construction" --target icone_png >/dev/null || echec "icône"
+(cd "$construction" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; echec "cpack"; }
+deb=$tmp/vyrzek_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || echec "pas de $(basename "$deb") : $(ls "$tmp")"
+dpkg-deb -I "$deb"
+champ() { dpkg-deb -f "$deb" "$1"; }
+[ "$(champ Package)" = vyrzek ] || echec "nom du paquet"
+[ "$(champ Version)" = "$version" ] || echec "version $(champ Version)"
+depends=$(champ Depends)
+noms=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for paquet in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 qt6-qpa-plugins; do
+  echo "$noms" | grep -Fqx "$paquet" || echec "Depends sans $paquet : $depends"
+done
+dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/contenu"
+for f in ./usr/bin/vyrzek ./usr/share/applications/vyrzek.desktop ./usr/share/icons/hicolor/scalable/apps/vyrzek.svg \
+  ./usr/share/icons/hicolor/256x256/apps/vyrzek.png ./usr/share/doc/vyrzek/README.md \
+  ./usr/share/vyrzek/data/noeuds/n157eu.dat ./usr/share/vyrzek/data/arcs/a157eu01.dat; do
+  grep -qx "$f" "$tmp/contenu" || echec "$f n'est pas dans le paquet"
+done
+! grep -v '^\./usr/' "$tmp/contenu" | grep -qv '^\./$' || echec "hors de /usr : $(grep -v '^\./usr/' "$tmp/contenu")"
+echo "paquet vérifié : $(basename "$deb"), $(du -k "$deb" | cut -f1) Kio"
