@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -12,7 +13,11 @@
 
 #include "model/classes_modes.h"
 #include "paths/arcs_minimaux.h"
+#include "paths/commandes_calcul_chemins.h"
+#include "paths/resultats_chemins.h"
+#include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
+#include "timetable_paths/commandes_horaires.h"
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/enregistrements_chemins.h"
@@ -217,6 +222,42 @@ TEST(DijkstraExact, StayingAboardTrain15) {
   EXPECT_EQ(t.m.CheminsHoraires.HeuresNoeuds[3], 808);
   EXPECT_EQ(Slot(t.m, 1, 3).Valeur, 2);
   EXPECT_EQ(Slot(t.m, 1, 3).HeureArrivee, 808);
+}
+
+// The menu's run at one departure time, and over an interval with its
+// files: what the records hold reaches the minimal times and the chem file.
+TEST(DijkstraExact, LesRunsDuMenu) {
+  struct {
+    TAlgo algo;
+    const char* commande;
+    std::vector<std::optional<std::string>> reponses;
+    float tempsAD;  // A to D in the minimal times, from the departure
+    const char* raison;
+  } cas[] = {
+      {TAlgo::Exact, "menHoraireContrainteDépart", {"1320"}, 10, "aboard train 15 to D, 10 minutes from boarding"},
+      {TAlgo::Dijkstra, "menHoraireContrainteDépart", {"1320"}, 32000, "the one-label search loses D"},
+      {TAlgo::Exact, "menCheminsSurIntervalleHoraire", {"1320", "1330"}, 32000, "the last reference time comes after the train"},
+  };
+  for (const auto& c : cas) {
+    TModeleTest t;
+    TDossierTemporaire dossier;
+    ReseauTrain15(t.m);
+    Choisit(t.m, c.algo);
+    t.m.Options.ChapHeur = true;
+    t.m.RepertoireTravail = dossier.Chemin();
+    t.m.FormCM.Services.Montre = [] {};
+    InstalleCommandesCalculChemins(t.m);
+    InstalleCommandesResultatsChemins(t.m);
+    InstalleCommandesHoraires(t.m);
+    t.plateforme.reponsesInputBox.assign(c.reponses.begin(), c.reponses.end());
+    t.m.Commandes.Execute(c.commande);
+    EXPECT_EQ(t.m.Chemins.CheMin(1, 4).Valeur, c.tempsAD) << c.raison;
+    if (c.reponses.size() == 2) {
+      EXPECT_NE(dossier.Lit("1320-1330chem.dat").find("N1                   N4                   13:25 13:35  822"),
+                std::string::npos)
+          << c.raison;
+    }
+  }
 }
 
 // The exact search against the exhaustive one on random networks, both
