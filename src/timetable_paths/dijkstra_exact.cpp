@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
+#include <cstdint>
 #include <tuple>
 
 #include "model/classes_modes.h"
@@ -51,6 +51,13 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
     std::stable_sort(parTrain_.begin() + debutsHoraires_[static_cast<std::size_t>(n)],
                      parTrain_.begin() + debutsHoraires_[static_cast<std::size_t>(n) + 1],
                      [](const TArcRelache* a, const TArcRelache* b) { return a->NumeroLigne < b->NumeroLigne; });
+  suites_.assign(static_cast<std::size_t>(nbArcs_) + 1, {0, 0});
+  for (const TArcRelache* a : parEmbarquement_) {
+    if (a->NumeroLigne == 0) continue;
+    const TPlage p = HorairesDuTrain(Bout(*a), a->NumeroLigne);
+    suites_[static_cast<std::size_t>(a->Arc)] = {static_cast<int32_t>(p.debut - parTrain_.data()),
+                                                 static_cast<int32_t>(p.fin - parTrain_.data())};
+  }
 }
 
 int32_t TEtoileExacte::PremierHoraire(int32_t n, int32_t depuis) const {
@@ -68,12 +75,7 @@ TEtoileExacte::TPlage TEtoileExacte::HorairesDuTrain(int32_t n, int32_t train) c
   return {debut, fin};
 }
 
-bool TRechercheExacte::TEntree::operator>(const TEntree& b) const {
-  return std::tie(Heure, NbChangements, Arc, Parent, Noeud, Position) >
-         std::tie(b.Heure, b.NbChangements, b.Arc, b.Parent, b.Noeud, b.Position);
-}
-
-void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs) {
+void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t origine, int32_t limite) {
   const auto arcs = static_cast<std::size_t>(nbArcs) + 1;
   if (proposes_.size() != arcs) {
     proposes_.assign(arcs, kJamais);
@@ -98,19 +100,69 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs) {
     std::fill_n(classes_.begin() + static_cast<std::ptrdiff_t>(n) * kNbClasses, kNbClasses, kJamais);
   }
   noeudsTouches_.clear();
-  tas_.clear();
+  for (std::size_t i = 0; i <= derniere_ && i < minutes_.size(); ++i) minutes_[i].clear();
+  for (auto& l : parChangements_) l.clear();
+  origine_ = origine;
+  limite_ = limite;
+  courante_ = derniere_ = enAttente_ = changements_ = position_ = 0;
 }
 
 // A state no better than one already proposed (a timetabled arc) or
 // settled (a permanent arc's end) is dropped before it costs a place in
 // the heap.
 void TRechercheExacte::Propose(const TEntree& e) {
-  if (e.Arc >= 0 && !touches_[static_cast<std::size_t>(e.Arc)]) {
+  if (!touches_[static_cast<std::size_t>(e.Arc)]) {
     touches_[static_cast<std::size_t>(e.Arc)] = 1;
     arcsTouches_.push_back(e.Arc);
   }
-  tas_.push_back(e);
-  std::push_heap(tas_.begin(), tas_.end(), std::greater<>());
+  // Never taken: the search stops at the first such time.
+  if (e.Heure >= limite_) return;
+  const auto i = static_cast<std::size_t>(std::max<int64_t>(int64_t{e.Heure} - origine_, int64_t(courante_)));
+  ++enAttente_;
+  if (i == courante_) {
+    const auto c = static_cast<std::size_t>(e.NbChangements);
+    if (c >= parChangements_.size()) parChangements_.resize(c + 1);
+    if (c < changements_ && changements_ < parChangements_.size()) {
+      // Fewer changes than the list being settled, which only a negative
+      // connection minimum brings: that list goes on where it was after.
+      std::vector<TEntree>& liste = parChangements_[changements_];
+      liste.erase(liste.begin(), liste.begin() + static_cast<std::ptrdiff_t>(position_));
+      changements_ = c;
+      position_ = 0;
+    }
+    parChangements_[c].push_back(e);
+    return;
+  }
+  if (i >= minutes_.size()) minutes_.resize(i + 1);
+  minutes_[i].push_back(e);
+  derniere_ = std::max(derniere_, i);
+}
+
+bool TRechercheExacte::Prochaine(TEntree& e) {
+  if (enAttente_ == 0) return false;
+  for (;;) {
+    for (; changements_ < parChangements_.size(); ++changements_, position_ = 0) {
+      std::vector<TEntree>& liste = parChangements_[changements_];
+      if (position_ < liste.size()) {
+        e = liste[position_++];
+        --enAttente_;
+        return true;
+      }
+      liste.clear();
+    }
+    // The next minute with entries, sorted by changes.
+    do ++courante_;
+    while (minutes_[courante_].empty());
+    changements_ = SIZE_MAX;
+    for (const TEntree& x : minutes_[courante_]) {
+      const auto c = static_cast<std::size_t>(x.NbChangements);
+      if (c >= parChangements_.size()) parChangements_.resize(c + 1);
+      parChangements_[c].push_back(x);
+      changements_ = std::min(changements_, c);
+    }
+    minutes_[courante_].clear();
+    position_ = 0;
+  }
 }
 
 void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32_t heure, TTrajetsHoraires& trajets,
@@ -120,7 +172,9 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   const bool avant = etoile.Avant();
   const TReglesModes& regles = etoile.Regles();
   const TEtoileRapide& arcs = etoile.Etoile();
-  Vide(n, etoile.NbArcs());
+  // Forward nothing at 32000 or later is taken; backward nothing at 0 or
+  // earlier.
+  Vide(n, etoile.NbArcs(), avant ? heure : -heure, avant ? kAucuneHeure : 0);
   const auto taille = static_cast<std::size_t>(n) + 1;
   trajets.Etapes.clear();
   trajets.EtapeNoeud.assign(taille, -1);
@@ -128,9 +182,6 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   heures[0] = 0;
   fixes.assign(taille, 0);
   predecesseurs.assign(taille, TPredecesseurHoraire{});
-  // Forward nothing at 32000 or later is taken; backward nothing at 0 or
-  // earlier.
-  const int32_t limite = avant ? kAucuneHeure : 0;
   const int64_t plusPetite = std::min<int64_t>(regles.PlusPetitMinimum(), 0);
   int32_t atteints = 0;
 
@@ -148,25 +199,6 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     return id;
   };
 
-  // The departure the entry points at, boarded if the connection allows,
-  // and the node's next one.
-  auto embarque = [&](const TEntree& e) {
-    const TArcRelache& y = etoile.Horaire(e.Position);
-    const int32_t attente = e.Heure - e.HeureArrivee;
-    const bool possible = avant ? regles.CorrespondanceEntiere(attente, e.Classe, y.Classe)
-                                : regles.CorrespondanceEntiere(attente, y.Classe, e.Classe);
-    if (possible && e.NbChangements < proposes_[static_cast<std::size_t>(y.Arc)]) {
-      proposes_[static_cast<std::size_t>(y.Arc)] = e.NbChangements;
-      Propose({etoile.HeureBout(y), e.NbChangements, y.Arc, e.Parent, etoile.Bout(y)});
-    }
-    if (e.Position + 1 < etoile.FinHoraires(e.Noeud)) {
-      TEntree suivante = e;
-      suivante.Position = e.Position + 1;
-      suivante.Heure = etoile.Embarquement(suivante.Position);
-      Propose(suivante);
-    }
-  };
-
   auto relache = [&](const TEntree& e, int32_t id) {
     const TArcRelache& arc = arcs.Arc(e.Arc);
     const bool permanent = e.Arc != 0 && arc.Permanent;
@@ -179,7 +211,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     // Staying aboard: the same train, whatever the wait, so long as it is
     // not negative, and no change.
     if (arc.NumeroLigne != 0)
-      for (const TArcRelache* y : etoile.HorairesDuTrain(e.Noeud, arc.NumeroLigne))
+      for (const TArcRelache* y : etoile.SuiteDuTrain(arc, e.Noeud))
         if (etoile.HeureEmbarquement(*y) >= e.Heure && c < proposes_[static_cast<std::size_t>(y->Arc)]) {
           proposes_[static_cast<std::size_t>(y->Arc)] = c;
           Propose({etoile.HeureBout(*y), c, y->Arc, id, etoile.Bout(*y)});
@@ -189,9 +221,18 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     if (int32_t& vu = classes_[ni * kNbClasses + arc.Classe]; c < vu) {
       vu = c;
       const auto depuis = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, e.Heure + plusPetite));
-      const int32_t k = etoile.PremierHoraire(e.Noeud, depuis);
-      if (k < etoile.FinHoraires(e.Noeud))
-        Propose({etoile.Embarquement(k), c + (e.Arc != 0 ? 1 : 0), -1, id, e.Noeud, k, e.Heure, arc.Classe});
+      const int32_t compte = c + (e.Arc != 0 ? 1 : 0);
+      for (int32_t k = etoile.PremierHoraire(e.Noeud, depuis), fin = etoile.FinHoraires(e.Noeud); k < fin; ++k) {
+        const TArcRelache& y = etoile.Horaire(k);
+        int32_t& propose = proposes_[static_cast<std::size_t>(y.Arc)];
+        if (compte >= propose) continue;
+        const int32_t attente = etoile.Embarquement(k) - e.Heure;
+        if (!(avant ? regles.CorrespondanceEntiere(attente, arc.Classe, y.Classe)
+                    : regles.CorrespondanceEntiere(attente, y.Classe, arc.Classe)))
+          continue;
+        propose = compte;
+        Propose({etoile.HeureBout(y), compte, y.Arc, id, etoile.Bout(y)});
+      }
     }
     // Permanent arcs at any time, never straight back along the one just
     // taken: an arrival by another arc with no more changes has taken them
@@ -212,15 +253,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
 
   const TEntree source{avant ? heure : -heure, 0, 0, -1, noeud};
   relache(source, etablit(source));
-  while (!tas_.empty() && atteints < n) {
-    std::pop_heap(tas_.begin(), tas_.end(), std::greater<>());
-    const TEntree e = tas_.back();
-    tas_.pop_back();
-    if (e.Heure >= limite) break;
-    if (e.Arc < 0) {
-      embarque(e);
-      continue;
-    }
+  for (TEntree e; atteints < n && Prochaine(e);) {
     const TArcRelache& arc = arcs.Arc(e.Arc);
     if (arc.Permanent) {
       int32_t& vu = permanents_[2 * static_cast<std::size_t>(e.Arc) + (e.Noeud == arc.IndiceVers ? 1 : 0)];

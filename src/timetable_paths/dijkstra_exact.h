@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "timetable_paths/etat_chemins_horaires.h"
@@ -48,6 +49,13 @@ class TEtoileExacte {
   int32_t Embarquement(int32_t k) const { return embarquements_[static_cast<std::size_t>(k)]; }
   // The timetabled arcs boarded at the node that carry the train.
   TPlage HorairesDuTrain(int32_t n, int32_t train) const;
+  // Those of them at the node an arc reaches that carry its train, looked
+  // up once for each timetabled arc.
+  TPlage SuiteDuTrain(const TArcRelache& a, int32_t noeud) const {
+    if (a.Permanent || a.Arc == 0) return HorairesDuTrain(noeud, a.NumeroLigne);
+    const auto [debut, fin] = suites_[static_cast<std::size_t>(a.Arc)];
+    return {parTrain_.data() + debut, parTrain_.data() + fin};
+  }
 
   // Where a timetabled arc is boarded and where it leads, and at what
   // times in the search's order.
@@ -69,6 +77,7 @@ class TEtoileExacte {
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
   std::vector<const TArcRelache*> permanents_, parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
+  std::vector<std::pair<int32_t, int32_t>> suites_;  // by arc, positions in parTrain_
 };
 
 // One search's storage, kept from one search to the next: a run over all
@@ -82,25 +91,26 @@ class TRechercheExacte {
                std::vector<int32_t>& heures, std::vector<char>& fixes, std::vector<TPredecesseurHoraire>& predecesseurs);
 
  private:
-  // A state proposed, or (Arc -1) the next timetabled arc to board at a
-  // node after an arrival there: its position, and the arrival's time and
-  // connection class. Boarding waits for the departure, so that a search
-  // ended early never looks at the day's later trains.
+  // A state proposed: reaching the node by the arc from the step `Parent`.
   struct TEntree {
     int32_t Heure;  // in the search's order
     int32_t NbChangements;
     int32_t Arc;
     int32_t Parent;
     int32_t Noeud;
-    int32_t Position = 0;
-    int32_t HeureArrivee = 0;
-    uint8_t Classe = 0;
-    bool operator>(const TEntree& b) const;
   };
   void Propose(const TEntree& e);
-  void Vide(int32_t nbNoeuds, int32_t nbArcs);
+  bool Prochaine(TEntree& e);
+  void Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t origine, int32_t limite);
 
-  std::vector<TEntree> tas_;
+  // The entries by minute from the search's time (a time never comes
+  // before the one being settled), and those of the minute being settled by
+  // their changes; each list in the order proposed, which the input alone
+  // fixes.
+  std::vector<std::vector<TEntree>> minutes_, parChangements_;
+  int32_t origine_ = 0, limite_ = 0;
+  std::size_t courante_ = 0, derniere_ = 0, enAttente_ = 0;
+  std::size_t changements_ = 0, position_ = 0;  // the entry to settle next in parChangements_
   std::vector<char> touches_;           // by arc: in arcsTouches_
   std::vector<int32_t> proposes_;       // by arc: least changes proposed for its timetabled state
   std::vector<int32_t> permanents_;     // by arc and end: least changes settled on the permanent state
