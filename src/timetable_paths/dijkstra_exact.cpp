@@ -51,6 +51,9 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
     std::stable_sort(parTrain_.begin() + debutsHoraires_[static_cast<std::size_t>(n)],
                      parTrain_.begin() + debutsHoraires_[static_cast<std::size_t>(n) + 1],
                      [](const TArcRelache* a, const TArcRelache* b) { return a->NumeroLigne < b->NumeroLigne; });
+  positions_.assign(static_cast<std::size_t>(nbArcs_) + 1, 0);
+  for (std::size_t k = 0; k < parEmbarquement_.size(); ++k)
+    positions_[static_cast<std::size_t>(parEmbarquement_[k]->Arc)] = static_cast<int32_t>(k);
   suites_.assign(static_cast<std::size_t>(nbArcs_) + 1, {0, 0});
   for (const TArcRelache* a : parEmbarquement_) {
     if (a->NumeroLigne == 0) continue;
@@ -75,17 +78,18 @@ TEtoileExacte::TPlage TEtoileExacte::HorairesDuTrain(int32_t n, int32_t train) c
   return {debut, fin};
 }
 
-void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t origine, int32_t limite) {
+void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires, int32_t origine, int32_t limite) {
+  // Every timetabled arc a search may look at lies on its way: filled
+  // whole, which costs less than noting each.
+  proposes_.assign(static_cast<std::size_t>(nbHoraires), kJamais);
   const auto arcs = static_cast<std::size_t>(nbArcs) + 1;
-  if (proposes_.size() != arcs) {
-    proposes_.assign(arcs, kJamais);
-    touches_.assign(arcs, 0);
+  if (permanents_.size() != 2 * arcs) {
     permanents_.assign(2 * arcs, kJamais);
+    touches_.assign(arcs, 0);
     arcsTouches_.clear();
   }
   for (const int32_t a : arcsTouches_) {
     touches_[static_cast<std::size_t>(a)] = 0;
-    proposes_[static_cast<std::size_t>(a)] = kJamais;
     permanents_[2 * static_cast<std::size_t>(a)] = permanents_[2 * static_cast<std::size_t>(a) + 1] = kJamais;
   }
   arcsTouches_.clear();
@@ -111,10 +115,6 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t origine, i
 // settled (a permanent arc's end) is dropped before it costs a place in
 // the heap.
 void TRechercheExacte::Propose(const TEntree& e) {
-  if (!touches_[static_cast<std::size_t>(e.Arc)]) {
-    touches_[static_cast<std::size_t>(e.Arc)] = 1;
-    arcsTouches_.push_back(e.Arc);
-  }
   // Never taken: the search stops at the first such time.
   if (e.Heure >= limite_) return;
   const auto i = static_cast<std::size_t>(std::max<int64_t>(int64_t{e.Heure} - origine_, int64_t(courante_)));
@@ -174,7 +174,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   const TEtoileRapide& arcs = etoile.Etoile();
   // Forward nothing at 32000 or later is taken; backward nothing at 0 or
   // earlier.
-  Vide(n, etoile.NbArcs(), avant ? heure : -heure, avant ? kAucuneHeure : 0);
+  Vide(n, etoile.NbArcs(), etoile.NbHoraires(), avant ? heure : -heure, avant ? kAucuneHeure : 0);
   const auto taille = static_cast<std::size_t>(n) + 1;
   trajets.Etapes.clear();
   trajets.EtapeNoeud.assign(taille, -1);
@@ -212,8 +212,9 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     // not negative, and no change.
     if (arc.NumeroLigne != 0)
       for (const TArcRelache* y : etoile.SuiteDuTrain(arc, e.Noeud))
-        if (etoile.HeureEmbarquement(*y) >= e.Heure && c < proposes_[static_cast<std::size_t>(y->Arc)]) {
-          proposes_[static_cast<std::size_t>(y->Arc)] = c;
+        if (int32_t& propose = proposes_[static_cast<std::size_t>(etoile.Position(y->Arc))];
+            etoile.HeureEmbarquement(*y) >= e.Heure && c < propose) {
+          propose = c;
           Propose({etoile.HeureBout(*y), c, y->Arc, id, etoile.Bout(*y)});
         }
     // A connection reads of the arc before only its class: a later arrival
@@ -223,9 +224,9 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
       const auto depuis = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, e.Heure + plusPetite));
       const int32_t compte = c + (e.Arc != 0 ? 1 : 0);
       for (int32_t k = etoile.PremierHoraire(e.Noeud, depuis), fin = etoile.FinHoraires(e.Noeud); k < fin; ++k) {
-        const TArcRelache& y = etoile.Horaire(k);
-        int32_t& propose = proposes_[static_cast<std::size_t>(y.Arc)];
+        int32_t& propose = proposes_[static_cast<std::size_t>(k)];
         if (compte >= propose) continue;
+        const TArcRelache& y = etoile.Horaire(k);
         const int32_t attente = etoile.Embarquement(k) - e.Heure;
         if (!(avant ? regles.CorrespondanceEntiere(attente, arc.Classe, y.Classe)
                     : regles.CorrespondanceEntiere(attente, y.Classe, arc.Classe)))
@@ -245,6 +246,10 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
       const int32_t autre = p->IndiceDe == e.Noeud ? p->IndiceVers : p->IndiceDe;
       const std::size_t bout = 2 * static_cast<std::size_t>(p->Arc) + (autre == p->IndiceVers ? 1 : 0);
       if (c >= permanents_[bout]) continue;
+      if (!touches_[static_cast<std::size_t>(p->Arc)]) {
+        touches_[static_cast<std::size_t>(p->Arc)] = 1;
+        arcsTouches_.push_back(p->Arc);
+      }
       const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p->Temps))
                               : -HeureBornee(reelle - static_cast<double>(p->Temps));
       Propose({t, c, p->Arc, id, autre});
@@ -262,7 +267,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     } else {
       // A timetabled arc's state has one time: its first settling has the
       // fewest changes.
-      int32_t& vu = proposes_[static_cast<std::size_t>(e.Arc)];
+      int32_t& vu = proposes_[static_cast<std::size_t>(etoile.Position(e.Arc))];
       if (e.NbChangements != vu) continue;
       vu = -1;
     }

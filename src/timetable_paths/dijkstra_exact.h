@@ -47,6 +47,9 @@ class TEtoileExacte {
   int32_t FinHoraires(int32_t n) const { return debutsHoraires_[static_cast<std::size_t>(n) + 1]; }
   const TArcRelache& Horaire(int32_t k) const { return *parEmbarquement_[static_cast<std::size_t>(k)]; }
   int32_t Embarquement(int32_t k) const { return embarquements_[static_cast<std::size_t>(k)]; }
+  int32_t NbHoraires() const { return static_cast<int32_t>(parEmbarquement_.size()); }
+  // The position of a timetabled arc of the stars.
+  int32_t Position(int32_t arc) const { return positions_[static_cast<std::size_t>(arc)]; }
   // The timetabled arcs boarded at the node that carry the train.
   TPlage HorairesDuTrain(int32_t n, int32_t train) const;
   // Those of them at the node an arc reaches that carry its train, looked
@@ -78,6 +81,7 @@ class TEtoileExacte {
   std::vector<const TArcRelache*> permanents_, parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
   std::vector<std::pair<int32_t, int32_t>> suites_;  // by arc, positions in parTrain_
+  std::vector<int32_t> positions_;                   // by arc, in parEmbarquement_
 };
 
 // One search's storage, kept from one search to the next: a run over all
@@ -101,7 +105,7 @@ class TRechercheExacte {
   };
   void Propose(const TEntree& e);
   bool Prochaine(TEntree& e);
-  void Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t origine, int32_t limite);
+  void Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires, int32_t origine, int32_t limite);
 
   // The entries by minute from the search's time (a time never comes
   // before the one being settled), and those of the minute being settled by
@@ -111,8 +115,8 @@ class TRechercheExacte {
   int32_t origine_ = 0, limite_ = 0;
   std::size_t courante_ = 0, derniere_ = 0, enAttente_ = 0;
   std::size_t changements_ = 0, position_ = 0;  // the entry to settle next in parChangements_
-  std::vector<char> touches_;           // by arc: in arcsTouches_
-  std::vector<int32_t> proposes_;       // by arc: least changes proposed for its timetabled state
+  std::vector<char> touches_;           // by permanent arc: in arcsTouches_
+  std::vector<int32_t> proposes_;       // by timetabled arc's position: least changes proposed for its state
   std::vector<int32_t> permanents_;     // by arc and end: least changes settled on the permanent state
   std::vector<int32_t> classes_;        // by node and connection class: least changes connected from
   std::vector<int32_t> tous_;           // by node: least changes whose permanent arcs were all taken, touched or not
