@@ -1,16 +1,19 @@
 // Times "Tous les chemins sur intervalle horaire..." from 07:00 to 08:00
 // as the menu runs it, whole: the computations at every reference time,
-// the Chem fills, the chem and train files, the counts. The Dijkstra on
-// 1000 stations, the Floyd on 300, on the generated timetable networks;
-// prints the reference times stepped, the Chem entries and the peak memory.
+// the Chem fills, the chem and train files, the counts. The Dijkstra and
+// the exact Dijkstra on 1000 stations, the Floyd on 300, on the generated
+// timetable networks; prints the reference times stepped, the Chem entries
+// and the peak memory of each benchmark alone (the peak is taken back to
+// the memory in use before each).
 //
 //   intervalle_horaire_bench [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,6 +25,7 @@
 #include "paths/resultats_chemins.h"
 #include "timetable_paths/commandes_horaires.h"
 
+#include "memoire_bench.h"
 #include "plateforme_muette.h"
 #include "reseau_horaire_genere.h"
 
@@ -58,7 +62,17 @@ struct TDossier {
   }
 };
 
-void Intervalle(benchmark::State& etat, bool floyd, int gares, int lignes) {
+enum class TAlgo { Dijkstra, DijkstraExact, Floyd };
+
+// The peak resident memory brought back to what is in use now, the memory
+// an earlier benchmark freed given back first.
+void RemetPicMemoire() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Intervalle(benchmark::State& etat, TAlgo algo, int gares, int lignes) {
+  RemetPicMemoire();
   TPlateformeIntervalle p;
   TModele m(p);
   InitialiseModes(m);
@@ -66,9 +80,10 @@ void Intervalle(benchmark::State& etat, bool floyd, int gares, int lignes) {
   TDossier dossier;
   m.Valuation = "Horaires";
   m.Options.ChapHeur = true;
-  m.Options.AlgoDijkstra = !floyd;
+  m.Options.AlgoDijkstra = algo == TAlgo::Dijkstra;
   m.Options.AlgoDijkstraMulticritère = false;
-  m.Options.AlgoFloyd = floyd;
+  m.Options.AlgoFloyd = algo == TAlgo::Floyd;
+  m.Options.AlgoDijkstraExact = algo == TAlgo::DijkstraExact;
   m.RepertoireTravail = dossier.chemin;
   InstalleCommandesCalculChemins(m);
   InstalleCommandesResultatsChemins(m);
@@ -84,19 +99,19 @@ void Intervalle(benchmark::State& etat, bool floyd, int gares, int lignes) {
   int fichiers = 0;
   for (const char* nom : {"0700-0800chem.dat", "0700-0800TrainsEntrants.dat", "0700-0800TrainsSortants.dat"})
     if (std::filesystem::exists(dossier.chemin + "/" + nom)) ++fichiers;
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
   etat.counters["heures"] = static_cast<double>(p.heures.size());
   etat.counters["Chem"] = m.CheminsHoraires.NbChem;
   etat.counters["fichiers"] = fichiers;
-  etat.counters["pic_Mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+  etat.counters["pic_Mo"] = PicMemoireMo();
 }
 
-void BM_IntervalleDijkstra(benchmark::State& e) { Intervalle(e, false, 1000, 50); }
-void BM_IntervalleFloyd(benchmark::State& e) { Intervalle(e, true, 300, 15); }
+void BM_IntervalleDijkstra(benchmark::State& e) { Intervalle(e, TAlgo::Dijkstra, 1000, 50); }
+void BM_IntervalleDijkstraExact(benchmark::State& e) { Intervalle(e, TAlgo::DijkstraExact, 1000, 50); }
+void BM_IntervalleFloyd(benchmark::State& e) { Intervalle(e, TAlgo::Floyd, 300, 15); }
 
 }  // namespace
 
 BENCHMARK(BM_IntervalleDijkstra)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IntervalleDijkstraExact)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IntervalleFloyd)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

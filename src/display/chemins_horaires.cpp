@@ -1,6 +1,7 @@
 #include "display/chemins_horaires.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "display/arc_ordinaire.h"
 #include "display/arcs.h"
@@ -32,19 +33,52 @@ bool ArcValide(const TModele& m, int32_t a) {
   return a >= 1 && a <= m.NbArcs && a < static_cast<int32_t>(m.Arcs.size());
 }
 
+// The path drawn, one node after the other from the node drawn: the
+// predecessor arcs and labels of a search that keeps one per node, or the
+// node's own journey with its own times after an exact search, where a node
+// passed on the way may have been reached earlier another way.
+struct TPasDessines {
+  const TCheminsHoraires& h;
+  const std::vector<TPredecesseurHoraire>& pred;
+  int32_t etape = -1;
+  bool Trajet() const { return !h.Trajets.EtapeNoeud.empty(); }
+  const TEtapeTrajet* Etape() const {
+    return etape >= 0 && static_cast<std::size_t>(etape) < h.Trajets.Etapes.size()
+               ? &h.Trajets.Etapes[static_cast<std::size_t>(etape)]
+               : nullptr;
+  }
+  void Debute(int32_t noeud) {
+    if (Trajet()) etape = h.Trajets.EtapeNoeud[static_cast<std::size_t>(noeud)];
+  }
+  // The arc into the node reached (the step before's, on a journey).
+  int32_t Arc(int32_t noeud) const {
+    if (!Trajet()) return pred[static_cast<std::size_t>(noeud)].Arc;
+    const TEtapeTrajet* e = Etape();
+    return e ? e->Arc : 0;
+  }
+  int32_t Heure(int32_t noeud) const {
+    if (!Trajet()) return h.HeuresNoeuds[static_cast<std::size_t>(noeud)];
+    const TEtapeTrajet* e = Etape();
+    return e ? e->Heure : 0;
+  }
+  void Avance() {
+    if (const TEtapeTrajet* e = Trajet() ? Etape() : nullptr) etape = e->Parent;
+  }
+};
+
 void TraceChemin(TModele& m, int32_t reference, int32_t dessine, const std::string& couche, TSensRecherche sens) {
   if (reference < 1 || reference > m.NbNoeuds || dessine < 1 || dessine > m.NbNoeuds) return;
   if (!RechercheCourante(m, reference, sens)) return;
   const bool vers = sens == TSensRecherche::DepuisNoeud;
   const TCheminsHoraires& h = m.CheminsHoraires;
-  const auto& pred = vers ? h.PredecesseursDepart : h.PredecesseursArrivee;
-  const auto& heures = h.HeuresNoeuds;
+  TPasDessines pas{h, vers ? h.PredecesseursDepart : h.PredecesseursArrivee};
+  pas.Debute(dessine);
   const bool vectoriel = ImageVectorielleCourante(m);
   if (vectoriel) OuvreMetafichier(m);
-  if (couche == "Valeurs") EcritValeur(m, m.Noeuds[dessine].XEcran, m.Noeuds[dessine].YEcran, heures[dessine]);
+  if (couche == "Valeurs") EcritValeur(m, m.Noeuds[dessine].XEcran, m.Noeuds[dessine].YEcran, pas.Heure(dessine));
 
   int32_t c = dessine;
-  int32_t a = pred[dessine].Arc;
+  int32_t a = pas.Arc(dessine);
   int32_t k = 1;
   int32_t p = 0;
   do {
@@ -56,20 +90,23 @@ void TraceChemin(TModele& m, int32_t reference, int32_t dessine, const std::stri
     ChercheModeParCode(m, arc.Mode, m.ModeArcDessine);
     const bool horaire = arc.HeureDepart + arc.HeureArrivee != 0;
     int32_t t = 0;
+    pas.Avance();
     if (horaire || m.ModeArcDessine.Oriente) {
       c = vers ? arc.IndiceDe : arc.IndiceVers;
+      if (c < 1 || c > m.NbNoeuds) break;
       // An arc without times runs at any time, as the search takes it:
       // the node's own label, so no wait is drawn there.
-      t = !horaire ? heures[c] : vers ? arc.HeureDepart : arc.HeureArrivee;
+      t = !horaire ? pas.Heure(c) : vers ? arc.HeureDepart : arc.HeureArrivee;
     } else {
       c = arc.IndiceDe == p ? arc.IndiceVers : arc.IndiceDe;
-      t = heures[c];
+      if (c < 1 || c > m.NbNoeuds) break;
+      t = pas.Heure(c);
     }
-    if (c < 1 || c > m.NbNoeuds) break;
-    a = pred[c].Arc;
+    a = pas.Arc(c);
+    const int32_t heure = pas.Heure(c);
     const double x = m.Noeuds[c].XEcran, y = m.Noeuds[c].YEcran;
     if (couche == "Attentes") {
-      const int32_t attente = std::abs(heures[c] - t);
+      const int32_t attente = std::abs(heure - t);
       if (attente != 0) {
         TraceCercle(m, x, y, attente);
         if (vectoriel && m.Affichage.Ima) {
@@ -80,8 +117,8 @@ void TraceChemin(TModele& m, int32_t reference, int32_t dessine, const std::stri
         EcritValeur(m, x, y + (vers ? kDecalageAttenteVers : kDecalageAttenteDepuis), attente);
       }
     }
-    if (couche == "Valeurs") EcritValeur(m, x, y, vers ? t : heures[c]);
-  } while (k < m.NbNoeuds && c != p && m.Noeuds[c].Code != m.Noeuds[reference].Code);
+    if (couche == "Valeurs") EcritValeur(m, x, y, vers ? t : heure);
+  } while ((pas.Trajet() || k < m.NbNoeuds) && c != p && m.Noeuds[c].Code != m.Noeuds[reference].Code);
   if (vectoriel) FermeMetafichier(m);
 }
 

@@ -66,6 +66,7 @@ struct TOptions {
   bool AlgoDijkstra = true;
   bool AlgoDijkstraMulticritère = false;
   bool AlgoFloyd = false;
+  bool AlgoDijkstraExact = false;
 
   // ---- "Relief" ----
   int chkRModesMinimaux = 0;

@@ -10,6 +10,7 @@
 #include "model/progression.h"
 #include "platform/texte.h"
 #include "timetable_paths/candidats_rapides.h"
+#include "timetable_paths/dijkstra_exact.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/dijkstra_traces.h"
 #include "timetable_paths/enregistrements_chemins.h"
@@ -28,16 +29,6 @@ void AjouteCandidat(TCheminsHoraires& h, int32_t position, const TCandidat& c) {
     position = h.NbCandidats;
   }
   h.Candidats[position] = c;
-}
-
-// The model keeps what its last search was, for the dialog and the drawings.
-void NoteRecherche(TModele& m, int32_t noeud, int32_t heure, TSensRecherche sens) {
-  TCheminsHoraires& h = m.CheminsHoraires;
-  h.NbCandidats = 0;
-  h.NoeudRecherche = noeud;
-  h.SensRecherche = sens;
-  h.HeureRecherche = heure;
-  h.GrapheRecherche = OrigineGrapheCourant(m);
 }
 
 TRechercheHoraire RechercheDuModele(TModele& m, TSensRecherche sens) {
@@ -150,7 +141,7 @@ std::string MessageRecherche(const TModele& m, int32_t s) {
 
 template <class Liste>
 void DepuisNoeud(TModele& m, int32_t s, int32_t t, Liste&& liste, TRangCandidat rang, bool progression) {
-  NoteRecherche(m, s, t, TSensRecherche::DepuisNoeud);
+  NoteRechercheHoraire(m, s, t, TSensRecherche::DepuisNoeud);
   const TRechercheHoraire e = RechercheDuModele(m, TSensRecherche::DepuisNoeud);
   DebuteRecherche(e, m.NbNoeuds, s, t);
   if (!progression) {
@@ -166,13 +157,24 @@ void DepuisNoeud(TModele& m, int32_t s, int32_t t, Liste&& liste, TRangCandidat 
 
 template <class Liste>
 void VersNoeud(TModele& m, int32_t d, int32_t t, Liste&& liste) {
-  NoteRecherche(m, d, t, TSensRecherche::VersNoeud);
+  NoteRechercheHoraire(m, d, t, TSensRecherche::VersNoeud);
   const TRechercheHoraire e = RechercheDuModele(m, TSensRecherche::VersNoeud);
   DebuteRecherche(e, m.NbNoeuds, d, t);
   Boucle(m, e, d, liste, TSensRecherche::VersNoeud, TRangCandidat::Depart, [](int32_t) {});
 }
 
 }  // namespace
+
+// The model keeps what its last search was, for the dialog and the drawings.
+void NoteRechercheHoraire(TModele& m, int32_t noeud, int32_t heure, TSensRecherche sens) {
+  TCheminsHoraires& h = m.CheminsHoraires;
+  h.NbCandidats = 0;
+  h.NoeudRecherche = noeud;
+  h.SensRecherche = sens;
+  h.HeureRecherche = heure;
+  h.GrapheRecherche = OrigineGrapheCourant(m);
+  h.Trajets = {};
+}
 
 void CalculeDijkstraDepuisNoeud(TModele& m, int32_t s, int32_t t) {
   DepuisNoeud(m, s, t, TListeSimple{m}, TRangCandidat::Arrivee, true);
@@ -487,7 +489,9 @@ bool DepuisNoeudForme(TModele& m, int32_t n, int32_t t, TForme forme) {
     // Under "Floyd" too the forward search runs: tracing what an earlier
     // search left would give paths of another node or time.
     const bool multicritere = RechercheMulticritere(m);
-    if (forme == TForme::Simple)
+    if (RechercheExacte(m))
+      CalculeDijkstraExactDepuisNoeud(m, n, t);
+    else if (forme == TForme::Simple)
       DepuisNoeud(m, n, t, TListeSimple{m}, multicritere ? TRangCandidat::Multicritere : TRangCandidat::Arrivee, false);
     else if (multicritere)
       CalculeDijkstraMulticritereDepuisNoeudRapide(m, n, t);
@@ -512,7 +516,8 @@ bool VersNoeudForme(TModele& m, int32_t n, int32_t t, TForme forme) {
     return false;
   }
   return Protege(m, [&] {
-    if (forme == TForme::Simple) CalculeDijkstraVersNoeud(m, n, t);
+    if (RechercheExacte(m)) CalculeDijkstraExactVersNoeud(m, n, t);
+    else if (forme == TForme::Simple) CalculeDijkstraVersNoeud(m, n, t);
     else CalculeDijkstraVersNoeudRapide(m, n, t);
     TraceCheminsVersNoeud(m, n, t);
   });

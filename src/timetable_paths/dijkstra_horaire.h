@@ -67,6 +67,10 @@ bool CalculeDijkstraTousNoeudsEnSerie(TModele& m, int32_t heure, TSensRecherche 
 // the preparation of the next run to share its zeroing; null before.
 TPoolCalcul* FilsDesRuns(TModele& m);
 
+// What the last search was, for the dialog and the drawings; the journeys
+// of an earlier exact search dropped.
+void NoteRechercheHoraire(TModele& m, int32_t noeud, int32_t heure, TSensRecherche sens);
+
 // Whether the options ask the multicriteria forward search.
 bool RechercheMulticritere(const TModele& m);
 

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "model/progression.h"
 #include "paths/pool_calcul.h"
 #include "timetable_paths/candidats_rapides.h"
+#include "timetable_paths/dijkstra_exact.h"
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/dijkstra_traces.h"
@@ -31,20 +33,21 @@
 
 // What one thread keeps from one origin to the next, and from one run to
 // the next: a thread started afresh, and the first touch of the storage it
-// takes, cost more than the searches of a small graph. Outside the unnamed
-// namespace, as the model's workshop that holds it is.
-struct TTravail {
+// takes, cost more than the searches of a small graph.
+struct TTravailHoraire {
   std::vector<char> fixes;
   std::vector<int32_t> heures;
   std::vector<TPredecesseurHoraire> predecesseurs;
+  TTrajetsHoraires trajets;  // the exact search's only
   std::unique_ptr<TFileCandidats> file;
+  std::unique_ptr<TRechercheExacte> exacte;
   std::unique_ptr<TSequencesTrace> sequences;
 };
 
 struct TAtelierHoraire {
   int voulus = 0;
   std::unique_ptr<TPoolCalcul> fils;
-  std::vector<TTravail> travaux;
+  std::vector<TTravailHoraire> travaux;
 };
 
 namespace {
@@ -91,15 +94,18 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   if (pool.size() < plafond) pool.resize(plafond);
   auto debut = [&](int32_t p) { return static_cast<int32_t>(base + p * parOrigine); };
 
+  const bool exacte = RechercheExacte(m);
+  std::optional<TEtoileExacte> etoileExacte;
+  if (exacte) etoileExacte.emplace(etoile, regles, n, sens);
   const TRangCandidat rang =
       !avant ? TRangCandidat::Depart : RechercheMulticritere(m) ? TRangCandidat::Multicritere : TRangCandidat::Arrivee;
-  for (TTravail& w : atelier.travaux) {
+  for (TTravailHoraire& w : atelier.travaux) {
     if (w.file && (w.file->Rang() != rang || w.file->NbNoeuds() != n)) w.file.reset();
     if (!w.sequences) w.sequences = std::make_unique<TSequencesTrace>(m);
     w.sequences->Lie(lettres, etoile);
   }
   std::vector<int32_t> nouveaux(static_cast<std::size_t>(nb), 0);  // records each origin traced
-  TTravail dernier;  // the last origin's arrays, left in the model
+  TTravailHoraire dernier;  // the last origin's arrays, left in the model
 
   std::atomic<int32_t> echec{std::numeric_limits<int32_t>::max()};  // first origin stopped by a time
   std::mutex verrou;
@@ -115,23 +121,30 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   };
   std::atomic<int32_t> suivante{0};
   fils.Execute([&](int numero) {
-    TTravail& w = atelier.travaux[static_cast<std::size_t>(numero)];
+    TTravailHoraire& w = atelier.travaux[static_cast<std::size_t>(numero)];
     for (int32_t p; (p = suivante.fetch_add(1)) < nb;) {
       if (numero == 0) annonce(p + 1);
       if (p > echec.load()) continue;
       try {
-        if (!w.file) w.file = std::make_unique<TFileCandidats>(n, rang);
-        const TRechercheHoraire e{w.fixes, w.heures, w.predecesseurs};
         const int32_t o = origines[static_cast<std::size_t>(p)];
-        avant ? RechercheDepuisNoeud(m, e, *w.file, regles, etoile, o, t)
-              : RechercheVersNoeud(m, e, *w.file, regles, etoile, o, t);
+        if (exacte) {
+          if (!w.exacte) w.exacte = std::make_unique<TRechercheExacte>();
+          w.exacte->Cherche(*etoileExacte, o, t, w.trajets, w.heures, w.fixes, w.predecesseurs);
+        } else {
+          if (!w.file) w.file = std::make_unique<TFileCandidats>(n, rang);
+          if (!w.trajets.EtapeNoeud.empty()) w.trajets = {};
+          const TRechercheHoraire e{w.fixes, w.heures, w.predecesseurs};
+          avant ? RechercheDepuisNoeud(m, e, *w.file, regles, etoile, o, t)
+                : RechercheVersNoeud(m, e, *w.file, regles, etoile, o, t);
+        }
         nouveaux[static_cast<std::size_t>(p)] =
-            avant ? TraceCheminsDepuisNoeud(m, w.heures, w.predecesseurs, o, debut(p), *w.sequences)
-                  : TraceCheminsVersNoeud(m, w.heures, w.predecesseurs, o, debut(p), *w.sequences);
+            avant ? TraceCheminsDepuisNoeud(m, w.heures, w.predecesseurs, w.trajets, o, debut(p), *w.sequences)
+                  : TraceCheminsVersNoeud(m, w.heures, w.predecesseurs, w.trajets, o, debut(p), *w.sequences);
         if (p == nb - 1) {
           dernier.fixes = w.fixes;
           dernier.heures = w.heures;
           dernier.predecesseurs = w.predecesseurs;
+          dernier.trajets = w.trajets;
         }
       } catch (const TDepassementHeures&) {
         note(p);
@@ -145,13 +158,7 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   if (erreur) std::rethrow_exception(erreur);
 
   auto& predecesseurs = avant ? h.PredecesseursDepart : h.PredecesseursArrivee;
-  auto noteRecherche = [&](int32_t o) {
-    h.NbCandidats = 0;
-    h.NoeudRecherche = o;
-    h.SensRecherche = sens;
-    h.HeureRecherche = t;
-    h.GrapheRecherche = OrigineGrapheCourant(m);
-  };
+  auto noteRecherche = [&](int32_t o) { NoteRechercheHoraire(m, o, t, sens); };
   if (const int32_t p = echec.load(); p < nb) {
     // As the loop one node after the other stops at that origin; whatever
     // any origin traced goes.
@@ -207,6 +214,7 @@ bool TousNoeudsParalleles(TModele& m, int32_t t, TSensRecherche sens, int nbFils
   h.NoeudsFixes = std::move(dernier.fixes);
   h.HeuresNoeuds = std::move(dernier.heures);
   predecesseurs = std::move(dernier.predecesseurs);
+  h.Trajets = std::move(dernier.trajets);
   AfficheProgression(m, 0, 0, kMessageDijkstraTousNoeuds);
   return true;
 }

@@ -51,32 +51,58 @@ int32_t ModesCombines(const TModele& m, int32_t mode, int16_t arc) {
 }
 
 // A tracing needs the search's arrays and the slots of the same graph.
-bool Pret(const TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& p) {
+bool Pret(const TModele& m, const std::vector<int32_t>& heures, std::size_t taille) {
   const auto n = static_cast<std::size_t>(m.NbNoeuds);
-  return p.size() > n && heures.size() > n && m.TablesHoraires.pCheMin.N() >= n && !m.TablesHoraires.pCheMin.EstVide();
+  return taille > n && heures.size() > n && m.TablesHoraires.pCheMin.N() >= n && !m.TablesHoraires.pCheMin.EstVide();
 }
 
-// Each reached node's path is walked back along the predecessor arcs to the
-// search's node, its record built from the far end; the step bound also ends
-// a walk that never reaches the search's node. `nouvel`() gives the index of
-// a new record, `enregistrement`(r) the record at r; `sequences` the arcs,
+// The paths of a search that keeps one predecessor arc per node: a step is
+// a node. The step bound also ends a walk that never reaches the search's
+// node.
+struct TParPredecesseurs {
+  const std::vector<TPredecesseurHoraire>& pred;
+  bool Pret(const TModele& m, const std::vector<int32_t>& heures) const { return ::Pret(m, heures, pred.size()); }
+  int32_t Debut(int32_t noeud) const { return noeud; }
+  int32_t Arc(int32_t noeud) const { return pred[static_cast<std::size_t>(noeud)].Arc; }
+  int32_t Suivant(int32_t, int32_t noeud) const { return noeud; }
+  static bool Continue(int32_t k, int32_t n, double code, double codeFin) { return k < n && code != codeFin; }
+};
+
+// The journeys of the exact search: a step is one of the journey's, and a
+// journey, which may pass a node twice aboard a train, ends at its first
+// step only.
+struct TParTrajets {
+  const TTrajetsHoraires& t;
+  bool Pret(const TModele& m, const std::vector<int32_t>& heures) const {
+    return ::Pret(m, heures, t.EtapeNoeud.size());
+  }
+  int32_t Debut(int32_t noeud) const { return t.EtapeNoeud[static_cast<std::size_t>(noeud)]; }
+  int32_t Arc(int32_t etape) const { return etape < 0 ? 0 : t.Etapes[static_cast<std::size_t>(etape)].Arc; }
+  int32_t Suivant(int32_t etape, int32_t) const { return t.Etapes[static_cast<std::size_t>(etape)].Parent; }
+  static bool Continue(int32_t, int32_t, double, double) { return true; }
+};
+
+// Each reached node's path is walked back along its steps to the search's
+// node, its record built from the far end. `nouvel`() gives the index of a
+// new record, `enregistrement`(r) the record at r; `sequences` the arcs,
 // the nodes' codes, the modal sequence of a first arc (Premiere) and a
 // sequence with an arc's letter added (Ajoute).
-template <class Nouvel, class Enregistrement, class Sequences>
-void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
-                 int32_t s, Nouvel&& nouvel, Enregistrement&& enregistrement, Sequences& sequences) {
+template <class Chemins, class Nouvel, class Enregistrement, class Sequences>
+void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const Chemins& chemins, int32_t s, Nouvel&& nouvel,
+                 Enregistrement&& enregistrement, Sequences& sequences) {
   auto& slots = m.TablesHoraires.pCheMin;
-  if (!Pret(m, heures, pred)) return;
+  if (!chemins.Pret(m, heures)) return;
   const int32_t n = m.NbNoeuds;
   const double codeSource = sequences.Code(s);
   for (int32_t i = 1; i <= n; ++i) {
-    if (i == s || pred[i].Arc == 0) continue;
+    auto pas = chemins.Debut(i);
+    if (i == s || chemins.Arc(pas) == 0) continue;
     int32_t& r = slots(s, i, 1);
     TArcPrecedent precedent(sequences.Arc(0));
     int32_t c = i, k = 1;
     do {
       ++k;
-      const int32_t a = pred[c].Arc;
+      const int32_t a = chemins.Arc(pas);
       if (a == 0) break;
       const auto& arc = sequences.Arc(a);
       const bool permanent = arc.Permanent;
@@ -114,25 +140,27 @@ void TraceDepuis(TModele& m, const std::vector<int32_t>& heures, const std::vect
       }
       precedent = TArcPrecedent(arc);
       c = q;
-    } while (k < n && sequences.Code(c) != codeSource);
+      pas = chemins.Suivant(pas, c);
+    } while (chemins.Continue(k, n, sequences.Code(c), codeSource));
   }
 }
 
-template <class Nouvel, class Enregistrement, class Sequences>
-void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector<TPredecesseurHoraire>& pred,
-               int32_t d, Nouvel&& nouvel, Enregistrement&& enregistrement, Sequences& sequences) {
+template <class Chemins, class Nouvel, class Enregistrement, class Sequences>
+void TraceVers(TModele& m, const std::vector<int32_t>& heures, const Chemins& chemins, int32_t d, Nouvel&& nouvel,
+               Enregistrement&& enregistrement, Sequences& sequences) {
   auto& slots = m.TablesHoraires.pCheMin;
-  if (!Pret(m, heures, pred)) return;
+  if (!chemins.Pret(m, heures)) return;
   const int32_t n = m.NbNoeuds;
   const double codeDestination = sequences.Code(d);
   for (int32_t i = 1; i <= n; ++i) {
-    if (i == d || pred[i].Arc == 0) continue;
+    auto pas = chemins.Debut(i);
+    if (i == d || chemins.Arc(pas) == 0) continue;
     int32_t& r = slots(i, d, 1);
     TArcPrecedent precedent(sequences.Arc(0));
     int32_t c = i, k = 1;
     do {
       ++k;
-      const int32_t a = pred[c].Arc;
+      const int32_t a = chemins.Arc(pas);
       if (a == 0) break;
       const auto& arc = sequences.Arc(a);
       const bool permanent = arc.Permanent;
@@ -171,7 +199,8 @@ void TraceVers(TModele& m, const std::vector<int32_t>& heures, const std::vector
       }
       precedent = TArcPrecedent(arc);
       c = v;
-    } while (k < n && sequences.Code(c) != codeDestination);
+      pas = chemins.Suivant(pas, c);
+    } while (chemins.Continue(k, n, sequences.Code(c), codeDestination));
   }
 }
 
@@ -195,41 +224,61 @@ TSequenceModale AjouteSequence(TModele& m, const TSequenceModale& sequence, cons
   return SequenceDeTexte(AjouteLettreSequenceModale(m, texte, lettre, train1, train2, avant ? "Avant" : "Après"));
 }
 
+namespace {
+
+// The journeys of an exact search when it left some, the predecessors
+// otherwise.
+template <class Trace>
+void AvecChemins(const std::vector<TPredecesseurHoraire>& pred, const TTrajetsHoraires& trajets, Trace&& trace) {
+  if (trajets.EtapeNoeud.empty()) trace(TParPredecesseurs{pred});
+  else trace(TParTrajets{trajets});
+}
+
+}  // namespace
+
 void TraceCheminsDepuisNoeud(TModele& m, int32_t s, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
   TSequencesModele sequences{m};
-  TraceDepuis(
-      m, h.HeuresNoeuds, h.PredecesseursDepart, s, [&] { return NouvelEnregistrementChemin(h); },
-      [&](int32_t r) -> TEnregistrementChemin& { return h.EnregistrementsChemins[r]; }, sequences);
+  AvecChemins(h.PredecesseursDepart, h.Trajets, [&](const auto& chemins) {
+    TraceDepuis(
+        m, h.HeuresNoeuds, chemins, s, [&] { return NouvelEnregistrementChemin(h); },
+        [&](int32_t r) -> TEnregistrementChemin& { return h.EnregistrementsChemins[r]; }, sequences);
+  });
 }
 
 void TraceCheminsVersNoeud(TModele& m, int32_t d, int32_t /*heure*/) {
   TCheminsHoraires& h = m.CheminsHoraires;
   TSequencesModele sequences{m};
-  TraceVers(
-      m, h.HeuresNoeuds, h.PredecesseursArrivee, d, [&] { return NouvelEnregistrementChemin(h); },
-      [&](int32_t r) -> TEnregistrementChemin& { return h.EnregistrementsChemins[r]; }, sequences);
+  AvecChemins(h.PredecesseursArrivee, h.Trajets, [&](const auto& chemins) {
+    TraceVers(
+        m, h.HeuresNoeuds, chemins, d, [&] { return NouvelEnregistrementChemin(h); },
+        [&](int32_t r) -> TEnregistrementChemin& { return h.EnregistrementsChemins[r]; }, sequences);
+  });
 }
 
 int32_t TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
-                                const std::vector<TPredecesseurHoraire>& pred, int32_t s, int32_t premier,
-                                TSequencesTrace& sequences) {
+                                const std::vector<TPredecesseurHoraire>& pred, const TTrajetsHoraires& trajets,
+                                int32_t s, int32_t premier, TSequencesTrace& sequences) {
   int32_t suivant = premier;
   auto& pool = m.CheminsHoraires.EnregistrementsChemins;
-  TraceDepuis(
-      m, heures, pred, s, [&] { return suivant++; },
-      [&](int32_t r) -> TEnregistrementChemin& { return pool[static_cast<std::size_t>(r)]; }, sequences);
+  AvecChemins(pred, trajets, [&](const auto& chemins) {
+    TraceDepuis(
+        m, heures, chemins, s, [&] { return suivant++; },
+        [&](int32_t r) -> TEnregistrementChemin& { return pool[static_cast<std::size_t>(r)]; }, sequences);
+  });
   return suivant - premier;
 }
 
 int32_t TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
-                              const std::vector<TPredecesseurHoraire>& pred, int32_t d, int32_t premier,
-                              TSequencesTrace& sequences) {
+                              const std::vector<TPredecesseurHoraire>& pred, const TTrajetsHoraires& trajets,
+                              int32_t d, int32_t premier, TSequencesTrace& sequences) {
   int32_t suivant = premier;
   auto& pool = m.CheminsHoraires.EnregistrementsChemins;
-  TraceVers(
-      m, heures, pred, d, [&] { return suivant++; },
-      [&](int32_t r) -> TEnregistrementChemin& { return pool[static_cast<std::size_t>(r)]; }, sequences);
+  AvecChemins(pred, trajets, [&](const auto& chemins) {
+    TraceVers(
+        m, heures, chemins, d, [&] { return suivant++; },
+        [&](int32_t r) -> TEnregistrementChemin& { return pool[static_cast<std::size_t>(r)]; }, sequences);
+  });
   return suivant - premier;
 }
 

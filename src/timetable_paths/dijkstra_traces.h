@@ -15,8 +15,9 @@ struct TModele;
 struct TArcRelache;
 class TEtoileRapide;
 
-// After a forward search from `source`: the pairs (source, node). The time
-// is not used. Throws TDepassementHeures when a time leaves 16 bits.
+// After a forward search from `source`: the pairs (source, node), each
+// walked back along the predecessors, or along its own journey after an
+// exact search. The time is not used. Throws TDepassementHeures when a time leaves 16 bits.
 void TraceCheminsDepuisNoeud(TModele& m, int32_t source, int32_t heure);
 // After a backward search to `destination`: the pairs (node, destination).
 void TraceCheminsVersNoeud(TModele& m, int32_t destination, int32_t heure);
@@ -93,12 +94,14 @@ class TSequencesTrace {
   std::size_t occupees_ = 0;
 };
 
-// The tracings of a search kept outside the model; the new records take the
-// indices from `premier` on, the caller having made room for them. Gives
-// the number of records added.
+// The tracings of a search kept outside the model, by its journeys when it
+// has any (an exact search), by its predecessors otherwise; the new records
+// take the indices from `premier` on, the caller having made room for them.
+// Gives the number of records added.
 int32_t TraceCheminsDepuisNoeud(TModele& m, const std::vector<int32_t>& heures,
-                                const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t source,
-                                int32_t premier, TSequencesTrace& sequences);
+                                const std::vector<TPredecesseurHoraire>& predecesseurs,
+                                const TTrajetsHoraires& trajets, int32_t source, int32_t premier,
+                                TSequencesTrace& sequences);
 int32_t TraceCheminsVersNoeud(TModele& m, const std::vector<int32_t>& heures,
-                              const std::vector<TPredecesseurHoraire>& predecesseurs, int32_t destination,
-                              int32_t premier, TSequencesTrace& sequences);
+                              const std::vector<TPredecesseurHoraire>& predecesseurs, const TTrajetsHoraires& trajets,
+                              int32_t destination, int32_t premier, TSequencesTrace& sequences);

@@ -71,6 +71,23 @@ struct TPredecesseurHoraire {
   bool operator==(const TPredecesseurHoraire&) const = default;
 };
 
+// One step of a journey of the exact search: the arc taken into the node
+// (0 at the search's own node), the step before (-1 none) and the time at
+// the node: the arrival forward, the departure backward.
+struct TEtapeTrajet {
+  int32_t Arc = 0;
+  int32_t Parent = -1;
+  int32_t Heure = 0;
+};
+
+// The journeys of an exact search, each node's own even where they do not
+// form one tree over the nodes: a node's journey is walked from its step
+// back along the parents.
+struct TTrajetsHoraires {
+  std::vector<TEtapeTrajet> Etapes;
+  std::vector<int32_t> EtapeNoeud;  // 0..N, -1: not reached
+};
+
 // The graph a derived table was built from: tables of another graph name
 // nodes and arcs that may be gone, and their readers refuse them.
 struct TOrigineGraphe {
@@ -111,6 +128,8 @@ struct TCheminsHoraires {
   std::vector<int32_t> HeuresNoeuds;    // 0..N, labels; -1: not reached
   std::vector<TPredecesseurHoraire> PredecesseursDepart;
   std::vector<TPredecesseurHoraire> PredecesseursArrivee;
+  // Empty unless the last search was the exact one.
+  TTrajetsHoraires Trajets;
   std::vector<int32_t> ArcsNoeuds = std::vector<int32_t>(1);  // stars, from 1
   bool EtoileConstruite = false;
   // Which star ArcsNoeuds holds, and of which graph.

@@ -215,7 +215,9 @@ bool LanceCheminsMinimauxHoraires(TModele& m) {
 
   bool fait;
   try {
-    fait = (m.Options.AlgoDijkstra || m.Options.AlgoDijkstraMulticritère) ? CalculeDijkstra(m) : CalculeFloyd(m);
+    fait = (m.Options.AlgoDijkstra || m.Options.AlgoDijkstraMulticritère || m.Options.AlgoDijkstraExact)
+               ? CalculeDijkstra(m)
+               : CalculeFloyd(m);
   } catch (const TDepassementHeures&) {
     m.Message = kMessageDepassementHeures;
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "");

@@ -230,6 +230,7 @@ QWidget* TfrmOptions::OngletHoraires() {
   va->addWidget(Option("AlgoDijkstraMulticritère", "Dijkstra mullticritère", &TOptions::AlgoDijkstraMulticritère,
                        algorithme_));
   va->addWidget(Option("AlgoFloyd", "Floyd", &TOptions::AlgoFloyd, algorithme_));
+  va->addWidget(Option("AlgoDijkstraExact", "Dijkstra exact", &TOptions::AlgoDijkstraExact, algorithme_));
   v->addWidget(algo);
   v->addStretch();
   return page;

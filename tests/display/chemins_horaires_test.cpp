@@ -190,3 +190,42 @@ TEST(CheminsHorairesDessines, ImageVectorielle) {
 }
 
 }  // namespace
+
+// Train 15 (Tram 45) runs A to C 13:25-13:30 and on to D 13:30-13:35; a
+// Tram 18 link A-C takes 8 minutes, too little time to catch the train on
+// at C. Under "Dijkstra exact" from A at 13:20, C is reached by the link
+// at 13:28 and D by staying aboard: each node's drawing follows its own
+// journey, though the two do not form one tree.
+//
+//   A (100) ==15== C (300) ==15== D (400)      B (200) alone
+//     \_____link 8 min_____/
+TEST(TraceCheminHoraireVers, ChaqueDestinationSonTrajetExact) {
+  TModeleTest t;
+  TSurfaceTest ima;
+  ConstruitReseau(t.m, 4,
+                  {{1, 3, 822, 0, 805, 810, 15}, {3, 4, 822, 0, 810, 815, 15}, {1, 3, 821, 8, 0, 0, 0}});
+  for (int i = 1; i <= 4; ++i) {
+    t.m.Noeuds[i].XEcran = 100.0f * i;
+    t.m.Noeuds[i].YEcran = 100;
+  }
+  t.m.Affichage.Ima = &ima;
+  t.m.Options.AlgoDijkstra = false;
+  t.m.Options.AlgoDijkstraExact = true;
+  ASSERT_TRUE(PrepareDijkstra(t.m));
+  ASSERT_TRUE(CheminsMinimauxHorairesDepuisNoeud(t.m, 1, 800));
+  struct {
+    int dessine;
+    std::vector<std::string> textes;
+    const char* raison;
+  } cas[] = {
+      {4, {"' 815'", "' 810'", "' 805'"}, "aboard train 15 through C"},
+      {3, {"' 808'", "' 800'"}, "C's own journey is the link"},
+  };
+  for (const auto& c : cas) {
+    ima.traits.clear();
+    TraceCheminHoraireVers(t.m, 1, c.dessine, "Valeurs");
+    std::vector<std::string> textes;
+    for (const TTrait& x : ima.traits) textes.push_back("'" + x.texte + "'");
+    EXPECT_EQ(textes, c.textes) << c.raison;
+  }
+}

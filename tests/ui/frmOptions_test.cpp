@@ -125,6 +125,7 @@ TEST(frmOptions, ControlesLibellesEtValeursDeDepart) {
       {"AlgoDijkstra", 3, "Dijkstra", 1},
       {"AlgoDijkstraMulticritère", 3, "Dijkstra mullticritère", 0},
       {"AlgoFloyd", 3, "Floyd", 0},
+      {"AlgoDijkstraExact", 3, "Dijkstra exact", 0},
       {"Flèches", 4, "Dessine des flèches sur les arcs orientés", 1},
       {"ListeModesPrésents", 4, "N'affiche dans les listes de modes que ceux qui sont présents dans le graphe ", 1},
       {"texteNbLettres", 5, " 20", -1},
@@ -270,6 +271,9 @@ TEST(frmOptions, LeModeleEtLesControlesDansLesDeuxSens) {
   d.Clique(d.Option("AlgoFloyd"));
   EXPECT_TRUE(d.m.Options.AlgoFloyd);
   EXPECT_FALSE(d.m.Options.AlgoDijkstra);
+  d.Clique(d.Option("AlgoDijkstraExact"));
+  EXPECT_TRUE(d.m.Options.AlgoDijkstraExact);
+  EXPECT_FALSE(d.m.Options.AlgoFloyd);
   d.Clique(d.Case("chkRDual"));
   EXPECT_EQ(d.m.Options.chkRDual, 1);
   QLineEdit* air = d.Texte("TpsConnexionMinimumAIR");
@@ -283,7 +287,11 @@ TEST(frmOptions, LeModeleEtLesControlesDansLesDeuxSens) {
   d.m.Options.ChapHeur = true;
   d.m.Options.chkRTrain = 1;
   d.m.Options.Onglet = 2;
+  d.m.Options.AlgoDijkstraExact = false;
+  d.m.Options.AlgoDijkstra = true;
   d.f->ChargeControles();
+  EXPECT_TRUE(d.Option("AlgoDijkstra")->isChecked());
+  EXPECT_FALSE(d.Option("AlgoDijkstraExact")->isChecked());
   EXPECT_TRUE(d.Option("ChapHeur")->isChecked());
   EXPECT_FALSE(d.Option("Dist2Tps")->isChecked());
   EXPECT_TRUE(d.Case("chkRTrain")->isChecked());

@@ -1,0 +1,132 @@
+// The exact timetable search ("Dijkstra exact"): every node gets the
+// earliest arrival over all journeys that leave the node searched from not
+// before the given time (backwards, the latest departure over all journeys
+// that reach it by that time), ties going to fewer changes. A journey is a
+// chain of arcs under the same rules as the other searches; the search
+// settles (node, last arc) states in time order, so a traveller who stays
+// aboard a train through a node already reached another way is kept.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "timetable_paths/etat_chemins_horaires.h"
+#include "timetable_paths/etoile_rapide.h"
+
+struct TModele;
+class TReglesModes;
+
+// The star of the direction sorted for the exact search: for each node, its
+// permanent arcs, and its timetabled arcs by boarding time and by train.
+// Times are kept in the search's own order: as they stand forward, negated
+// backward, so that both directions look for the least.
+class TEtoileExacte {
+ public:
+  TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& regles, int32_t nbNoeuds, TSensRecherche sens);
+
+  bool Avant() const { return avant_; }
+  int32_t NbNoeuds() const { return nbNoeuds_; }
+  // The greatest arc number the stars hold.
+  int32_t NbArcs() const { return nbArcs_; }
+  const TReglesModes& Regles() const { return regles_; }
+  const TEtoileRapide& Etoile() const { return etoile_; }
+
+  struct TPlage {
+    const TArcRelache* const* debut;
+    const TArcRelache* const* fin;
+    const TArcRelache* const* begin() const { return debut; }
+    const TArcRelache* const* end() const { return fin; }
+  };
+  TPlage Permanents(int32_t n) const { return Plage(permanents_, debutsPermanents_, n); }
+  // The timetabled arcs boarded at the nodes, node after node, each node's
+  // by boarding time: the position of the node's first whose boarding time
+  // is `depuis` or later, the end of the node's, and the arc at a position
+  // with its boarding time.
+  int32_t PremierHoraire(int32_t n, int32_t depuis) const;
+  int32_t FinHoraires(int32_t n) const { return debutsHoraires_[static_cast<std::size_t>(n) + 1]; }
+  const TArcRelache& Horaire(int32_t k) const { return *parEmbarquement_[static_cast<std::size_t>(k)]; }
+  int32_t Embarquement(int32_t k) const { return embarquements_[static_cast<std::size_t>(k)]; }
+  int32_t NbHoraires() const { return static_cast<int32_t>(parEmbarquement_.size()); }
+  // The position of a timetabled arc of the stars.
+  int32_t Position(int32_t arc) const { return positions_[static_cast<std::size_t>(arc)]; }
+  // The timetabled arcs boarded at the node that carry the train.
+  TPlage HorairesDuTrain(int32_t n, int32_t train) const;
+  // Those of them at the node an arc reaches that carry its train, looked
+  // up once for each timetabled arc.
+  TPlage SuiteDuTrain(const TArcRelache& a, int32_t noeud) const {
+    if (a.Permanent || a.Arc == 0) return HorairesDuTrain(noeud, a.NumeroLigne);
+    const auto [debut, fin] = suites_[static_cast<std::size_t>(a.Arc)];
+    return {parTrain_.data() + debut, parTrain_.data() + fin};
+  }
+
+  // Where a timetabled arc is boarded and where it leads, and at what
+  // times in the search's order.
+  int32_t Embarque(const TArcRelache& a) const { return avant_ ? a.IndiceDe : a.IndiceVers; }
+  int32_t Bout(const TArcRelache& a) const { return avant_ ? a.IndiceVers : a.IndiceDe; }
+  int32_t HeureEmbarquement(const TArcRelache& a) const { return avant_ ? a.HeureDepart : -a.Arrivee; }
+  int32_t HeureBout(const TArcRelache& a) const { return avant_ ? a.Arrivee : -a.HeureDepart; }
+
+ private:
+  static TPlage Plage(const std::vector<const TArcRelache*>& arcs, const std::vector<int32_t>& debuts, int32_t n) {
+    return {arcs.data() + debuts[static_cast<std::size_t>(n)], arcs.data() + debuts[static_cast<std::size_t>(n) + 1]};
+  }
+
+  const TEtoileRapide& etoile_;
+  const TReglesModes& regles_;
+  int32_t nbNoeuds_;
+  int32_t nbArcs_ = 0;
+  bool avant_;
+  std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
+  std::vector<const TArcRelache*> permanents_, parEmbarquement_, parTrain_;
+  std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
+  std::vector<std::pair<int32_t, int32_t>> suites_;  // by arc, positions in parTrain_
+  std::vector<int32_t> positions_;                   // by arc, in parEmbarquement_
+};
+
+// One search's storage, kept from one search to the next: a run over all
+// nodes makes one search per node.
+class TRechercheExacte {
+ public:
+  // The search; its journeys in `trajets` (the real times), its labels and
+  // the last arc of each node's journey in `e`. Throws TDepassementHeures
+  // when a time leaves 16 bits.
+  void Cherche(const TEtoileExacte& etoile, int32_t noeud, int32_t heure, TTrajetsHoraires& trajets,
+               std::vector<int32_t>& heures, std::vector<char>& fixes, std::vector<TPredecesseurHoraire>& predecesseurs);
+
+ private:
+  // A state proposed: reaching the node by the arc from the step `Parent`.
+  struct TEntree {
+    int32_t Heure;  // in the search's order
+    int32_t NbChangements;
+    int32_t Arc;
+    int32_t Parent;
+    int32_t Noeud;
+  };
+  void Propose(const TEntree& e);
+  bool Prochaine(TEntree& e);
+  void Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires, int32_t origine, int32_t limite);
+
+  // The entries by minute from the search's time (a time never comes
+  // before the one being settled), and those of the minute being settled by
+  // their changes; each list in the order proposed, which the input alone
+  // fixes.
+  std::vector<std::vector<TEntree>> minutes_, parChangements_;
+  int32_t origine_ = 0, limite_ = 0;
+  std::size_t courante_ = 0, derniere_ = 0, enAttente_ = 0;
+  std::size_t changements_ = 0, position_ = 0;  // the entry to settle next in parChangements_
+  std::vector<char> touches_;           // by permanent arc: in arcsTouches_
+  std::vector<int32_t> proposes_;       // by timetabled arc's position: least changes proposed for its state
+  std::vector<int32_t> permanents_;     // by arc and end: least changes settled on the permanent state
+  std::vector<int32_t> classes_;        // by node and connection class: least changes connected from
+  std::vector<int32_t> tous_;           // by node: least changes whose permanent arcs were all taken, touched or not
+  std::vector<int32_t> arcsTouches_, noeudsTouches_;
+};
+
+// Whether the options ask the exact search.
+bool RechercheExacte(const TModele& m);
+
+// The exact search from (to) one node into the model's search arrays and
+// journeys; the tracing then writes its records.
+void CalculeDijkstraExactDepuisNoeud(TModele& m, int32_t source, int32_t heure);
+void CalculeDijkstraExactVersNoeud(TModele& m, int32_t destination, int32_t heure);
