@@ -214,8 +214,11 @@ bool DimensionsMetafichierValides(int32_t largeur, int32_t hauteur) {
 }
 
 void MontreErreurDimensionsMetafichier(TModele& m) {
-  m.Message = "Erreur dans l'impression de l'image\rL'image est trop grande pour un métafichier : " +
-              std::to_string(kCoteMaxMetafichier) + " pixels au plus de côté.";
+  // Appended piece by piece: GCC 12 sees a copy out of bounds in a literal
+  // added to a temporary string, and warns at -O2.
+  m.Message = "Erreur dans l'impression de l'image\rL'image est trop grande pour un métafichier : ";
+  m.Message += std::to_string(kCoteMaxMetafichier);
+  m.Message += " pixels au plus de côté.";
   m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Erreur");
 }
 

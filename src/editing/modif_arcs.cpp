@@ -46,7 +46,11 @@ TArc* ArcAffiche(TModele& m) {
   return &m.Arcs[e.ArcAffiche];
 }
 
-std::string TexteEntier(double valeur) { return (valeur >= 0 ? " " : "") + TexteGeneral(valeur, false); }
+std::string TexteEntier(double valeur) {
+  std::string texte = valeur >= 0 ? " " : "";
+  texte += TexteGeneral(valeur, false);
+  return texte;
+}
 
 std::string NomModeListe(const TModele& m) {
   const TListe& l = m.Dialogues.ModifArcs.listeModes;

@@ -69,8 +69,8 @@ void EcritNomsNoeudsDXF(TModele& m, TFichierSortie& f, const std::vector<TPositi
     // The name field is written whole, so a code after it starts at the
     // 52nd character whatever the name's length.
     if (s.CocheNoeud[1]) texte = TexteFixe(n.Nom, 50);
-    if (s.CocheNoeud[2]) texte += " " + NombreDXF(n.Code);
-    if (s.CocheNoeud[3]) texte += " " + std::to_string(n.Population);
+    if (s.CocheNoeud[2]) texte.append(" ").append(NombreDXF(n.Code));
+    if (s.CocheNoeud[3]) texte.append(" ").append(std::to_string(n.Population));
     const TPositionNoeudDXF& q = p[i];
     EcritEnregistrementDXF(f, {"0", "TEXT", "8", std::to_string(q.Plan), "10",
                                NombreDXF(static_cast<double>(n.X) + decalage), "20", SimpleDXF(q.Y), "30",

@@ -7,7 +7,10 @@ TModele::TModele(const TModele& autre, TPlateforme& plateforme) : TEtatModele(au
   // them: a computation reads none of them, and a hook called from
   // another thread would reach into the window's widgets.
   Menus = {};
-  Affichage = {};
+  // Swapped with a fresh one rather than assigned from a temporary, of whose
+  // hooks GCC 12 at -O2 warns that they may be read before they are set.
+  TAffichage vierge;
+  std::swap(Affichage, vierge);
   ImageVectorielle = {};
   Commandes = {};
   DessinArcs = {};
