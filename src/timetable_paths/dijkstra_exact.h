@@ -39,25 +39,40 @@ class TEtoileExacte {
     const TArcRelache* const* end() const { return fin; }
   };
   TPlage Permanents(int32_t n) const { return Plage(permanents_, debutsPermanents_, n); }
+  // A timetabled arc as the search follows it, copied out of the arc data:
+  // a sweep of a node's departures, or of a train's next legs, then reads
+  // one compact run of memory instead of an arc scattered in the star for
+  // each. Times in the search's order; its train's next legs are those at
+  // [DebutSuite, FinSuite) of the train order.
+  struct TTroncon {
+    int32_t Embarquement;
+    int32_t Position;  // in the boarding order
+    int32_t HeureBout;
+    int32_t Arc;
+    int32_t Bout;
+    int32_t DebutSuite, FinSuite;
+    uint8_t Classe;
+  };
+  struct TTroncons {
+    const TTroncon* debut;
+    const TTroncon* fin;
+    const TTroncon* begin() const { return debut; }
+    const TTroncon* end() const { return fin; }
+  };
   // The timetabled arcs boarded at the nodes, node after node, each node's
   // by boarding time: the position of the node's first whose boarding time
-  // is `depuis` or later, the end of the node's, and the arc at a position
-  // with its boarding time.
+  // is `depuis` or later, the end of the node's, and the arc at a position.
   int32_t PremierHoraire(int32_t n, int32_t depuis) const;
   int32_t FinHoraires(int32_t n) const { return debutsHoraires_[static_cast<std::size_t>(n) + 1]; }
-  const TArcRelache& Horaire(int32_t k) const { return *parEmbarquement_[static_cast<std::size_t>(k)]; }
-  int32_t Embarquement(int32_t k) const { return embarquements_[static_cast<std::size_t>(k)]; }
+  const TTroncon& Horaire(int32_t k) const { return parEmbarquement_[static_cast<std::size_t>(k)]; }
   int32_t NbHoraires() const { return static_cast<int32_t>(parEmbarquement_.size()); }
-  // The position of a timetabled arc of the stars.
-  int32_t Position(int32_t arc) const { return positions_[static_cast<std::size_t>(arc)]; }
-  // The timetabled arcs boarded at the node that carry the train.
-  TPlage HorairesDuTrain(int32_t n, int32_t train) const;
-  // Those of them at the node an arc reaches that carry its train, looked
-  // up once for each timetabled arc.
-  TPlage SuiteDuTrain(const TArcRelache& a, int32_t noeud) const {
-    if (a.Permanent || a.Arc == 0) return HorairesDuTrain(noeud, a.NumeroLigne);
-    const auto [debut, fin] = suites_[static_cast<std::size_t>(a.Arc)];
-    return {parTrain_.data() + debut, parTrain_.data() + fin};
+  // The timetabled arcs boarded at the node that carry the train, by train
+  // then by boarding time.
+  TTroncons HorairesDuTrain(int32_t n, int32_t train) const;
+  // Those of them at the node the arc at a position reaches that carry its
+  // train, looked up once for each timetabled arc.
+  TTroncons SuiteDuTrain(const TTroncon& t) const {
+    return {parTrain_.data() + t.DebutSuite, parTrain_.data() + t.FinSuite};
   }
 
   // Where a timetabled arc is boarded and where it leads, and at what
@@ -78,10 +93,10 @@ class TEtoileExacte {
   int32_t nbArcs_ = 0;
   bool avant_;
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
-  std::vector<const TArcRelache*> permanents_, parEmbarquement_, parTrain_;
+  std::vector<const TArcRelache*> permanents_;
+  std::vector<TTroncon> parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
-  std::vector<std::pair<int32_t, int32_t>> suites_;  // by arc, positions in parTrain_
-  std::vector<int32_t> positions_;                   // by arc, in parEmbarquement_
+  std::vector<int32_t> trains_;         // the trains of parTrain_
 };
 
 // One search's storage, kept from one search to the next: a run over all
@@ -102,6 +117,7 @@ class TRechercheExacte {
     int32_t Arc;
     int32_t Parent;
     int32_t Noeud;
+    int32_t Position;  // a timetabled arc's in the boarding order, else -1
   };
   void Propose(const TEntree& e);
   bool Prochaine(TEntree& e);
