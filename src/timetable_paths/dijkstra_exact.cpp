@@ -31,7 +31,10 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
     debutsPermanents_[static_cast<std::size_t>(n)] = static_cast<int32_t>(permanents_.size());
     debutsHoraires_[static_cast<std::size_t>(n)] = static_cast<int32_t>(horaires.size());
     for (const TArcRelache& a : etoile.Etoile(n)) {
-      if (a.Permanent) permanents_.push_back(&a);
+      if (a.Permanent) {
+        const int32_t autre = a.IndiceDe == n ? a.IndiceVers : a.IndiceDe;
+        permanents_.push_back({a.Arc, autre, 2 * a.Arc + (autre == a.IndiceVers ? 1 : 0), a.Temps});
+      }
       else if (Embarque(a) == n) horaires.push_back(&a);
     }
     const auto debut = horaires.begin() + debutsHoraires_[static_cast<std::size_t>(n)];
@@ -41,7 +44,7 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
       return std::pair{HeureEmbarquement(*a), a->Arc} < std::pair{HeureEmbarquement(*b), b->Arc};
     });
   }
-  for (const TArcRelache* a : permanents_) nbArcs_ = std::max(nbArcs_, a->Arc);
+  for (const TPermanent& a : permanents_) nbArcs_ = std::max(nbArcs_, a.Arc);
   for (const TArcRelache* a : horaires) nbArcs_ = std::max(nbArcs_, a->Arc);
   debutsPermanents_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(permanents_.size());
   debutsHoraires_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(horaires.size());
@@ -63,7 +66,11 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
                               horaires[static_cast<std::size_t>(b.Position)]->NumeroLigne;
                      });
   trains_.reserve(parTrain_.size());
-  for (const TTroncon& t : parTrain_) trains_.push_back(horaires[static_cast<std::size_t>(t.Position)]->NumeroLigne);
+  embarquementsParTrain_.reserve(parTrain_.size());
+  for (const TTroncon& t : parTrain_) {
+    trains_.push_back(horaires[static_cast<std::size_t>(t.Position)]->NumeroLigne);
+    embarquementsParTrain_.push_back(t.Embarquement);
+  }
   for (std::size_t k = 0; k < horaires.size(); ++k) {
     const TArcRelache& a = *horaires[k];
     if (a.NumeroLigne == 0) continue;
@@ -229,9 +236,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     const TTroncons suite = horaire                 ? etoile.SuiteDuTrain(*troncon)
                             : arc.NumeroLigne != 0 ? etoile.HorairesDuTrain(e.Noeud, arc.NumeroLigne)
                                                    : TTroncons{nullptr, nullptr};
-    const TTroncon* premier =
-        std::partition_point(suite.debut, suite.fin, [&](const TTroncon& y) { return y.Embarquement < e.Heure; });
-    for (const TTroncon& y : TTroncons{premier, suite.fin})
+    for (const TTroncon& y : suite.debut != suite.fin ? etoile.Depuis(suite, e.Heure) : suite)
       if (int32_t& propose = proposes_[static_cast<std::size_t>(y.Position)]; c < propose) {
         propose = c;
         Propose({y.HeureBout, c, y.Arc, id, y.Bout, y.Position});
@@ -260,18 +265,17 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     if (c >= tous_[ni]) return;
     if (!permanent) tous_[ni] = c;
     const double reelle = avant ? e.Heure : -e.Heure;
-    for (const TArcRelache* p : etoile.Permanents(e.Noeud)) {
-      if (permanent && p->Arc == e.Arc) continue;
-      const int32_t autre = p->IndiceDe == e.Noeud ? p->IndiceVers : p->IndiceDe;
-      const std::size_t bout = 2 * static_cast<std::size_t>(p->Arc) + (autre == p->IndiceVers ? 1 : 0);
+    for (const TEtoileExacte::TPermanent& p : etoile.Permanents(e.Noeud)) {
+      if (permanent && p.Arc == e.Arc) continue;
+      const auto bout = static_cast<std::size_t>(p.Bout);
       if (c >= permanents_[bout]) continue;
-      if (!touches_[static_cast<std::size_t>(p->Arc)]) {
-        touches_[static_cast<std::size_t>(p->Arc)] = 1;
-        arcsTouches_.push_back(p->Arc);
+      if (!touches_[static_cast<std::size_t>(p.Arc)]) {
+        touches_[static_cast<std::size_t>(p.Arc)] = 1;
+        arcsTouches_.push_back(p.Arc);
       }
-      const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p->Temps))
-                              : -HeureBornee(reelle - static_cast<double>(p->Temps));
-      Propose({t, c, p->Arc, id, autre, -1});
+      const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p.Temps))
+                              : -HeureBornee(reelle - static_cast<double>(p.Temps));
+      Propose({t, c, p.Arc, id, p.Autre, -1});
     }
   };
 

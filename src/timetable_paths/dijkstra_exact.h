@@ -7,6 +7,7 @@
 // aboard a train through a node already reached another way is kept.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,13 +33,26 @@ class TEtoileExacte {
   const TReglesModes& Regles() const { return regles_; }
   const TEtoileRapide& Etoile() const { return etoile_; }
 
-  struct TPlage {
-    const TArcRelache* const* debut;
-    const TArcRelache* const* fin;
-    const TArcRelache* const* begin() const { return debut; }
-    const TArcRelache* const* end() const { return fin; }
+  // A permanent arc as it is taken from one of its ends, copied out of the
+  // arc data for the same reason as the timetabled ones below: its other
+  // end, and the slot of that end's state (twice the arc, plus one toward
+  // IndiceVers).
+  struct TPermanent {
+    int32_t Arc;
+    int32_t Autre;
+    int32_t Bout;
+    float Temps;
   };
-  TPlage Permanents(int32_t n) const { return Plage(permanents_, debutsPermanents_, n); }
+  struct TPermanents {
+    const TPermanent* debut;
+    const TPermanent* fin;
+    const TPermanent* begin() const { return debut; }
+    const TPermanent* end() const { return fin; }
+  };
+  TPermanents Permanents(int32_t n) const {
+    return {permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n)],
+            permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n) + 1]};
+  }
   // A timetabled arc as the search follows it, copied out of the arc data:
   // a sweep of a node's departures, or of a train's next legs, then reads
   // one compact run of memory instead of an arc scattered in the star for
@@ -74,6 +88,15 @@ class TEtoileExacte {
   TTroncons SuiteDuTrain(const TTroncon& t) const {
     return {parTrain_.data() + t.DebutSuite, parTrain_.data() + t.FinSuite};
   }
+  // Of one train's legs at a node, which come by boarding time, those
+  // boarded at `depuis` or later: looked for among the boarding times
+  // alone, which a few cache lines hold.
+  TTroncons Depuis(TTroncons legs, int32_t depuis) const {
+    const int32_t* heures = embarquementsParTrain_.data();
+    const int32_t* debut = heures + (legs.debut - parTrain_.data());
+    const int32_t* fin = heures + (legs.fin - parTrain_.data());
+    return {parTrain_.data() + (std::lower_bound(debut, fin, depuis) - heures), legs.fin};
+  }
 
   // Where a timetabled arc is boarded and where it leads, and at what
   // times in the search's order.
@@ -83,20 +106,17 @@ class TEtoileExacte {
   int32_t HeureBout(const TArcRelache& a) const { return avant_ ? a.Arrivee : -a.HeureDepart; }
 
  private:
-  static TPlage Plage(const std::vector<const TArcRelache*>& arcs, const std::vector<int32_t>& debuts, int32_t n) {
-    return {arcs.data() + debuts[static_cast<std::size_t>(n)], arcs.data() + debuts[static_cast<std::size_t>(n) + 1]};
-  }
-
   const TEtoileRapide& etoile_;
   const TReglesModes& regles_;
   int32_t nbNoeuds_;
   int32_t nbArcs_ = 0;
   bool avant_;
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
-  std::vector<const TArcRelache*> permanents_;
+  std::vector<TPermanent> permanents_;
   std::vector<TTroncon> parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
   std::vector<int32_t> trains_;         // the trains of parTrain_
+  std::vector<int32_t> embarquementsParTrain_;  // the boarding times of parTrain_
 };
 
 // One search's storage, kept from one search to the next: a run over all
