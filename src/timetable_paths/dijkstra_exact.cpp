@@ -67,9 +67,11 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
                      });
   trains_.reserve(parTrain_.size());
   embarquementsParTrain_.reserve(parTrain_.size());
+  positionsParTrain_.reserve(parTrain_.size());
   for (const TTroncon& t : parTrain_) {
     trains_.push_back(horaires[static_cast<std::size_t>(t.Position)]->NumeroLigne);
     embarquementsParTrain_.push_back(t.Embarquement);
+    positionsParTrain_.push_back(t.Position);
   }
   for (std::size_t k = 0; k < horaires.size(); ++k) {
     const TArcRelache& a = *horaires[k];
@@ -97,6 +99,12 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires
   // Every timetabled arc a search may look at lies on its way: filled
   // whole, which costs less than noting each.
   proposes_.assign(static_cast<std::size_t>(nbHoraires), kJamais);
+  // Numbered, the sweeps of a search need no clearing.
+  if (balayages_.size() != static_cast<std::size_t>(nbHoraires) + 1 || recherche_ == INT32_MAX) {
+    balayages_.assign(static_cast<std::size_t>(nbHoraires) + 1, TBalayage{});
+    recherche_ = 0;
+  }
+  ++recherche_;
   const auto arcs = static_cast<std::size_t>(nbArcs) + 1;
   if (permanents_.size() != 2 * arcs) {
     permanents_.assign(2 * arcs, kJamais);
@@ -236,11 +244,23 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     const TTroncons suite = horaire                 ? etoile.SuiteDuTrain(*troncon)
                             : arc.NumeroLigne != 0 ? etoile.HorairesDuTrain(e.Noeud, arc.NumeroLigne)
                                                    : TTroncons{nullptr, nullptr};
-    for (const TTroncon& y : suite.debut != suite.fin ? etoile.Depuis(suite, e.Heure) : suite)
-      if (int32_t& propose = proposes_[static_cast<std::size_t>(y.Position)]; c < propose) {
-        propose = c;
-        Propose({y.HeureBout, c, y.Arc, id, y.Bout, y.Position});
+    // Once swept from a time with some changes, they were all proposed
+    // with no more from that time on, and what is proposed only ever comes
+    // down: a sweep from no earlier a time with no fewer changes proposes
+    // nothing, and is passed over whole.
+    if (suite.debut != suite.fin) {
+      TBalayage& b = balayages_[static_cast<std::size_t>(etoile.Place(suite.fin))];
+      const bool nouveau = b.Recherche != recherche_;
+      if (nouveau || e.Heure < b.Heure || c < b.NbChangements) {
+        if (nouveau || c < b.NbChangements || (c == b.NbChangements && e.Heure < b.Heure)) b = {recherche_, e.Heure, c};
+        for (auto [j, fin] = etoile.Depuis(suite, e.Heure); j < fin; ++j)
+          if (int32_t& propose = proposes_[static_cast<std::size_t>(etoile.PositionParTrain(j))]; c < propose) {
+            propose = c;
+            const TTroncon& y = etoile.ParTrain(j);
+            Propose({y.HeureBout, c, y.Arc, id, y.Bout, y.Position});
+          }
       }
+    }
     // A connection reads of the arc before only its class: a later arrival
     // of the same class catches no train an earlier one missed.
     if (int32_t& vu = classes_[ni * kNbClasses + classe]; c < vu) {

@@ -89,14 +89,20 @@ class TEtoileExacte {
     return {parTrain_.data() + t.DebutSuite, parTrain_.data() + t.FinSuite};
   }
   // Of one train's legs at a node, which come by boarding time, those
-  // boarded at `depuis` or later: looked for among the boarding times
-  // alone, which a few cache lines hold.
-  TTroncons Depuis(TTroncons legs, int32_t depuis) const {
+  // boarded at `depuis` or later, as places in the train order: looked for
+  // among the boarding times alone, which a few cache lines hold.
+  std::pair<int32_t, int32_t> Depuis(TTroncons legs, int32_t depuis) const {
+    const auto debut = static_cast<int32_t>(legs.debut - parTrain_.data());
+    const auto fin = static_cast<int32_t>(legs.fin - parTrain_.data());
     const int32_t* heures = embarquementsParTrain_.data();
-    const int32_t* debut = heures + (legs.debut - parTrain_.data());
-    const int32_t* fin = heures + (legs.fin - parTrain_.data());
-    return {parTrain_.data() + (std::lower_bound(debut, fin, depuis) - heures), legs.fin};
+    return {static_cast<int32_t>(std::lower_bound(heures + debut, heures + fin, depuis) - heures), fin};
   }
+  // The leg at a place in the train order, and its position in the
+  // boarding order, kept apart so that passing over the legs proposed
+  // already reads only a dense run.
+  int32_t Place(const TTroncon* t) const { return static_cast<int32_t>(t - parTrain_.data()); }
+  const TTroncon& ParTrain(int32_t j) const { return parTrain_[static_cast<std::size_t>(j)]; }
+  int32_t PositionParTrain(int32_t j) const { return positionsParTrain_[static_cast<std::size_t>(j)]; }
 
   // Where a timetabled arc is boarded and where it leads, and at what
   // times in the search's order.
@@ -117,6 +123,7 @@ class TEtoileExacte {
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
   std::vector<int32_t> trains_;         // the trains of parTrain_
   std::vector<int32_t> embarquementsParTrain_;  // the boarding times of parTrain_
+  std::vector<int32_t> positionsParTrain_;      // the positions of parTrain_
 };
 
 // One search's storage, kept from one search to the next: a run over all
@@ -157,6 +164,15 @@ class TRechercheExacte {
   std::vector<int32_t> classes_;        // by node and connection class: least changes connected from
   std::vector<int32_t> tous_;           // by node: least changes whose permanent arcs were all taken, touched or not
   std::vector<int32_t> arcsTouches_, noeudsTouches_;
+  // By the end of a train's legs at a node in the train order: the time
+  // and changes of a sweep of them in the search numbered `Recherche`.
+  struct TBalayage {
+    int32_t Recherche = -1;
+    int32_t Heure = 0;
+    int32_t NbChangements = 0;
+  };
+  std::vector<TBalayage> balayages_;
+  int32_t recherche_ = 0;
 };
 
 // Whether the options ask the exact search.
