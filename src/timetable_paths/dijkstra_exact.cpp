@@ -26,40 +26,59 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
       avant_(sens != TSensRecherche::VersNoeud),
       debutsPermanents_(static_cast<std::size_t>(nbNoeuds) + 2, 0),
       debutsHoraires_(static_cast<std::size_t>(nbNoeuds) + 2, 0) {
+  std::vector<const TArcRelache*> horaires;
   for (int32_t n = 1; n <= nbNoeuds; ++n) {
     debutsPermanents_[static_cast<std::size_t>(n)] = static_cast<int32_t>(permanents_.size());
-    debutsHoraires_[static_cast<std::size_t>(n)] = static_cast<int32_t>(parEmbarquement_.size());
+    debutsHoraires_[static_cast<std::size_t>(n)] = static_cast<int32_t>(horaires.size());
     for (const TArcRelache& a : etoile.Etoile(n)) {
-      if (a.Permanent) permanents_.push_back(&a);
-      else if (Embarque(a) == n) parEmbarquement_.push_back(&a);
+      if (a.Permanent) {
+        const int32_t autre = a.IndiceDe == n ? a.IndiceVers : a.IndiceDe;
+        permanents_.push_back({a.Arc, autre, 2 * a.Arc + (autre == a.IndiceVers ? 1 : 0), a.Temps});
+      }
+      else if (Embarque(a) == n) horaires.push_back(&a);
     }
-    const auto debut = parEmbarquement_.begin() + debutsHoraires_[static_cast<std::size_t>(n)];
+    const auto debut = horaires.begin() + debutsHoraires_[static_cast<std::size_t>(n)];
     // The arc's number settles equal times: the search does not depend on
     // the star's order.
-    std::sort(debut, parEmbarquement_.end(), [&](const TArcRelache* a, const TArcRelache* b) {
+    std::sort(debut, horaires.end(), [&](const TArcRelache* a, const TArcRelache* b) {
       return std::pair{HeureEmbarquement(*a), a->Arc} < std::pair{HeureEmbarquement(*b), b->Arc};
     });
   }
-  for (const TArcRelache* a : permanents_) nbArcs_ = std::max(nbArcs_, a->Arc);
-  for (const TArcRelache* a : parEmbarquement_) nbArcs_ = std::max(nbArcs_, a->Arc);
+  for (const TPermanent& a : permanents_) nbArcs_ = std::max(nbArcs_, a.Arc);
+  for (const TArcRelache* a : horaires) nbArcs_ = std::max(nbArcs_, a->Arc);
   debutsPermanents_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(permanents_.size());
-  debutsHoraires_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(parEmbarquement_.size());
+  debutsHoraires_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(horaires.size());
+  parEmbarquement_.reserve(horaires.size());
+  embarquements_.reserve(horaires.size());
+  for (std::size_t k = 0; k < horaires.size(); ++k) {
+    const TArcRelache& a = *horaires[k];
+    parEmbarquement_.push_back({HeureEmbarquement(a), static_cast<int32_t>(k), HeureBout(a), a.Arc, Bout(a), 0, 0,
+                                a.Classe});
+    embarquements_.push_back(HeureEmbarquement(a));
+  }
+  // Each node's by train, by boarding time within a train.
   parTrain_ = parEmbarquement_;
-  embarquements_.reserve(parEmbarquement_.size());
-  for (const TArcRelache* a : parEmbarquement_) embarquements_.push_back(HeureEmbarquement(*a));
   for (int32_t n = 1; n <= nbNoeuds; ++n)
     std::stable_sort(parTrain_.begin() + debutsHoraires_[static_cast<std::size_t>(n)],
                      parTrain_.begin() + debutsHoraires_[static_cast<std::size_t>(n) + 1],
-                     [](const TArcRelache* a, const TArcRelache* b) { return a->NumeroLigne < b->NumeroLigne; });
-  positions_.assign(static_cast<std::size_t>(nbArcs_) + 1, 0);
-  for (std::size_t k = 0; k < parEmbarquement_.size(); ++k)
-    positions_[static_cast<std::size_t>(parEmbarquement_[k]->Arc)] = static_cast<int32_t>(k);
-  suites_.assign(static_cast<std::size_t>(nbArcs_) + 1, {0, 0});
-  for (const TArcRelache* a : parEmbarquement_) {
-    if (a->NumeroLigne == 0) continue;
-    const TPlage p = HorairesDuTrain(Bout(*a), a->NumeroLigne);
-    suites_[static_cast<std::size_t>(a->Arc)] = {static_cast<int32_t>(p.debut - parTrain_.data()),
-                                                 static_cast<int32_t>(p.fin - parTrain_.data())};
+                     [&](const TTroncon& a, const TTroncon& b) {
+                       return horaires[static_cast<std::size_t>(a.Position)]->NumeroLigne <
+                              horaires[static_cast<std::size_t>(b.Position)]->NumeroLigne;
+                     });
+  trains_.reserve(parTrain_.size());
+  embarquementsParTrain_.reserve(parTrain_.size());
+  positionsParTrain_.reserve(parTrain_.size());
+  for (const TTroncon& t : parTrain_) {
+    trains_.push_back(horaires[static_cast<std::size_t>(t.Position)]->NumeroLigne);
+    embarquementsParTrain_.push_back(t.Embarquement);
+    positionsParTrain_.push_back(t.Position);
+  }
+  for (std::size_t k = 0; k < horaires.size(); ++k) {
+    const TArcRelache& a = *horaires[k];
+    if (a.NumeroLigne == 0) continue;
+    const TTroncons p = HorairesDuTrain(Bout(a), a.NumeroLigne);
+    parEmbarquement_[k].DebutSuite = static_cast<int32_t>(p.debut - parTrain_.data());
+    parEmbarquement_[k].FinSuite = static_cast<int32_t>(p.fin - parTrain_.data());
   }
 }
 
@@ -69,19 +88,23 @@ int32_t TEtoileExacte::PremierHoraire(int32_t n, int32_t depuis) const {
   return static_cast<int32_t>(std::lower_bound(debut, fin, depuis) - embarquements_.begin());
 }
 
-TEtoileExacte::TPlage TEtoileExacte::HorairesDuTrain(int32_t n, int32_t train) const {
-  const TPlage tous = Plage(parTrain_, debutsHoraires_, n);
-  const auto debut = std::lower_bound(tous.debut, tous.fin, train,
-                                      [](const TArcRelache* a, int32_t t) { return a->NumeroLigne < t; });
-  const auto fin =
-      std::upper_bound(debut, tous.fin, train, [](int32_t t, const TArcRelache* a) { return t < a->NumeroLigne; });
-  return {debut, fin};
+TEtoileExacte::TTroncons TEtoileExacte::HorairesDuTrain(int32_t n, int32_t train) const {
+  const auto tous = trains_.begin() + debutsHoraires_[static_cast<std::size_t>(n)];
+  const auto finTous = trains_.begin() + debutsHoraires_[static_cast<std::size_t>(n) + 1];
+  const auto [debut, fin] = std::equal_range(tous, finTous, train);
+  return {parTrain_.data() + (debut - trains_.begin()), parTrain_.data() + (fin - trains_.begin())};
 }
 
 void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires, int32_t origine, int32_t limite) {
   // Every timetabled arc a search may look at lies on its way: filled
   // whole, which costs less than noting each.
   proposes_.assign(static_cast<std::size_t>(nbHoraires), kJamais);
+  // Numbered, the sweeps of a search need no clearing.
+  if (balayages_.size() != static_cast<std::size_t>(nbHoraires) + 1 || recherche_ == INT32_MAX) {
+    balayages_.assign(static_cast<std::size_t>(nbHoraires) + 1, TBalayage{});
+    recherche_ = 0;
+  }
+  ++recherche_;
   const auto arcs = static_cast<std::size_t>(nbArcs) + 1;
   if (permanents_.size() != 2 * arcs) {
     permanents_.assign(2 * arcs, kJamais);
@@ -172,6 +195,8 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   const bool avant = etoile.Avant();
   const TReglesModes& regles = etoile.Regles();
   const TEtoileRapide& arcs = etoile.Etoile();
+  using TTroncon = TEtoileExacte::TTroncon;
+  using TTroncons = TEtoileExacte::TTroncons;
   // Forward nothing at 32000 or later is taken; backward nothing at 0 or
   // earlier.
   Vide(n, etoile.NbArcs(), etoile.NbHoraires(), avant ? heure : -heure, avant ? kAucuneHeure : 0);
@@ -200,8 +225,13 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   };
 
   auto relache = [&](const TEntree& e, int32_t id) {
-    const TArcRelache& arc = arcs.Arc(e.Arc);
-    const bool permanent = e.Arc != 0 && arc.Permanent;
+    // A timetabled arc is read from its compact copy; the arc data only for
+    // a permanent arc or the start.
+    const bool horaire = e.Position >= 0;
+    const TArcRelache& arc = arcs.Arc(horaire ? 0 : e.Arc);
+    const TTroncon* troncon = horaire ? &etoile.Horaire(e.Position) : nullptr;
+    const bool permanent = !horaire && e.Arc != 0 && arc.Permanent;
+    const uint8_t classe = horaire ? troncon->Classe : arc.Classe;
     const int32_t c = e.NbChangements;
     const auto ni = static_cast<std::size_t>(e.Noeud);
     if (tous_[ni] == kJamais) {
@@ -209,30 +239,44 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
       tous_[ni] = kJamais - 1;
     }
     // Staying aboard: the same train, whatever the wait, so long as it is
-    // not negative, and no change.
-    if (arc.NumeroLigne != 0)
-      for (const TArcRelache* y : etoile.SuiteDuTrain(arc, e.Noeud))
-        if (int32_t& propose = proposes_[static_cast<std::size_t>(etoile.Position(y->Arc))];
-            etoile.HeureEmbarquement(*y) >= e.Heure && c < propose) {
-          propose = c;
-          Propose({etoile.HeureBout(*y), c, y->Arc, id, etoile.Bout(*y)});
-        }
+    // not negative, and no change. A train's legs at a node come by
+    // boarding time: those it has left already are passed over at once.
+    const TTroncons suite = horaire                 ? etoile.SuiteDuTrain(*troncon)
+                            : arc.NumeroLigne != 0 ? etoile.HorairesDuTrain(e.Noeud, arc.NumeroLigne)
+                                                   : TTroncons{nullptr, nullptr};
+    // Once swept from a time with some changes, they were all proposed
+    // with no more from that time on, and what is proposed only ever comes
+    // down: a sweep from no earlier a time with no fewer changes proposes
+    // nothing, and is passed over whole.
+    if (suite.debut != suite.fin) {
+      TBalayage& b = balayages_[static_cast<std::size_t>(etoile.Place(suite.fin))];
+      const bool nouveau = b.Recherche != recherche_;
+      if (nouveau || e.Heure < b.Heure || c < b.NbChangements) {
+        if (nouveau || c < b.NbChangements || (c == b.NbChangements && e.Heure < b.Heure)) b = {recherche_, e.Heure, c};
+        for (auto [j, fin] = etoile.Depuis(suite, e.Heure); j < fin; ++j)
+          if (int32_t& propose = proposes_[static_cast<std::size_t>(etoile.PositionParTrain(j))]; c < propose) {
+            propose = c;
+            const TTroncon& y = etoile.ParTrain(j);
+            Propose({y.HeureBout, c, y.Arc, id, y.Bout, y.Position});
+          }
+      }
+    }
     // A connection reads of the arc before only its class: a later arrival
     // of the same class catches no train an earlier one missed.
-    if (int32_t& vu = classes_[ni * kNbClasses + arc.Classe]; c < vu) {
+    if (int32_t& vu = classes_[ni * kNbClasses + classe]; c < vu) {
       vu = c;
       const auto depuis = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, e.Heure + plusPetite));
       const int32_t compte = c + (e.Arc != 0 ? 1 : 0);
       for (int32_t k = etoile.PremierHoraire(e.Noeud, depuis), fin = etoile.FinHoraires(e.Noeud); k < fin; ++k) {
         int32_t& propose = proposes_[static_cast<std::size_t>(k)];
         if (compte >= propose) continue;
-        const TArcRelache& y = etoile.Horaire(k);
-        const int32_t attente = etoile.Embarquement(k) - e.Heure;
-        if (!(avant ? regles.CorrespondanceEntiere(attente, arc.Classe, y.Classe)
-                    : regles.CorrespondanceEntiere(attente, y.Classe, arc.Classe)))
+        const TTroncon& y = etoile.Horaire(k);
+        const int32_t attente = y.Embarquement - e.Heure;
+        if (!(avant ? regles.CorrespondanceEntiere(attente, classe, y.Classe)
+                    : regles.CorrespondanceEntiere(attente, y.Classe, classe)))
           continue;
         propose = compte;
-        Propose({etoile.HeureBout(y), compte, y.Arc, id, etoile.Bout(y)});
+        Propose({y.HeureBout, compte, y.Arc, id, y.Bout, k});
       }
     }
     // Permanent arcs at any time, never straight back along the one just
@@ -241,33 +285,32 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     if (c >= tous_[ni]) return;
     if (!permanent) tous_[ni] = c;
     const double reelle = avant ? e.Heure : -e.Heure;
-    for (const TArcRelache* p : etoile.Permanents(e.Noeud)) {
-      if (permanent && p->Arc == e.Arc) continue;
-      const int32_t autre = p->IndiceDe == e.Noeud ? p->IndiceVers : p->IndiceDe;
-      const std::size_t bout = 2 * static_cast<std::size_t>(p->Arc) + (autre == p->IndiceVers ? 1 : 0);
+    for (const TEtoileExacte::TPermanent& p : etoile.Permanents(e.Noeud)) {
+      if (permanent && p.Arc == e.Arc) continue;
+      const auto bout = static_cast<std::size_t>(p.Bout);
       if (c >= permanents_[bout]) continue;
-      if (!touches_[static_cast<std::size_t>(p->Arc)]) {
-        touches_[static_cast<std::size_t>(p->Arc)] = 1;
-        arcsTouches_.push_back(p->Arc);
+      if (!touches_[static_cast<std::size_t>(p.Arc)]) {
+        touches_[static_cast<std::size_t>(p.Arc)] = 1;
+        arcsTouches_.push_back(p.Arc);
       }
-      const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p->Temps))
-                              : -HeureBornee(reelle - static_cast<double>(p->Temps));
-      Propose({t, c, p->Arc, id, autre});
+      const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p.Temps))
+                              : -HeureBornee(reelle - static_cast<double>(p.Temps));
+      Propose({t, c, p.Arc, id, p.Autre, -1});
     }
   };
 
-  const TEntree source{avant ? heure : -heure, 0, 0, -1, noeud};
+  const TEntree source{avant ? heure : -heure, 0, 0, -1, noeud, -1};
   relache(source, etablit(source));
   for (TEntree e; atteints < n && Prochaine(e);) {
-    const TArcRelache& arc = arcs.Arc(e.Arc);
-    if (arc.Permanent) {
+    if (e.Position < 0) {
+      const TArcRelache& arc = arcs.Arc(e.Arc);
       int32_t& vu = permanents_[2 * static_cast<std::size_t>(e.Arc) + (e.Noeud == arc.IndiceVers ? 1 : 0)];
       if (e.NbChangements >= vu) continue;
       vu = e.NbChangements;
     } else {
       // A timetabled arc's state has one time: its first settling has the
       // fewest changes.
-      int32_t& vu = proposes_[static_cast<std::size_t>(etoile.Position(e.Arc))];
+      int32_t& vu = proposes_[static_cast<std::size_t>(e.Position)];
       if (e.NbChangements != vu) continue;
       vu = -1;
     }

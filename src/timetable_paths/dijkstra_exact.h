@@ -7,6 +7,7 @@
 // aboard a train through a node already reached another way is kept.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,33 +33,76 @@ class TEtoileExacte {
   const TReglesModes& Regles() const { return regles_; }
   const TEtoileRapide& Etoile() const { return etoile_; }
 
-  struct TPlage {
-    const TArcRelache* const* debut;
-    const TArcRelache* const* fin;
-    const TArcRelache* const* begin() const { return debut; }
-    const TArcRelache* const* end() const { return fin; }
+  // A permanent arc as it is taken from one of its ends, copied out of the
+  // arc data for the same reason as the timetabled ones below: its other
+  // end, and the slot of that end's state (twice the arc, plus one toward
+  // IndiceVers).
+  struct TPermanent {
+    int32_t Arc;
+    int32_t Autre;
+    int32_t Bout;
+    float Temps;
   };
-  TPlage Permanents(int32_t n) const { return Plage(permanents_, debutsPermanents_, n); }
+  struct TPermanents {
+    const TPermanent* debut;
+    const TPermanent* fin;
+    const TPermanent* begin() const { return debut; }
+    const TPermanent* end() const { return fin; }
+  };
+  TPermanents Permanents(int32_t n) const {
+    return {permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n)],
+            permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n) + 1]};
+  }
+  // A timetabled arc as the search follows it, copied out of the arc data:
+  // a sweep of a node's departures, or of a train's next legs, then reads
+  // one compact run of memory instead of an arc scattered in the star for
+  // each. Times in the search's order; its train's next legs are those at
+  // [DebutSuite, FinSuite) of the train order.
+  struct TTroncon {
+    int32_t Embarquement;
+    int32_t Position;  // in the boarding order
+    int32_t HeureBout;
+    int32_t Arc;
+    int32_t Bout;
+    int32_t DebutSuite, FinSuite;
+    uint8_t Classe;
+  };
+  struct TTroncons {
+    const TTroncon* debut;
+    const TTroncon* fin;
+    const TTroncon* begin() const { return debut; }
+    const TTroncon* end() const { return fin; }
+  };
   // The timetabled arcs boarded at the nodes, node after node, each node's
   // by boarding time: the position of the node's first whose boarding time
-  // is `depuis` or later, the end of the node's, and the arc at a position
-  // with its boarding time.
+  // is `depuis` or later, the end of the node's, and the arc at a position.
   int32_t PremierHoraire(int32_t n, int32_t depuis) const;
   int32_t FinHoraires(int32_t n) const { return debutsHoraires_[static_cast<std::size_t>(n) + 1]; }
-  const TArcRelache& Horaire(int32_t k) const { return *parEmbarquement_[static_cast<std::size_t>(k)]; }
-  int32_t Embarquement(int32_t k) const { return embarquements_[static_cast<std::size_t>(k)]; }
+  const TTroncon& Horaire(int32_t k) const { return parEmbarquement_[static_cast<std::size_t>(k)]; }
   int32_t NbHoraires() const { return static_cast<int32_t>(parEmbarquement_.size()); }
-  // The position of a timetabled arc of the stars.
-  int32_t Position(int32_t arc) const { return positions_[static_cast<std::size_t>(arc)]; }
-  // The timetabled arcs boarded at the node that carry the train.
-  TPlage HorairesDuTrain(int32_t n, int32_t train) const;
-  // Those of them at the node an arc reaches that carry its train, looked
-  // up once for each timetabled arc.
-  TPlage SuiteDuTrain(const TArcRelache& a, int32_t noeud) const {
-    if (a.Permanent || a.Arc == 0) return HorairesDuTrain(noeud, a.NumeroLigne);
-    const auto [debut, fin] = suites_[static_cast<std::size_t>(a.Arc)];
-    return {parTrain_.data() + debut, parTrain_.data() + fin};
+  // The timetabled arcs boarded at the node that carry the train, by train
+  // then by boarding time.
+  TTroncons HorairesDuTrain(int32_t n, int32_t train) const;
+  // Those of them at the node the arc at a position reaches that carry its
+  // train, looked up once for each timetabled arc.
+  TTroncons SuiteDuTrain(const TTroncon& t) const {
+    return {parTrain_.data() + t.DebutSuite, parTrain_.data() + t.FinSuite};
   }
+  // Of one train's legs at a node, which come by boarding time, those
+  // boarded at `depuis` or later, as places in the train order: looked for
+  // among the boarding times alone, which a few cache lines hold.
+  std::pair<int32_t, int32_t> Depuis(TTroncons legs, int32_t depuis) const {
+    const auto debut = static_cast<int32_t>(legs.debut - parTrain_.data());
+    const auto fin = static_cast<int32_t>(legs.fin - parTrain_.data());
+    const int32_t* heures = embarquementsParTrain_.data();
+    return {static_cast<int32_t>(std::lower_bound(heures + debut, heures + fin, depuis) - heures), fin};
+  }
+  // The leg at a place in the train order, and its position in the
+  // boarding order, kept apart so that passing over the legs proposed
+  // already reads only a dense run.
+  int32_t Place(const TTroncon* t) const { return static_cast<int32_t>(t - parTrain_.data()); }
+  const TTroncon& ParTrain(int32_t j) const { return parTrain_[static_cast<std::size_t>(j)]; }
+  int32_t PositionParTrain(int32_t j) const { return positionsParTrain_[static_cast<std::size_t>(j)]; }
 
   // Where a timetabled arc is boarded and where it leads, and at what
   // times in the search's order.
@@ -68,20 +112,18 @@ class TEtoileExacte {
   int32_t HeureBout(const TArcRelache& a) const { return avant_ ? a.Arrivee : -a.HeureDepart; }
 
  private:
-  static TPlage Plage(const std::vector<const TArcRelache*>& arcs, const std::vector<int32_t>& debuts, int32_t n) {
-    return {arcs.data() + debuts[static_cast<std::size_t>(n)], arcs.data() + debuts[static_cast<std::size_t>(n) + 1]};
-  }
-
   const TEtoileRapide& etoile_;
   const TReglesModes& regles_;
   int32_t nbNoeuds_;
   int32_t nbArcs_ = 0;
   bool avant_;
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
-  std::vector<const TArcRelache*> permanents_, parEmbarquement_, parTrain_;
+  std::vector<TPermanent> permanents_;
+  std::vector<TTroncon> parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
-  std::vector<std::pair<int32_t, int32_t>> suites_;  // by arc, positions in parTrain_
-  std::vector<int32_t> positions_;                   // by arc, in parEmbarquement_
+  std::vector<int32_t> trains_;         // the trains of parTrain_
+  std::vector<int32_t> embarquementsParTrain_;  // the boarding times of parTrain_
+  std::vector<int32_t> positionsParTrain_;      // the positions of parTrain_
 };
 
 // One search's storage, kept from one search to the next: a run over all
@@ -102,6 +144,7 @@ class TRechercheExacte {
     int32_t Arc;
     int32_t Parent;
     int32_t Noeud;
+    int32_t Position;  // a timetabled arc's in the boarding order, else -1
   };
   void Propose(const TEntree& e);
   bool Prochaine(TEntree& e);
@@ -121,6 +164,15 @@ class TRechercheExacte {
   std::vector<int32_t> classes_;        // by node and connection class: least changes connected from
   std::vector<int32_t> tous_;           // by node: least changes whose permanent arcs were all taken, touched or not
   std::vector<int32_t> arcsTouches_, noeudsTouches_;
+  // By the end of a train's legs at a node in the train order: the time
+  // and changes of a sweep of them in the search numbered `Recherche`.
+  struct TBalayage {
+    int32_t Recherche = -1;
+    int32_t Heure = 0;
+    int32_t NbChangements = 0;
+  };
+  std::vector<TBalayage> balayages_;
+  int32_t recherche_ = 0;
 };
 
 // Whether the options ask the exact search.
