@@ -135,7 +135,7 @@ void Angles_Texte3_Change(TModele& m, const std::string& texte) {
 bool Angles_btnOK_Click(TModele& m) {
   TEtatAngles& e = m.DialoguesAffichage.Angles;
   TAffichage& a = m.Affichage;
-  // An angle without digits once in radians would give every node a
+  // An angle that is no number once in radians would give every node a
   // position that is no number: the map would go blank and stay so.
   const std::optional<double> vertical = ValSaisie(e.Texte1, false);
   const std::optional<double> horizontal = ValSaisie(e.Texte3, true);

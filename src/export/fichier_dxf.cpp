@@ -68,13 +68,16 @@ bool PlansValides(TModele& m) {
 // largest double would be written as "infini" into the drawing.
 bool NombresValides(TModele& m) {
   const TSortieDXF& s = m.ExportDXF.SortieDXF;
-  const std::pair<bool, std::pair<const char*, const std::string*>> boites[] = {
-      {s.CocheNoms, {"Angle de rotation", &s.NomVilleDxf[2]}},
-      {s.CocheNoms || s.cochecircle, {"Valeur de R", &s.cadcircle[2]}},
-      {s.cochecircle, {"Facteur d'échelle", &s.cadcircle[1]}}};
-  for (const auto& [lue, boite] : boites)
-    if (lue && !ValSaisie(*boite.second, false))
-      return Refuse(m, "La valeur de « " + std::string(boite.first) + " » doit être un nombre.");
+  const struct {
+    bool lue;
+    const char* nom;
+    const std::string& texte;
+  } boites[] = {{s.CocheNoms, "Angle de rotation", s.NomVilleDxf[2]},
+                {s.CocheNoms || s.cochecircle, "Valeur de R", s.cadcircle[2]},
+                {s.cochecircle, "Facteur d'échelle", s.cadcircle[1]}};
+  for (const auto& b : boites)
+    if (b.lue && !ValSaisie(b.texte, false))
+      return Refuse(m, "La valeur de « " + std::string(b.nom) + " » doit être un nombre.");
   return true;
 }
 

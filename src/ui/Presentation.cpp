@@ -68,13 +68,15 @@ void TFormePresentation::Actualise() {
 
 void PrepareEnvironnement(TModele& m) {
   const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-  m.Environnement.DossierUtilisateur = QDir::homePath().toStdString() + "/vyrzek";
+  const std::string personnel = QDir::homePath().toStdString();
+  m.Environnement.DossierPersonnel = personnel;
+  m.Environnement.DossierUtilisateur = personnel + "/vyrzek";
   m.Environnement.DossierInstallation = TrouveDossierInstallation(executable);
   TEmplacementReglages reglages;
   reglages.Executable = executable;
   reglages.Installe = EstInstallationSousPrefixe(m.Environnement.DossierInstallation);
   reglages.ConfigXdg = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
-  reglages.DossierPersonnel = QDir::homePath().toStdString();
+  reglages.DossierPersonnel = personnel;
   m.Reglages.FichierIni = ChoisitFichierIni(reglages);
   // QLocale follows LC_ALL, then LC_NUMERIC, then LANG. The result files
   // are single-byte text: a separator they cannot carry becomes a point.
@@ -82,7 +84,6 @@ void PrepareEnvironnement(TModele& m) {
   m.Environnement.SeparateurDecimal = point == QStringLiteral(",") ? ',' : '.';
   // The panels show numbers with the same separator as the result files.
   m.Locale.SeparateurDecimal = std::string(1, m.Environnement.SeparateurDecimal);
-  m.Environnement.DossierPersonnel = QDir::homePath().toStdString();
   const QString chemins = QString::fromLocal8Bit(qgetenv("PATH"));
   for (const QString& dossier : chemins.split(QDir::listSeparator(), Qt::SkipEmptyParts))
     m.Environnement.CheminsProgrammes.push_back(dossier.toStdString());
