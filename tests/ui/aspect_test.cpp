@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSlider>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -179,6 +180,35 @@ TEST(AnglesFenetre, LeMenuOuvreLeDialogueEtOKTourneLaVue) {
   Controle<QSlider>(d, "SliderHorizontal")->setValue(90);
   EXPECT_EQ(Controle<QLineEdit>(d, "Texte3")->text().toStdString(), " 90 deg");
   EXPECT_TRUE(Controle<QCheckBox>(d, "Option1")->isChecked());
+  Controle<QPushButton>(d, "btnOK")->click();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_FLOAT_EQ(t.m.Affichage.AngleHorizontal, static_cast<float>(90 * 3.141593 / 180));
+}
+
+// An angle beyond a float is refused in a box and the dialog stays open
+// with the view as it was; the next valid angle closes it.
+TEST(AnglesFenetre, UnAngleHorsDuFlottantResteOuvert) {
+  TFenetre t;
+  t.f.Action("menAngles")->trigger();
+  QDialog* d = t.Dialogue("Angles");
+  ASSERT_NE(d, nullptr);
+  const float avant = t.m.Affichage.AngleHorizontal;
+  auto* horizontal = Controle<QLineEdit>(d, "Texte3");
+  horizontal->selectAll();
+  QTest::keyClicks(horizontal, "1e39");
+  QString dit;
+  QTimer::singleShot(0, [&dit] {
+    if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      dit = b->text();
+      b->accept();
+    }
+  });
+  Controle<QPushButton>(d, "btnOK")->click();
+  EXPECT_EQ(dit.toStdString(), "Les angles doivent être des nombres.");
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(t.m.Affichage.AngleHorizontal, avant);
+  horizontal->selectAll();
+  QTest::keyClicks(horizontal, "90");
   Controle<QPushButton>(d, "btnOK")->click();
   EXPECT_FALSE(d->isVisible());
   EXPECT_FLOAT_EQ(t.m.Affichage.AngleHorizontal, static_cast<float>(90 * 3.141593 / 180));
