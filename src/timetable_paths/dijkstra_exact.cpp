@@ -27,13 +27,21 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
       debutsPermanents_(static_cast<std::size_t>(nbNoeuds) + 2, 0),
       debutsHoraires_(static_cast<std::size_t>(nbNoeuds) + 2, 0) {
   std::vector<const TArcRelache*> horaires;
+  std::vector<int32_t> trainsPermanents;  // the trains of permanents_
+  int32_t plusGrand = 0;
+  for (int32_t n = 1; n <= nbNoeuds; ++n)
+    for (const TArcRelache& a : etoile.Etoile(n)) plusGrand = std::max(plusGrand, a.Arc);
+  std::vector<int32_t> numeros(static_cast<std::size_t>(plusGrand) + 1, -1);  // of the permanent arcs, by arc
   for (int32_t n = 1; n <= nbNoeuds; ++n) {
     debutsPermanents_[static_cast<std::size_t>(n)] = static_cast<int32_t>(permanents_.size());
     debutsHoraires_[static_cast<std::size_t>(n)] = static_cast<int32_t>(horaires.size());
     for (const TArcRelache& a : etoile.Etoile(n)) {
       if (a.Permanent) {
         const int32_t autre = a.IndiceDe == n ? a.IndiceVers : a.IndiceDe;
-        permanents_.push_back({a.Arc, autre, 2 * a.Arc + (autre == a.IndiceVers ? 1 : 0), a.Temps});
+        int32_t& numero = numeros[static_cast<std::size_t>(a.Arc)];
+        if (numero < 0) numero = nbArcsPermanents_++;
+        permanents_.push_back({a.Arc, autre, 2 * numero + (autre == a.IndiceVers ? 1 : 0), a.Temps, 0, 0, a.Classe});
+        trainsPermanents.push_back(a.NumeroLigne);
       }
       else if (Embarque(a) == n) horaires.push_back(&a);
     }
@@ -44,16 +52,14 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
       return std::pair{HeureEmbarquement(*a), a->Arc} < std::pair{HeureEmbarquement(*b), b->Arc};
     });
   }
-  for (const TPermanent& a : permanents_) nbArcs_ = std::max(nbArcs_, a.Arc);
-  for (const TArcRelache* a : horaires) nbArcs_ = std::max(nbArcs_, a->Arc);
   debutsPermanents_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(permanents_.size());
   debutsHoraires_[static_cast<std::size_t>(nbNoeuds) + 1] = static_cast<int32_t>(horaires.size());
   parEmbarquement_.reserve(horaires.size());
   embarquements_.reserve(horaires.size());
   for (std::size_t k = 0; k < horaires.size(); ++k) {
     const TArcRelache& a = *horaires[k];
-    parEmbarquement_.push_back({HeureEmbarquement(a), static_cast<int32_t>(k), HeureBout(a), a.Arc, Bout(a), 0, 0,
-                                a.Classe});
+    parEmbarquement_.push_back({HeureEmbarquement(a), static_cast<int32_t>(k), HeureBout(a), a.Arc, Bout(a), 0, 0, -1,
+                                0, 0, a.Classe});
     embarquements_.push_back(HeureEmbarquement(a));
   }
   // Each node's by train, by boarding time within a train.
@@ -79,6 +85,18 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
     const TTroncons p = HorairesDuTrain(Bout(a), a.NumeroLigne);
     parEmbarquement_[k].DebutSuite = static_cast<int32_t>(p.debut - parTrain_.data());
     parEmbarquement_[k].FinSuite = static_cast<int32_t>(p.fin - parTrain_.data());
+    if (p.fin - p.debut == 1) {
+      parEmbarquement_[k].SuiteUnique = p.debut->Position;
+      parEmbarquement_[k].SuiteEmbarquement = p.debut->Embarquement;
+      parEmbarquement_[k].SuiteHeureBout = p.debut->HeureBout;
+    }
+  }
+  for (std::size_t k = 0; k < permanents_.size(); ++k) {
+    TPermanent& a = permanents_[k];
+    if (trainsPermanents[k] == 0) continue;
+    const TTroncons p = HorairesDuTrain(a.Autre, trainsPermanents[k]);
+    a.DebutSuite = static_cast<int32_t>(p.debut - parTrain_.data());
+    a.FinSuite = static_cast<int32_t>(p.fin - parTrain_.data());
   }
 }
 
@@ -95,7 +113,8 @@ TEtoileExacte::TTroncons TEtoileExacte::HorairesDuTrain(int32_t n, int32_t train
   return {parTrain_.data() + (debut - trains_.begin()), parTrain_.data() + (fin - trains_.begin())};
 }
 
-void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires, int32_t origine, int32_t limite) {
+void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t nbHoraires, int32_t origine,
+                            int32_t limite) {
   // Every timetabled arc a search may look at lies on its way: filled
   // whole, which costs less than noting each.
   proposes_.assign(static_cast<std::size_t>(nbHoraires), kJamais);
@@ -105,7 +124,7 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires
     recherche_ = 0;
   }
   ++recherche_;
-  const auto arcs = static_cast<std::size_t>(nbArcs) + 1;
+  const auto arcs = static_cast<std::size_t>(nbArcsPermanents);
   if (permanents_.size() != 2 * arcs) {
     permanents_.assign(2 * arcs, kJamais);
     touches_.assign(arcs, 0);
@@ -127,8 +146,12 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires
     std::fill_n(classes_.begin() + static_cast<std::ptrdiff_t>(n) * kNbClasses, kNbClasses, kJamais);
   }
   noeudsTouches_.clear();
-  for (std::size_t i = 0; i <= derniere_ && i < minutes_.size(); ++i) minutes_[i].clear();
-  for (auto& l : parChangements_) l.clear();
+  for (std::size_t b = 0; b <= derniere_ / kMinutesParBloc && b < blocs_.size(); ++b) blocs_[b].clear();
+  for (TMinute& minute : minutes_) {
+    minute.Entrees.clear();
+    minute.MoinsDeChangements = INT32_MAX;
+  }
+  for (auto& liste : parChangements_) liste.clear();
   origine_ = origine;
   limite_ = limite;
   courante_ = derniere_ = enAttente_ = changements_ = position_ = 0;
@@ -136,16 +159,16 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires
 
 // A state no better than one already proposed (a timetabled arc) or
 // settled (a permanent arc's end) is dropped before it costs a place in
-// the heap.
+// the lists.
 void TRechercheExacte::Propose(const TEntree& e) {
   // Never taken: the search stops at the first such time.
   if (e.Heure >= limite_) return;
   const auto i = static_cast<std::size_t>(std::max<int64_t>(int64_t{e.Heure} - origine_, int64_t(courante_)));
+  const auto c = static_cast<std::size_t>(e.NbChangements);
+  if (c >= parChangements_.size()) parChangements_.resize(c + 1);
   ++enAttente_;
   if (i == courante_) {
-    const auto c = static_cast<std::size_t>(e.NbChangements);
-    if (c >= parChangements_.size()) parChangements_.resize(c + 1);
-    if (c < changements_ && changements_ < parChangements_.size()) {
+    if (c < changements_) {
       // Fewer changes than the list being settled, which only a negative
       // connection minimum brings: that list goes on where it was after.
       std::vector<TEntree>& liste = parChangements_[changements_];
@@ -156,12 +179,21 @@ void TRechercheExacte::Propose(const TEntree& e) {
     parChangements_[c].push_back(e);
     return;
   }
-  if (i >= minutes_.size()) minutes_.resize(i + 1);
-  minutes_[i].push_back(e);
+  if (const std::size_t b = i / kMinutesParBloc; b == courante_ / kMinutesParBloc) {
+    Ajoute(minutes_[i % kMinutesParBloc], e);
+  } else {
+    if (b >= blocs_.size()) blocs_.resize(b + 1);
+    blocs_[b].push_back(e);
+  }
   derniere_ = std::max(derniere_, i);
 }
 
-bool TRechercheExacte::Prochaine(TEntree& e) {
+void TRechercheExacte::Ajoute(TMinute& minute, const TEntree& e) {
+  minute.Entrees.push_back(e);
+  minute.MoinsDeChangements = std::min(minute.MoinsDeChangements, e.NbChangements);
+}
+
+bool TRechercheExacte::Prochaine(const TEtoileExacte& etoile, TEntree& e) {
   if (enAttente_ == 0) return false;
   for (;;) {
     for (; changements_ < parChangements_.size(); ++changements_, position_ = 0) {
@@ -173,17 +205,36 @@ bool TRechercheExacte::Prochaine(TEntree& e) {
       }
       liste.clear();
     }
+    if (enAttente_ == 0) return false;
     // The next minute with entries, sorted by changes.
-    do ++courante_;
-    while (minutes_[courante_].empty());
-    changements_ = SIZE_MAX;
-    for (const TEntree& x : minutes_[courante_]) {
-      const auto c = static_cast<std::size_t>(x.NbChangements);
-      if (c >= parChangements_.size()) parChangements_.resize(c + 1);
-      parChangements_[c].push_back(x);
-      changements_ = std::min(changements_, c);
+    do {
+      // A block's entries go to their minutes as it begins.
+      if (++courante_ % kMinutesParBloc == 0 && courante_ / kMinutesParBloc < blocs_.size()) {
+        std::vector<TEntree>& bloc = blocs_[courante_ / kMinutesParBloc];
+        for (const TEntree& x : bloc)
+          Ajoute(minutes_[static_cast<std::size_t>(int64_t{x.Heure} - origine_) % kMinutesParBloc], x);
+        bloc.clear();
+      }
+    } while (minutes_[courante_ % kMinutesParBloc].Entrees.empty());
+    TMinute& minute = minutes_[courante_ % kMinutesParBloc];
+    // A state proposed since with fewer changes (a timetabled arc), or
+    // settled with no more (a permanent arc's end), is left behind here: its
+    // settling would pass it over. The timetabled arcs kept are asked of the
+    // memory now, all at once, ahead of their turn.
+    for (const TEntree& x : minute.Entrees) {
+      const bool depassee =
+          x.Ref >= 0 ? proposes_[static_cast<std::size_t>(x.Ref)] != x.NbChangements
+                     : x.NbChangements >= permanents_[static_cast<std::size_t>(etoile.Permanent(-1 - x.Ref).Bout)];
+      if (depassee) {
+        --enAttente_;
+        continue;
+      }
+      if (x.Ref >= 0) __builtin_prefetch(&etoile.Horaire(x.Ref));
+      parChangements_[static_cast<std::size_t>(x.NbChangements)].push_back(x);
     }
-    minutes_[courante_].clear();
+    minute.Entrees.clear();
+    changements_ = static_cast<std::size_t>(minute.MoinsDeChangements);
+    minute.MoinsDeChangements = INT32_MAX;
     position_ = 0;
   }
 }
@@ -199,7 +250,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   using TTroncons = TEtoileExacte::TTroncons;
   // Forward nothing at 32000 or later is taken; backward nothing at 0 or
   // earlier.
-  Vide(n, etoile.NbArcs(), etoile.NbHoraires(), avant ? heure : -heure, avant ? kAucuneHeure : 0);
+  Vide(n, etoile.NbArcsPermanents(), etoile.NbHoraires(), avant ? heure : -heure, avant ? kAucuneHeure : 0);
   const auto taille = static_cast<std::size_t>(n) + 1;
   trajets.Etapes.clear();
   trajets.EtapeNoeud.assign(taille, -1);
@@ -210,10 +261,22 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   const int64_t plusPetite = std::min<int64_t>(regles.PlusPetitMinimum(), 0);
   int32_t atteints = 0;
 
-  auto etablit = [&](const TEntree& e) {
+  // A settled state as its relaxation reads it.
+  struct TEtat {
+    int32_t Heure;  // in the search's order
+    int32_t NbChangements;
+    int32_t Arc;
+    int32_t Noeud;
+    uint8_t Classe;
+    bool Permanent;  // reached by a permanent arc
+    TTroncons Suite;  // its train's legs at the node
+    const TTroncon* Troncon;  // the timetabled arc that reached it, if one did
+  };
+
+  auto etablit = [&](const TEtat& e, int32_t parent) {
     const auto id = static_cast<int32_t>(trajets.Etapes.size());
     const int32_t reelle = avant ? e.Heure : -e.Heure;
-    trajets.Etapes.push_back({e.Arc, e.Parent, reelle});
+    trajets.Etapes.push_back({e.Arc, parent, reelle});
     int32_t& etape = trajets.EtapeNoeud[static_cast<std::size_t>(e.Noeud)];
     if (etape >= 0) return id;
     etape = id;
@@ -224,14 +287,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     return id;
   };
 
-  auto relache = [&](const TEntree& e, int32_t id) {
-    // A timetabled arc is read from its compact copy; the arc data only for
-    // a permanent arc or the start.
-    const bool horaire = e.Position >= 0;
-    const TArcRelache& arc = arcs.Arc(horaire ? 0 : e.Arc);
-    const TTroncon* troncon = horaire ? &etoile.Horaire(e.Position) : nullptr;
-    const bool permanent = !horaire && e.Arc != 0 && arc.Permanent;
-    const uint8_t classe = horaire ? troncon->Classe : arc.Classe;
+  auto relache = [&](const TEtat& e, int32_t id) {
     const int32_t c = e.NbChangements;
     const auto ni = static_cast<std::size_t>(e.Noeud);
     if (tous_[ni] == kJamais) {
@@ -239,16 +295,22 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
       tous_[ni] = kJamais - 1;
     }
     // Staying aboard: the same train, whatever the wait, so long as it is
-    // not negative, and no change. A train's legs at a node come by
-    // boarding time: those it has left already are passed over at once.
-    const TTroncons suite = horaire                 ? etoile.SuiteDuTrain(*troncon)
-                            : arc.NumeroLigne != 0 ? etoile.HorairesDuTrain(e.Noeud, arc.NumeroLigne)
-                                                   : TTroncons{nullptr, nullptr};
-    // Once swept from a time with some changes, they were all proposed
-    // with no more from that time on, and what is proposed only ever comes
-    // down: a sweep from no earlier a time with no fewer changes proposes
-    // nothing, and is passed over whole.
-    if (suite.debut != suite.fin) {
+    // not negative, and no change. A train through the node once, as most
+    // are, has its one leg there read from the arc that reached the node.
+    if (e.Troncon && e.Troncon->SuiteUnique >= 0) {
+      const TTroncon& t = *e.Troncon;
+      if (t.SuiteEmbarquement >= e.Heure)
+        if (int32_t& propose = proposes_[static_cast<std::size_t>(t.SuiteUnique)]; c < propose) {
+          propose = c;
+          Propose({t.SuiteHeureBout, c, id, t.SuiteUnique});
+        }
+    } else if (const TTroncons suite = e.Suite; suite.debut != suite.fin) {
+      // A train's legs at a node come by boarding time: those it has left
+      // already are passed over at once. Once swept from a time with some
+      // changes, they were all proposed with no more from that time on, and
+      // what is proposed only ever comes down: a sweep from no earlier a
+      // time with no fewer changes proposes nothing, and is passed over
+      // whole.
       TBalayage& b = balayages_[static_cast<std::size_t>(etoile.Place(suite.fin))];
       const bool nouveau = b.Recherche != recherche_;
       if (nouveau || e.Heure < b.Heure || c < b.NbChangements) {
@@ -257,12 +319,13 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
           if (int32_t& propose = proposes_[static_cast<std::size_t>(etoile.PositionParTrain(j))]; c < propose) {
             propose = c;
             const TTroncon& y = etoile.ParTrain(j);
-            Propose({y.HeureBout, c, y.Arc, id, y.Bout, y.Position});
+            Propose({y.HeureBout, c, id, y.Position});
           }
       }
     }
     // A connection reads of the arc before only its class: a later arrival
     // of the same class catches no train an earlier one missed.
+    const uint8_t classe = e.Classe;
     if (int32_t& vu = classes_[ni * kNbClasses + classe]; c < vu) {
       vu = c;
       const auto depuis = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, e.Heure + plusPetite));
@@ -276,45 +339,54 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
                     : regles.CorrespondanceEntiere(attente, y.Classe, classe)))
           continue;
         propose = compte;
-        Propose({y.HeureBout, compte, y.Arc, id, y.Bout, k});
+        Propose({y.HeureBout, compte, id, k});
       }
     }
     // Permanent arcs at any time, never straight back along the one just
     // taken: an arrival by another arc with no more changes has taken them
     // all already.
     if (c >= tous_[ni]) return;
-    if (!permanent) tous_[ni] = c;
+    if (!e.Permanent) tous_[ni] = c;
     const double reelle = avant ? e.Heure : -e.Heure;
     for (const TEtoileExacte::TPermanent& p : etoile.Permanents(e.Noeud)) {
-      if (permanent && p.Arc == e.Arc) continue;
+      if (e.Permanent && p.Arc == e.Arc) continue;
       const auto bout = static_cast<std::size_t>(p.Bout);
       if (c >= permanents_[bout]) continue;
-      if (!touches_[static_cast<std::size_t>(p.Arc)]) {
-        touches_[static_cast<std::size_t>(p.Arc)] = 1;
-        arcsTouches_.push_back(p.Arc);
+      if (const auto numero = bout / 2; !touches_[numero]) {
+        touches_[numero] = 1;
+        arcsTouches_.push_back(static_cast<int32_t>(numero));
       }
       const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p.Temps))
                               : -HeureBornee(reelle - static_cast<double>(p.Temps));
-      Propose({t, c, p.Arc, id, p.Autre, -1});
+      Propose({t, c, id, -1 - etoile.IndicePermanent(p)});
     }
   };
 
-  const TEntree source{avant ? heure : -heure, 0, 0, -1, noeud, -1};
-  relache(source, etablit(source));
-  for (TEntree e; atteints < n && Prochaine(e);) {
-    if (e.Position < 0) {
-      const TArcRelache& arc = arcs.Arc(e.Arc);
-      int32_t& vu = permanents_[2 * static_cast<std::size_t>(e.Arc) + (e.Noeud == arc.IndiceVers ? 1 : 0)];
-      if (e.NbChangements >= vu) continue;
-      vu = e.NbChangements;
+  // The start reads the arc data's arc 0, as the other searches do.
+  const TArcRelache& zero = arcs.Arc(0);
+  const TTroncons aucun{nullptr, nullptr};
+  const TEtat source{avant ? heure : -heure, 0, 0, noeud, zero.Classe, false,
+                     zero.NumeroLigne != 0 ? etoile.HorairesDuTrain(noeud, zero.NumeroLigne) : aucun, nullptr};
+  relache(source, etablit(source, -1));
+  for (TEntree e; atteints < n && Prochaine(etoile, e);) {
+    const int32_t c = e.NbChangements;
+    TEtat etat;
+    if (e.Ref < 0) {
+      const TEtoileExacte::TPermanent& p = etoile.Permanent(-1 - e.Ref);
+      int32_t& vu = permanents_[static_cast<std::size_t>(p.Bout)];
+      if (c >= vu) continue;
+      vu = c;
+      etat = {e.Heure, c, p.Arc, p.Autre, p.Classe, true, etoile.SuiteDuTrain(p), nullptr};
     } else {
       // A timetabled arc's state has one time: its first settling has the
       // fewest changes.
-      int32_t& vu = proposes_[static_cast<std::size_t>(e.Position)];
-      if (e.NbChangements != vu) continue;
+      int32_t& vu = proposes_[static_cast<std::size_t>(e.Ref)];
+      if (c != vu) continue;
       vu = -1;
+      const TTroncon& t = etoile.Horaire(e.Ref);
+      etat = {e.Heure, c, t.Arc, t.Bout, t.Classe, false, etoile.SuiteDuTrain(t), &t};
     }
-    relache(e, etablit(e));
+    relache(etat, etablit(etat, e.Parent));
   }
 }
 

@@ -28,20 +28,24 @@ class TEtoileExacte {
 
   bool Avant() const { return avant_; }
   int32_t NbNoeuds() const { return nbNoeuds_; }
-  // The greatest arc number the stars hold.
-  int32_t NbArcs() const { return nbArcs_; }
+  // The permanent arcs the stars hold, numbered 0.. in the order met.
+  int32_t NbArcsPermanents() const { return nbArcsPermanents_; }
   const TReglesModes& Regles() const { return regles_; }
   const TEtoileRapide& Etoile() const { return etoile_; }
 
   // A permanent arc as it is taken from one of its ends, copied out of the
   // arc data for the same reason as the timetabled ones below: its other
-  // end, and the slot of that end's state (twice the arc, plus one toward
-  // IndiceVers).
+  // end, the slot of that end's state (twice the arc's number among the
+  // permanent ones, plus one toward IndiceVers), and the legs at the other
+  // end of the train it carries, if any, at [DebutSuite, FinSuite) of the
+  // train order.
   struct TPermanent {
     int32_t Arc;
     int32_t Autre;
     int32_t Bout;
     float Temps;
+    int32_t DebutSuite, FinSuite;
+    uint8_t Classe;
   };
   struct TPermanents {
     const TPermanent* debut;
@@ -53,11 +57,17 @@ class TEtoileExacte {
     return {permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n)],
             permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n) + 1]};
   }
+  // A permanent arc taken from one end by its place among all of them.
+  int32_t IndicePermanent(const TPermanent& p) const { return static_cast<int32_t>(&p - permanents_.data()); }
+  const TPermanent& Permanent(int32_t i) const { return permanents_[static_cast<std::size_t>(i)]; }
   // A timetabled arc as the search follows it, copied out of the arc data:
   // a sweep of a node's departures, or of a train's next legs, then reads
   // one compact run of memory instead of an arc scattered in the star for
   // each. Times in the search's order; its train's next legs are those at
-  // [DebutSuite, FinSuite) of the train order.
+  // [DebutSuite, FinSuite) of the train order. Where there is only one, as
+  // on a train through each node once, that leg's position in the boarding
+  // order and its times are kept here as well, so that staying aboard
+  // looks nowhere else.
   struct TTroncon {
     int32_t Embarquement;
     int32_t Position;  // in the boarding order
@@ -65,6 +75,8 @@ class TEtoileExacte {
     int32_t Arc;
     int32_t Bout;
     int32_t DebutSuite, FinSuite;
+    int32_t SuiteUnique;  // -1: no leg, or more than one
+    int32_t SuiteEmbarquement, SuiteHeureBout;
     uint8_t Classe;
   };
   struct TTroncons {
@@ -87,6 +99,9 @@ class TEtoileExacte {
   // train, looked up once for each timetabled arc.
   TTroncons SuiteDuTrain(const TTroncon& t) const {
     return {parTrain_.data() + t.DebutSuite, parTrain_.data() + t.FinSuite};
+  }
+  TTroncons SuiteDuTrain(const TPermanent& p) const {
+    return {parTrain_.data() + p.DebutSuite, parTrain_.data() + p.FinSuite};
   }
   // Of one train's legs at a node, which come by boarding time, those
   // boarded at `depuis` or later, as places in the train order: looked for
@@ -115,7 +130,7 @@ class TEtoileExacte {
   const TEtoileRapide& etoile_;
   const TReglesModes& regles_;
   int32_t nbNoeuds_;
-  int32_t nbArcs_ = 0;
+  int32_t nbArcsPermanents_ = 0;
   bool avant_;
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
   std::vector<TPermanent> permanents_;
@@ -137,28 +152,39 @@ class TRechercheExacte {
                std::vector<int32_t>& heures, std::vector<char>& fixes, std::vector<TPredecesseurHoraire>& predecesseurs);
 
  private:
-  // A state proposed: reaching the node by the arc from the step `Parent`.
+  // A state proposed: reaching a node by an arc from the step `Parent`,
+  // the arc and node those of the star's copy it names: a timetabled arc's
+  // position in the boarding order (`Ref` >= 0), or a permanent arc's place,
+  // as -1 - place.
   struct TEntree {
     int32_t Heure;  // in the search's order
     int32_t NbChangements;
-    int32_t Arc;
     int32_t Parent;
-    int32_t Noeud;
-    int32_t Position;  // a timetabled arc's in the boarding order, else -1
+    int32_t Ref;
   };
   void Propose(const TEntree& e);
-  bool Prochaine(TEntree& e);
-  void Vide(int32_t nbNoeuds, int32_t nbArcs, int32_t nbHoraires, int32_t origine, int32_t limite);
+  bool Prochaine(const TEtoileExacte& etoile, TEntree& e);
+  void Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t nbHoraires, int32_t origine, int32_t limite);
 
   // The entries by minute from the search's time (a time never comes
-  // before the one being settled), and those of the minute being settled by
-  // their changes; each list in the order proposed, which the input alone
-  // fixes.
-  std::vector<std::vector<TEntree>> minutes_, parChangements_;
+  // before the one being settled): those of the minutes of later blocks in
+  // their block's list, and of this block in their minute's, with the fewest
+  // changes it holds; those of the minute being settled by their changes.
+  // Each list in the order proposed, which the input alone fixes. A
+  // proposal then goes to one of a few lists that the cache holds.
+  static constexpr std::size_t kMinutesParBloc = 32;
+  struct TMinute {
+    std::vector<TEntree> Entrees;
+    int32_t MoinsDeChangements = INT32_MAX;
+  };
+  void Ajoute(TMinute& minute, const TEntree& e);
+  std::vector<std::vector<TEntree>> blocs_;
+  std::vector<TMinute> minutes_ = std::vector<TMinute>(kMinutesParBloc);  // the current block's
+  std::vector<std::vector<TEntree>> parChangements_;  // never fewer lists than the most changes proposed
   int32_t origine_ = 0, limite_ = 0;
   std::size_t courante_ = 0, derniere_ = 0, enAttente_ = 0;
   std::size_t changements_ = 0, position_ = 0;  // the entry to settle next in parChangements_
-  std::vector<char> touches_;           // by permanent arc: in arcsTouches_
+  std::vector<char> touches_;           // by permanent arc's number: in arcsTouches_
   std::vector<int32_t> proposes_;       // by timetabled arc's position: least changes proposed for its state
   std::vector<int32_t> permanents_;     // by arc and end: least changes settled on the permanent state
   std::vector<int32_t> classes_;        // by node and connection class: least changes connected from
