@@ -67,6 +67,8 @@ struct TOptions {
   bool AlgoDijkstraMulticritère = false;
   bool AlgoFloyd = false;
   bool AlgoDijkstraExact = false;
+  // A Dijkstra search of either kind, not the Floyd.
+  bool AlgoParDijkstra() const { return AlgoDijkstra || AlgoDijkstraMulticritère || AlgoDijkstraExact; }
 
   // ---- "Relief" ----
   int chkRModesMinimaux = 0;

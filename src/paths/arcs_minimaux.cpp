@@ -154,7 +154,7 @@ void PrepareMatriceArcsMinimaux(TModele& m) {
   } else if (valuation == "Distance" || valuation == "Temps") {
     prete = CreeMatriceArcsMinimaux(m, valuation);
   } else if (valuation == "Horaires") {
-    if (m.Options.AlgoDijkstra || m.Options.AlgoDijkstraMulticritère || m.Options.AlgoDijkstraExact)
+    if (m.Options.AlgoParDijkstra())
       prete = PrepareTablesDijkstra(m);
     else if (m.Options.AlgoFloyd)
       prete = PrepareTablesHorairesFloyd(m);

@@ -83,20 +83,18 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
     const TArcRelache& a = *horaires[k];
     if (a.NumeroLigne == 0) continue;
     const TTroncons p = HorairesDuTrain(Bout(a), a.NumeroLigne);
-    parEmbarquement_[k].DebutSuite = static_cast<int32_t>(p.debut - parTrain_.data());
-    parEmbarquement_[k].FinSuite = static_cast<int32_t>(p.fin - parTrain_.data());
-    if (p.fin - p.debut == 1) {
-      parEmbarquement_[k].SuiteUnique = p.debut->Position;
-      parEmbarquement_[k].SuiteEmbarquement = p.debut->Embarquement;
-      parEmbarquement_[k].SuiteHeureBout = p.debut->HeureBout;
+    TTroncon& t = parEmbarquement_[k];
+    std::tie(t.DebutSuite, t.FinSuite) = Places(p);
+    if (p.size() == 1) {
+      t.SuiteUnique = p.front().Position;
+      t.SuiteEmbarquement = p.front().Embarquement;
+      t.SuiteHeureBout = p.front().HeureBout;
     }
   }
   for (std::size_t k = 0; k < permanents_.size(); ++k) {
     TPermanent& a = permanents_[k];
     if (trainsPermanents[k] == 0) continue;
-    const TTroncons p = HorairesDuTrain(a.Autre, trainsPermanents[k]);
-    a.DebutSuite = static_cast<int32_t>(p.debut - parTrain_.data());
-    a.FinSuite = static_cast<int32_t>(p.fin - parTrain_.data());
+    std::tie(a.DebutSuite, a.FinSuite) = Places(HorairesDuTrain(a.Autre, trainsPermanents[k]));
   }
 }
 
@@ -110,7 +108,7 @@ TEtoileExacte::TTroncons TEtoileExacte::HorairesDuTrain(int32_t n, int32_t train
   const auto tous = trains_.begin() + debutsHoraires_[static_cast<std::size_t>(n)];
   const auto finTous = trains_.begin() + debutsHoraires_[static_cast<std::size_t>(n) + 1];
   const auto [debut, fin] = std::equal_range(tous, finTous, train);
-  return {parTrain_.data() + (debut - trains_.begin()), parTrain_.data() + (fin - trains_.begin())};
+  return PlageParTrain(static_cast<int32_t>(debut - trains_.begin()), static_cast<int32_t>(fin - trains_.begin()));
 }
 
 void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t nbHoraires, int32_t origine,
@@ -304,14 +302,14 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
           propose = c;
           Propose({t.SuiteHeureBout, c, id, t.SuiteUnique});
         }
-    } else if (const TTroncons suite = e.Suite; suite.debut != suite.fin) {
+    } else if (const TTroncons suite = e.Suite; !suite.empty()) {
       // A train's legs at a node come by boarding time: those it has left
       // already are passed over at once. Once swept from a time with some
       // changes, they were all proposed with no more from that time on, and
       // what is proposed only ever comes down: a sweep from no earlier a
       // time with no fewer changes proposes nothing, and is passed over
       // whole.
-      TBalayage& b = balayages_[static_cast<std::size_t>(etoile.Place(suite.fin))];
+      TBalayage& b = balayages_[static_cast<std::size_t>(etoile.Places(suite).second)];
       const bool nouveau = b.Recherche != recherche_;
       if (nouveau || e.Heure < b.Heure || c < b.NbChangements) {
         if (nouveau || c < b.NbChangements || (c == b.NbChangements && e.Heure < b.Heure)) b = {recherche_, e.Heure, c};
@@ -364,9 +362,8 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
 
   // The start reads the arc data's arc 0, as the other searches do.
   const TArcRelache& zero = arcs.Arc(0);
-  const TTroncons aucun{nullptr, nullptr};
   const TEtat source{avant ? heure : -heure, 0, 0, noeud, zero.Classe, false,
-                     zero.NumeroLigne != 0 ? etoile.HorairesDuTrain(noeud, zero.NumeroLigne) : aucun, nullptr};
+                     zero.NumeroLigne != 0 ? etoile.HorairesDuTrain(noeud, zero.NumeroLigne) : TTroncons{}, nullptr};
   relache(source, etablit(source, -1));
   for (TEntree e; atteints < n && Prochaine(etoile, e);) {
     const int32_t c = e.NbChangements;

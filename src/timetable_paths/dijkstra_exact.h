@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,15 +48,10 @@ class TEtoileExacte {
     int32_t DebutSuite, FinSuite;
     uint8_t Classe;
   };
-  struct TPermanents {
-    const TPermanent* debut;
-    const TPermanent* fin;
-    const TPermanent* begin() const { return debut; }
-    const TPermanent* end() const { return fin; }
-  };
-  TPermanents Permanents(int32_t n) const {
-    return {permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n)],
-            permanents_.data() + debutsPermanents_[static_cast<std::size_t>(n) + 1]};
+  std::span<const TPermanent> Permanents(int32_t n) const {
+    const auto debut = static_cast<std::size_t>(debutsPermanents_[static_cast<std::size_t>(n)]);
+    const auto fin = static_cast<std::size_t>(debutsPermanents_[static_cast<std::size_t>(n) + 1]);
+    return std::span<const TPermanent>(permanents_).subspan(debut, fin - debut);
   }
   // A permanent arc taken from one end by its place among all of them.
   int32_t IndicePermanent(const TPermanent& p) const { return static_cast<int32_t>(&p - permanents_.data()); }
@@ -79,12 +75,8 @@ class TEtoileExacte {
     int32_t SuiteEmbarquement, SuiteHeureBout;
     uint8_t Classe;
   };
-  struct TTroncons {
-    const TTroncon* debut;
-    const TTroncon* fin;
-    const TTroncon* begin() const { return debut; }
-    const TTroncon* end() const { return fin; }
-  };
+  // Legs of the train order.
+  using TTroncons = std::span<const TTroncon>;
   // The timetabled arcs boarded at the nodes, node after node, each node's
   // by boarding time: the position of the node's first whose boarding time
   // is `depuis` or later, the end of the node's, and the arc at a position.
@@ -97,25 +89,25 @@ class TEtoileExacte {
   TTroncons HorairesDuTrain(int32_t n, int32_t train) const;
   // Those of them at the node the arc at a position reaches that carry its
   // train, looked up once for each timetabled arc.
-  TTroncons SuiteDuTrain(const TTroncon& t) const {
-    return {parTrain_.data() + t.DebutSuite, parTrain_.data() + t.FinSuite};
-  }
-  TTroncons SuiteDuTrain(const TPermanent& p) const {
-    return {parTrain_.data() + p.DebutSuite, parTrain_.data() + p.FinSuite};
+  TTroncons SuiteDuTrain(const TTroncon& t) const { return PlageParTrain(t.DebutSuite, t.FinSuite); }
+  TTroncons SuiteDuTrain(const TPermanent& p) const { return PlageParTrain(p.DebutSuite, p.FinSuite); }
+  // Where legs lie in the train order: the place of the first, and of the
+  // one after the last.
+  std::pair<int32_t, int32_t> Places(TTroncons legs) const {
+    const auto debut = static_cast<int32_t>(legs.data() - parTrain_.data());
+    return {debut, debut + static_cast<int32_t>(legs.size())};
   }
   // Of one train's legs at a node, which come by boarding time, those
   // boarded at `depuis` or later, as places in the train order: looked for
   // among the boarding times alone, which a few cache lines hold.
   std::pair<int32_t, int32_t> Depuis(TTroncons legs, int32_t depuis) const {
-    const auto debut = static_cast<int32_t>(legs.debut - parTrain_.data());
-    const auto fin = static_cast<int32_t>(legs.fin - parTrain_.data());
+    const auto [debut, fin] = Places(legs);
     const int32_t* heures = embarquementsParTrain_.data();
     return {static_cast<int32_t>(std::lower_bound(heures + debut, heures + fin, depuis) - heures), fin};
   }
   // The leg at a place in the train order, and its position in the
   // boarding order, kept apart so that passing over the legs proposed
   // already reads only a dense run.
-  int32_t Place(const TTroncon* t) const { return static_cast<int32_t>(t - parTrain_.data()); }
   const TTroncon& ParTrain(int32_t j) const { return parTrain_[static_cast<std::size_t>(j)]; }
   int32_t PositionParTrain(int32_t j) const { return positionsParTrain_[static_cast<std::size_t>(j)]; }
 
@@ -127,6 +119,10 @@ class TEtoileExacte {
   int32_t HeureBout(const TArcRelache& a) const { return avant_ ? a.Arrivee : -a.HeureDepart; }
 
  private:
+  TTroncons PlageParTrain(int32_t debut, int32_t fin) const {
+    return TTroncons(parTrain_).subspan(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
+  }
+
   const TEtoileRapide& etoile_;
   const TReglesModes& regles_;
   int32_t nbNoeuds_;

@@ -17,7 +17,8 @@ class TEtoileRapide;
 
 // After a forward search from `source`: the pairs (source, node), each
 // walked back along the predecessors, or along its own journey after an
-// exact search. The time is not used. Throws TDepassementHeures when a time leaves 16 bits.
+// exact search. The time is not used. Throws TDepassementHeures when a
+// time leaves 16 bits.
 void TraceCheminsDepuisNoeud(TModele& m, int32_t source, int32_t heure);
 // After a backward search to `destination`: the pairs (node, destination).
 void TraceCheminsVersNoeud(TModele& m, int32_t destination, int32_t heure);

@@ -215,9 +215,7 @@ bool LanceCheminsMinimauxHoraires(TModele& m) {
 
   bool fait;
   try {
-    fait = (m.Options.AlgoDijkstra || m.Options.AlgoDijkstraMulticritère || m.Options.AlgoDijkstraExact)
-               ? CalculeDijkstra(m)
-               : CalculeFloyd(m);
+    fait = m.Options.AlgoParDijkstra() ? CalculeDijkstra(m) : CalculeFloyd(m);
   } catch (const TDepassementHeures&) {
     m.Message = kMessageDepassementHeures;
     m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "");
