@@ -91,11 +91,41 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
       t.SuiteHeureBout = p.front().HeureBout;
     }
   }
+  // The train order's copies as well, their next legs now known.
+  for (TTroncon& t : parTrain_) t = parEmbarquement_[static_cast<std::size_t>(t.Position)];
   for (std::size_t k = 0; k < permanents_.size(); ++k) {
     TPermanent& a = permanents_[k];
     if (trainsPermanents[k] == 0) continue;
     std::tie(a.DebutSuite, a.FinSuite) = Places(HorairesDuTrain(a.Autre, trainsPermanents[k]));
   }
+  NoteFinsDesTrains();
+  tempsMonotones_ = regles.PlusPetitMinimum() >= 0 &&
+                    std::all_of(permanents_.begin(), permanents_.end(), [](const TPermanent& p) { return p.Temps >= 0; }) &&
+                    std::all_of(parEmbarquement_.begin(), parEmbarquement_.end(),
+                                [](const TTroncon& t) { return t.HeureBout >= t.Embarquement; });
+}
+
+// The nodes the permanent arcs join, in groups, and the last boarding of
+// each group.
+void TEtoileExacte::NoteFinsDesTrains() {
+  std::vector<int32_t> groupes(static_cast<std::size_t>(nbNoeuds_) + 1);
+  for (int32_t n = 0; n <= nbNoeuds_; ++n) groupes[static_cast<std::size_t>(n)] = n;
+  auto groupe = [&](int32_t n) {
+    while (groupes[static_cast<std::size_t>(n)] != n)
+      n = groupes[static_cast<std::size_t>(n)] = groupes[static_cast<std::size_t>(groupes[static_cast<std::size_t>(n)])];
+    return n;
+  };
+  for (int32_t n = 1; n <= nbNoeuds_; ++n)
+    for (const TPermanent& p : Permanents(n)) groupes[static_cast<std::size_t>(groupe(n))] = groupe(p.Autre);
+  std::vector<int64_t> derniers(static_cast<std::size_t>(nbNoeuds_) + 1, INT32_MIN);
+  for (int32_t n = 1; n <= nbNoeuds_; ++n)
+    if (const int32_t fin = FinHoraires(n); fin > debutsHoraires_[static_cast<std::size_t>(n)]) {
+      int64_t& dernier = derniers[static_cast<std::size_t>(groupe(n))];
+      dernier = std::max<int64_t>(dernier, embarquements_[static_cast<std::size_t>(fin) - 1]);
+    }
+  finsDesTrains_.resize(static_cast<std::size_t>(nbNoeuds_) + 1);
+  for (int32_t n = 1; n <= nbNoeuds_; ++n)
+    finsDesTrains_[static_cast<std::size_t>(n)] = static_cast<int32_t>(derniers[static_cast<std::size_t>(groupe(n))]);
 }
 
 int32_t TEtoileExacte::PremierHoraire(int32_t n, int32_t depuis) const {
@@ -191,6 +221,32 @@ void TRechercheExacte::Ajoute(TMinute& minute, const TEntree& e) {
   minute.MoinsDeChangements = std::min(minute.MoinsDeChangements, e.NbChangements);
 }
 
+// An arc's end reached again when no train is left to catch, there nor
+// anywhere a walk from there leads: whatever that arrival would reach on
+// foot, the first arrival there, earlier, reached sooner by the same arcs.
+// With fewer changes it would only settle again what is settled, and set
+// no label; it is dropped, with all it would have led to.
+bool TRechercheExacte::ApresLesTrains(const TEtoileExacte& etoile, const TEtoileExacte::TPermanent& p,
+                                      int32_t heure) const {
+  return elague_ && etoile.TempsMonotones() && permanents_[static_cast<std::size_t>(p.Bout)] != kJamais &&
+         heure > etoile.FinDesTrains(p.Autre);
+}
+
+// The node has its label, has been connected from in the class and has
+// taken its permanent arcs, with no more changes: an arrival there with
+// these changes by an arc of the class, once settled, would do nothing but
+// go on with its train.
+bool TRechercheExacte::Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const {
+  const auto n = static_cast<std::size_t>(noeud);
+  return trajets.EtapeNoeud[n] >= 0 && classes_[n * kNbClasses + classe] <= c && tous_[n] <= c;
+}
+
+bool TRechercheExacte::Depassee(const TEtoileExacte& etoile, const TEntree& e) const {
+  if (e.Ref >= 0) return proposes_[static_cast<std::size_t>(e.Ref)] != e.NbChangements;
+  const TEtoileExacte::TPermanent& p = etoile.Permanent(-1 - e.Ref);
+  return e.NbChangements >= permanents_[static_cast<std::size_t>(p.Bout)] || ApresLesTrains(etoile, p, e.Heure);
+}
+
 bool TRechercheExacte::Prochaine(const TEtoileExacte& etoile, TEntree& e) {
   if (enAttente_ == 0) return false;
   for (;;) {
@@ -215,15 +271,11 @@ bool TRechercheExacte::Prochaine(const TEtoileExacte& etoile, TEntree& e) {
       }
     } while (minutes_[courante_ % kMinutesParBloc].Entrees.empty());
     TMinute& minute = minutes_[courante_ % kMinutesParBloc];
-    // A state proposed since with fewer changes (a timetabled arc), or
-    // settled with no more (a permanent arc's end), is left behind here: its
-    // settling would pass it over. The timetabled arcs kept are asked of the
-    // memory now, all at once, ahead of their turn.
+    // An entry passed over already is left behind here: its settling would
+    // pass it over. The timetabled arcs kept are asked of the memory now,
+    // all at once, ahead of their turn.
     for (const TEntree& x : minute.Entrees) {
-      const bool depassee =
-          x.Ref >= 0 ? proposes_[static_cast<std::size_t>(x.Ref)] != x.NbChangements
-                     : x.NbChangements >= permanents_[static_cast<std::size_t>(etoile.Permanent(-1 - x.Ref).Bout)];
-      if (depassee) {
+      if (Depassee(etoile, x)) {
         --enAttente_;
         continue;
       }
@@ -285,6 +337,22 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     return id;
   };
 
+  // A timetabled arc proposed (its mark set already) whose state, once
+  // settled, would do nothing: its end has its label, has been connected
+  // from and has taken its permanent arcs with no more changes, and the
+  // train goes no further or its next leg is proposed with no more. It
+  // keeps its mark, which turns away what it would, but takes no place in
+  // the lists. Only where times never go back and the arc takes time:
+  // nothing can propose it again once it has arrived.
+  auto proposeTroncon = [&](const TTroncon& y, int32_t c, int32_t parent, int32_t position) {
+    const bool vain =
+        elague_ && etoile.TempsMonotones() && y.HeureBout > y.Embarquement && Epuise(trajets, y.Bout, y.Classe, c) &&
+        (y.DebutSuite == y.FinSuite ||
+         (y.SuiteUnique >= 0 &&
+          (y.SuiteEmbarquement < y.HeureBout || proposes_[static_cast<std::size_t>(y.SuiteUnique)] <= c)));
+    if (!vain) Propose({y.HeureBout, c, parent, position});
+  };
+
   auto relache = [&](const TEtat& e, int32_t id) {
     const int32_t c = e.NbChangements;
     const auto ni = static_cast<std::size_t>(e.Noeud);
@@ -317,7 +385,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
           if (int32_t& propose = proposes_[static_cast<std::size_t>(etoile.PositionParTrain(j))]; c < propose) {
             propose = c;
             const TTroncon& y = etoile.ParTrain(j);
-            Propose({y.HeureBout, c, id, y.Position});
+            proposeTroncon(y, c, id, y.Position);
           }
       }
     }
@@ -337,7 +405,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
                     : regles.CorrespondanceEntiere(attente, y.Classe, classe)))
           continue;
         propose = compte;
-        Propose({y.HeureBout, compte, id, k});
+        proposeTroncon(y, compte, id, k);
       }
     }
     // Permanent arcs at any time, never straight back along the one just
@@ -350,12 +418,13 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
       if (e.Permanent && p.Arc == e.Arc) continue;
       const auto bout = static_cast<std::size_t>(p.Bout);
       if (c >= permanents_[bout]) continue;
+      const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p.Temps))
+                              : -HeureBornee(reelle - static_cast<double>(p.Temps));
+      if (ApresLesTrains(etoile, p, t)) continue;
       if (const auto numero = bout / 2; !touches_[numero]) {
         touches_[numero] = 1;
         arcsTouches_.push_back(static_cast<int32_t>(numero));
       }
-      const int32_t t = avant ? HeureBornee(reelle + static_cast<double>(p.Temps))
-                              : -HeureBornee(reelle - static_cast<double>(p.Temps));
       Propose({t, c, id, -1 - etoile.IndicePermanent(p)});
     }
   };
@@ -367,19 +436,16 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   relache(source, etablit(source, -1));
   for (TEntree e; atteints < n && Prochaine(etoile, e);) {
     const int32_t c = e.NbChangements;
+    if (Depassee(etoile, e)) continue;
     TEtat etat;
     if (e.Ref < 0) {
       const TEtoileExacte::TPermanent& p = etoile.Permanent(-1 - e.Ref);
-      int32_t& vu = permanents_[static_cast<std::size_t>(p.Bout)];
-      if (c >= vu) continue;
-      vu = c;
+      permanents_[static_cast<std::size_t>(p.Bout)] = c;
       etat = {e.Heure, c, p.Arc, p.Autre, p.Classe, true, etoile.SuiteDuTrain(p), nullptr};
     } else {
       // A timetabled arc's state has one time: its first settling has the
       // fewest changes.
-      int32_t& vu = proposes_[static_cast<std::size_t>(e.Ref)];
-      if (c != vu) continue;
-      vu = -1;
+      proposes_[static_cast<std::size_t>(e.Ref)] = -1;
       const TTroncon& t = etoile.Horaire(e.Ref);
       etat = {e.Heure, c, t.Arc, t.Bout, t.Classe, false, etoile.SuiteDuTrain(t), &t};
     }

@@ -32,6 +32,14 @@ class TEtoileExacte {
   // The permanent arcs the stars hold, numbered 0.. in the order met.
   int32_t NbArcsPermanents() const { return nbArcsPermanents_; }
   const TReglesModes& Regles() const { return regles_; }
+  // Whether every arc leads to a time no earlier than the one it is taken
+  // at: no negative connection minimum, permanent arc time or timetabled
+  // arc that arrives before it leaves. The search then settles its states
+  // at their own times, in time order.
+  bool TempsMonotones() const { return tempsMonotones_; }
+  // The last boarding time, in the search's order, at the node and
+  // anywhere its permanent arcs lead.
+  int32_t FinDesTrains(int32_t n) const { return finsDesTrains_[static_cast<std::size_t>(n)]; }
   const TEtoileRapide& Etoile() const { return etoile_; }
 
   // A permanent arc as it is taken from one of its ends, copied out of the
@@ -119,6 +127,7 @@ class TEtoileExacte {
   int32_t HeureBout(const TArcRelache& a) const { return avant_ ? a.Arrivee : -a.HeureDepart; }
 
  private:
+  void NoteFinsDesTrains();
   TTroncons PlageParTrain(int32_t debut, int32_t fin) const {
     return TTroncons(parTrain_).subspan(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
   }
@@ -128,7 +137,9 @@ class TEtoileExacte {
   int32_t nbNoeuds_;
   int32_t nbArcsPermanents_ = 0;
   bool avant_;
+  bool tempsMonotones_ = true;
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
+  std::vector<int32_t> finsDesTrains_;                      // by node
   std::vector<TPermanent> permanents_;
   std::vector<TTroncon> parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
@@ -141,6 +152,10 @@ class TEtoileExacte {
 // nodes makes one search per node.
 class TRechercheExacte {
  public:
+  // `elague` false: every state is settled, even those known to lead
+  // nowhere new; the tests compare both.
+  explicit TRechercheExacte(bool elague = true) : elague_(elague) {}
+
   // The search; its journeys in `trajets` (the real times), its labels and
   // the last arc of each node's journey in `e`. Throws TDepassementHeures
   // when a time leaves 16 bits.
@@ -160,6 +175,12 @@ class TRechercheExacte {
   };
   void Propose(const TEntree& e);
   bool Prochaine(const TEtoileExacte& etoile, TEntree& e);
+  // Whether an entry's state was proposed since with fewer changes (a
+  // timetabled arc) or settled with no more, or would be dropped when
+  // settled (a permanent arc's end).
+  bool Depassee(const TEtoileExacte& etoile, const TEntree& e) const;
+  bool Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const;
+  bool ApresLesTrains(const TEtoileExacte& etoile, const TEtoileExacte::TPermanent& p, int32_t heure) const;
   void Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t nbHoraires, int32_t origine, int32_t limite);
 
   // The entries by minute from the search's time (a time never comes
@@ -195,6 +216,7 @@ class TRechercheExacte {
   };
   std::vector<TBalayage> balayages_;
   int32_t recherche_ = 0;
+  bool elague_;
 };
 
 // Whether the options ask the exact search.

@@ -21,6 +21,7 @@
 #include "timetable_paths/dijkstra_horaire.h"
 #include "timetable_paths/dijkstra_preparation.h"
 #include "timetable_paths/enregistrements_chemins.h"
+#include "timetable_paths/etoile_rapide.h"
 #include "timetable_paths/reseau_horaire.h"
 
 namespace {
@@ -342,6 +343,146 @@ TEST(DijkstraExact, TousNoeudsEnParalleleCommeEnSerie) {
         EXPECT_EQ(a.m.TablesHoraires.pCheMin(i, j, 1), b.m.TablesHoraires.pCheMin(i, j, 1)) << cas;
     EXPECT_EQ(ha.HeuresNoeuds, hb.HeuresNoeuds) << cas;
     EXPECT_EQ(ha.Trajets.EtapeNoeud, hb.Trajets.EtapeNoeud) << cas;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One search's results, and each node's journey as its (arc, time) steps.
+struct TResultatExact {
+  TTrajetsHoraires trajets;
+  std::vector<int32_t> heures;
+  std::vector<char> fixes;
+  std::vector<TPredecesseurHoraire> predecesseurs;
+  bool depasse = false;
+
+  std::vector<std::pair<int32_t, int32_t>> Trajet(int32_t noeud) const {
+    std::vector<std::pair<int32_t, int32_t>> pas;
+    for (int32_t s = trajets.EtapeNoeud[static_cast<std::size_t>(noeud)]; s >= 0;
+         s = trajets.Etapes[static_cast<std::size_t>(s)].Parent)
+      pas.emplace_back(trajets.Etapes[static_cast<std::size_t>(s)].Arc, trajets.Etapes[static_cast<std::size_t>(s)].Heure);
+    return pas;
+  }
+};
+
+TResultatExact ChercheExacte(TRechercheExacte& r, const TEtoileExacte& etoile, int32_t noeud, int32_t heure) {
+  TResultatExact x;
+  try {
+    r.Cherche(etoile, noeud, heure, x.trajets, x.heures, x.fixes, x.predecesseurs);
+  } catch (const TDepassementHeures&) {
+    x.depasse = true;
+  }
+  return x;
+}
+
+// Lines run both ways by many trains from 08:00 to about noon, a few
+// stations apart, with walks between stations (some carrying a train's
+// number): trains that pass the same stations again and again, and walks
+// that go on after the last train, where a search has most states to leave
+// out.
+void ReseauLignes(TModele& m, std::mt19937& alea) {
+  const int n = 8 + static_cast<int>(alea() % 10);
+  for (int i = 1; i <= n; ++i) AjouteNoeud(m, "Gare " + std::to_string(i), 10.0 * i, 0, i, i, 0);
+  auto noeud = [&] { return 1 + static_cast<int>(alea() % n); };
+  auto arc = [&](int de, int vers, int16_t mode, double temps, int depart, int arrivee, int32_t train) {
+    AjouteArc(m, "Arcs", 10.0 * de, 10.0 * vers, static_cast<int16_t>(de), static_cast<int16_t>(vers), mode, 1,
+              temps, static_cast<int16_t>(depart), static_cast<int16_t>(arrivee), "1111111", train, 0, 0, 0);
+  };
+  const int16_t modes[] = {kModeCorail, kModeTram45, kModeBus15};
+  int32_t train = 0;
+  for (int l = 0, nbLignes = 2 + static_cast<int>(alea() % 3); l < nbLignes; ++l) {
+    std::vector<int> gares;
+    for (int k = 0, nb = 3 + static_cast<int>(alea() % 4); k < nb; ++k) gares.push_back(noeud());
+    const int16_t mode = modes[alea() % 3];
+    const int intervalle = 10 + static_cast<int>(alea() % 25);
+    for (int sens = 0; sens < 2; ++sens) {
+      if (sens == 1) std::reverse(gares.begin(), gares.end());
+      for (int depart = 480 + static_cast<int>(alea() % 15); depart < 720; depart += intervalle) {
+        ++train;
+        int t = depart;
+        for (std::size_t k = 0; k + 1 < gares.size(); ++k, t += 3) arc(gares[k], gares[k + 1], mode, 2, t, t + 2, train);
+      }
+    }
+  }
+  for (int k = 0, nb = n + static_cast<int>(alea() % n); k < nb; ++k)
+    arc(noeud(), noeud(), alea() % 2 == 0 ? kModeMarche : kModeTram18, 0.5 * static_cast<double>(2 + alea() % 60), 0,
+        0, alea() % 5 == 0 ? 1 + static_cast<int32_t>(alea() % std::max(train, 1)) : 0);
+  m.Options.TpsConnexionMinimumFER = std::to_string(alea() % 6);
+}
+
+// The search leaves out the states it knows lead nowhere new: an arc's end
+// reached again once no train is left to catch around it, a train's leg
+// whose end has nothing left to do. Every label, last arc and journey is
+// that of the search that settles every state, from every node of random
+// networks, both ways, with and without a negative connection minimum
+// (which turns the first off); and fewer states are settled.
+TEST(DijkstraExact, ElagueeCommeComplete) {
+  std::mt19937 alea(7103);
+  std::size_t elaguees = 0, completes = 0;
+  for (int essai = 0; essai < 160; ++essai) {
+    const bool avant = essai % 2 == 0;
+    TModeleTest t;
+    std::mt19937 g(alea());
+    if (essai % 3 == 0) ReseauExact(t.m, g, essai % 4 < 2);
+    else ReseauLignes(t.m, g);
+    if (essai % 5 == 0) t.m.Options.TpsConnexionMinimumFER = "-2";
+    Choisit(t.m, TAlgo::Exact);
+    ASSERT_TRUE(avant ? PrepareDijkstra(t.m) : PrepareDijkstraArrivee(t.m));
+    const TReglesModes regles(t.m);
+    const TEtoileRapide etoile(t.m, regles);
+    const TEtoileExacte exacte(etoile, regles, t.m.NbNoeuds,
+                               avant ? TSensRecherche::DepuisNoeud : TSensRecherche::VersNoeud);
+    TRechercheExacte elaguee, complete(false);
+    for (int32_t o = 1; o <= t.m.NbNoeuds; ++o) {
+      const auto heure = static_cast<int32_t>(avant ? 460 + alea() % 120 : 560 + alea() % 180);
+      const std::string cas = "trial " + std::to_string(essai) + " node " + std::to_string(o);
+      const TResultatExact a = ChercheExacte(elaguee, exacte, o, heure);
+      const TResultatExact b = ChercheExacte(complete, exacte, o, heure);
+      ASSERT_EQ(a.depasse, b.depasse) << cas;
+      if (a.depasse) continue;
+      EXPECT_EQ(a.heures, b.heures) << cas;
+      EXPECT_EQ(a.fixes, b.fixes) << cas;
+      EXPECT_EQ(a.predecesseurs, b.predecesseurs) << cas;
+      for (int32_t i = 1; i <= t.m.NbNoeuds; ++i) EXPECT_EQ(a.Trajet(i), b.Trajet(i)) << cas << " to " << i;
+      elaguees += a.trajets.Etapes.size();
+      completes += b.trajets.Etapes.size();
+    }
+  }
+  EXPECT_LT(elaguees, completes);
+}
+
+// Train 5 is boarded at B at the end of a Tram 18 link that carries its
+// number, after train 9 has reached C, been connected from and left it with
+// no change. At C train 5 goes on twice, to D and to E: staying aboard
+// reaches both with no change, where a connection at C would count one.
+//
+//    A ==9== C ==5== D
+//     \_18_  |  \=5== E
+//          B =5
+void ReseauTrain5(TModele& m) {
+  for (int i = 1; i <= 5; ++i) AjouteNoeud(m, "N" + std::to_string(i), 1000 + i, 0, i, i, 0);
+  AjouteArc(m, "Arcs", 1001, 1003, 1, 3, kModeTram45, 1, 0, 585, 586, "1111111", 9, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1001, 1002, 1, 2, kModeTram18, 1, 8, 0, 0, "1111111", 5, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1002, 1003, 2, 3, kModeTram45, 1, 0, 600, 605, "1111111", 5, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1003, 1004, 3, 4, kModeTram45, 1, 0, 605, 610, "1111111", 5, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1003, 1005, 3, 5, kModeTram45, 1, 0, 606, 612, "1111111", 5, 0, 0, 0);
+}
+
+// The leg from B to C leads to a node done with, but its train goes on
+// from there: it is no state to leave out.
+TEST(DijkstraExact, TrainQuiRepartDeuxFoisDUnNoeudAtteint) {
+  TModeleTest t;
+  ReseauTrain5(t.m);
+  Choisit(t.m, TAlgo::Exact);
+  ASSERT_TRUE(Cherche(t.m, 1, 580, true));
+  const auto& h = t.m.CheminsHoraires;
+  for (const auto& [noeud, heure] : {std::pair{4, 610}, std::pair{5, 612}}) {
+    EXPECT_EQ(h.HeuresNoeuds[noeud], heure) << noeud;
+    EXPECT_EQ(h.PredecesseursDepart[noeud].NbChangements, 0) << noeud;
+    EXPECT_EQ(Slot(t.m, 1, noeud).NbChangements, 0) << noeud;
+    EXPECT_EQ(Slot(t.m, 1, noeud).HeureArrivee, heure) << noeud;
   }
 }
 
