@@ -175,9 +175,9 @@ class TRechercheExacte {
   };
   void Propose(const TEntree& e);
   bool Prochaine(const TEtoileExacte& etoile, TEntree& e);
-  // Whether an entry's state was proposed since with fewer changes (a
-  // timetabled arc) or settled with no more, or would be dropped when
-  // settled (a permanent arc's end).
+  // Whether an entry is passed over: its timetabled arc proposed since
+  // with other changes or settled, its permanent arc's end settled with no
+  // more changes or reached again once the trains are over.
   bool Depassee(const TEtoileExacte& etoile, const TEntree& e) const;
   bool Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const;
   bool ApresLesTrains(const TEtoileExacte& etoile, const TEtoileExacte::TPermanent& p, int32_t heure) const;
