@@ -99,6 +99,7 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
     std::tie(a.DebutSuite, a.FinSuite) = Places(HorairesDuTrain(a.Autre, trainsPermanents[k]));
   }
   NoteFinsDesTrains();
+  NoteDevanciers();
   tempsMonotones_ = regles.PlusPetitMinimum() >= 0 &&
                     std::all_of(permanents_.begin(), permanents_.end(), [](const TPermanent& p) { return p.Temps >= 0; }) &&
                     std::all_of(parEmbarquement_.begin(), parEmbarquement_.end(),
@@ -126,6 +127,43 @@ void TEtoileExacte::NoteFinsDesTrains() {
   finsDesTrains_.resize(static_cast<std::size_t>(nbNoeuds_) + 1);
   for (int32_t n = 1; n <= nbNoeuds_; ++n)
     finsDesTrains_[static_cast<std::size_t>(n)] = static_cast<int32_t>(derniers[static_cast<std::size_t>(groupe(n))]);
+}
+
+// A departure's course is its legs, staying aboard while its train goes
+// on by one leg; a train that goes on by several, or round in a loop in no
+// time, has no course. Each departure is set against the last one before
+// it from the node whose first leg leads to the same node by the same
+// class.
+void TEtoileExacte::NoteDevanciers() {
+  devanciers_.assign(parEmbarquement_.size(), -1);
+  auto parcours = [&](int32_t k, std::vector<const TTroncon*>& legs) {
+    legs.clear();
+    for (;;) {
+      const TTroncon& t = parEmbarquement_[static_cast<std::size_t>(k)];
+      legs.push_back(&t);
+      if (legs.size() > parEmbarquement_.size()) return false;
+      if (t.SuiteUnique >= 0 && t.SuiteEmbarquement >= t.HeureBout) k = t.SuiteUnique;
+      else return t.SuiteUnique >= 0 || t.DebutSuite == t.FinSuite;
+    }
+  };
+  std::vector<const TTroncon*> avant, apres;
+  for (int32_t n = 1; n <= nbNoeuds_; ++n)
+    for (int32_t k = debutsHoraires_[static_cast<std::size_t>(n)]; k < FinHoraires(n); ++k) {
+      const TTroncon& t = parEmbarquement_[static_cast<std::size_t>(k)];
+      int32_t j = k - 1;
+      while (j >= debutsHoraires_[static_cast<std::size_t>(n)] &&
+             (parEmbarquement_[static_cast<std::size_t>(j)].Bout != t.Bout ||
+              parEmbarquement_[static_cast<std::size_t>(j)].Classe != t.Classe))
+        --j;
+      if (j < debutsHoraires_[static_cast<std::size_t>(n)] || !parcours(j, avant) || !parcours(k, apres) ||
+          avant.size() != apres.size())
+        continue;
+      bool devance = true;
+      for (std::size_t i = 0; i < avant.size() && devance; ++i)
+        devance = avant[i]->Bout == apres[i]->Bout && avant[i]->Classe == apres[i]->Classe &&
+                  avant[i]->HeureBout < apres[i]->HeureBout;
+      if (devance) devanciers_[static_cast<std::size_t>(k)] = j;
+    }
 }
 
 int32_t TEtoileExacte::PremierHoraire(int32_t n, int32_t depuis) const {
@@ -239,6 +277,21 @@ bool TRechercheExacte::ApresLesTrains(const TEtoileExacte& etoile, const TEtoile
 bool TRechercheExacte::Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const {
   const auto n = static_cast<std::size_t>(noeud);
   return trajets.EtapeNoeud[n] >= 0 && classes_[n * kNbClasses + classe] <= c && tous_[n] <= c;
+}
+
+// A departure whose course an earlier one runs ahead of, that one
+// proposed with no more changes: every state it would lead to comes later
+// than that one's at the same node by the same class, with no fewer
+// changes, and would do nothing but go on with its train. Like a vain arc,
+// it keeps its mark but takes no place in the lists, where the arc takes
+// time.
+bool TRechercheExacte::Devancee(const TEtoileExacte& etoile, const TEtoileExacte::TTroncon& y, int32_t k,
+                                int32_t c) const {
+  if (!elague_ || !etoile.TempsMonotones() || y.HeureBout <= y.Embarquement) return false;
+  const int32_t j = etoile.Devancier(k);
+  if (j < 0) return false;
+  const int32_t propose = proposes_[static_cast<std::size_t>(j)];
+  return propose >= 0 && propose <= c;
 }
 
 bool TRechercheExacte::Depassee(const TEtoileExacte& etoile, const TEntree& e) const {
@@ -405,7 +458,7 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
                     : regles.CorrespondanceEntiere(attente, y.Classe, classe)))
           continue;
         propose = compte;
-        proposeTroncon(y, compte, id, k);
+        if (!Devancee(etoile, y, k, compte)) proposeTroncon(y, compte, id, k);
       }
     }
     // Permanent arcs at any time, never straight back along the one just

@@ -92,6 +92,11 @@ class TEtoileExacte {
   int32_t FinHoraires(int32_t n) const { return debutsHoraires_[static_cast<std::size_t>(n) + 1]; }
   const TTroncon& Horaire(int32_t k) const { return parEmbarquement_[static_cast<std::size_t>(k)]; }
   int32_t NbHoraires() const { return static_cast<int32_t>(parEmbarquement_.size()); }
+  // An earlier departure from the same node on the same course, the one
+  // before it: the same nodes by the same classes, staying aboard to where
+  // its train ends, and there strictly earlier at every one. Its position
+  // in the boarding order, -1 when there is none.
+  int32_t Devancier(int32_t k) const { return devanciers_[static_cast<std::size_t>(k)]; }
   // The timetabled arcs boarded at the node that carry the train, by train
   // then by boarding time.
   TTroncons HorairesDuTrain(int32_t n, int32_t train) const;
@@ -128,6 +133,7 @@ class TEtoileExacte {
 
  private:
   void NoteFinsDesTrains();
+  void NoteDevanciers();
   TTroncons PlageParTrain(int32_t debut, int32_t fin) const {
     return TTroncons(parTrain_).subspan(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
   }
@@ -143,6 +149,7 @@ class TEtoileExacte {
   std::vector<TPermanent> permanents_;
   std::vector<TTroncon> parEmbarquement_, parTrain_;
   std::vector<int32_t> embarquements_;  // the boarding times of parEmbarquement_
+  std::vector<int32_t> devanciers_;     // by position in parEmbarquement_
   std::vector<int32_t> trains_;         // the trains of parTrain_
   std::vector<int32_t> embarquementsParTrain_;  // the boarding times of parTrain_
   std::vector<int32_t> positionsParTrain_;      // the positions of parTrain_
@@ -179,6 +186,7 @@ class TRechercheExacte {
   // with other changes or settled, its permanent arc's end settled with no
   // more changes or reached again once the trains are over.
   bool Depassee(const TEtoileExacte& etoile, const TEntree& e) const;
+  bool Devancee(const TEtoileExacte& etoile, const TEtoileExacte::TTroncon& y, int32_t k, int32_t c) const;
   bool Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const;
   bool ApresLesTrains(const TEtoileExacte& etoile, const TEtoileExacte::TPermanent& p, int32_t heure) const;
   void Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t nbHoraires, int32_t origine, int32_t limite);

@@ -377,11 +377,11 @@ TResultatExact ChercheExacte(TRechercheExacte& r, const TEtoileExacte& etoile, i
   return x;
 }
 
-// Lines run both ways by many trains from 08:00 to about noon, a few
-// stations apart, with walks between stations (some carrying a train's
-// number): trains that pass the same stations again and again, and walks
-// that go on after the last train, where a search has most states to leave
-// out.
+// Lines run both ways by many trains from 08:00 to about noon, some
+// catching up with the one before, with walks between stations (some
+// carrying a train's number): trains that pass the same stations again and
+// again, and walks that go on after the last train, where a search has
+// most states to leave out.
 void ReseauLignes(TModele& m, std::mt19937& alea) {
   const int n = 8 + static_cast<int>(alea() % 10);
   for (int i = 1; i <= n; ++i) AjouteNoeud(m, "Gare " + std::to_string(i), 10.0 * i, 0, i, i, 0);
@@ -401,8 +401,11 @@ void ReseauLignes(TModele& m, std::mt19937& alea) {
       if (sens == 1) std::reverse(gares.begin(), gares.end());
       for (int depart = 480 + static_cast<int>(alea() % 15); depart < 720; depart += intervalle) {
         ++train;
-        int t = depart;
-        for (std::size_t k = 0; k + 1 < gares.size(); ++k, t += 3) arc(gares[k], gares[k + 1], mode, 2, t, t + 2, train);
+        for (std::size_t k = 0, t = static_cast<std::size_t>(depart); k + 1 < gares.size(); ++k) {
+          const auto duree = static_cast<int>(1 + alea() % 3);
+          arc(gares[k], gares[k + 1], mode, duree, static_cast<int>(t), static_cast<int>(t) + duree, train);
+          t += static_cast<std::size_t>(duree + 1);
+        }
       }
     }
   }
@@ -483,6 +486,23 @@ TEST(DijkstraExact, TrainQuiRepartDeuxFoisDUnNoeudAtteint) {
     EXPECT_EQ(h.PredecesseursDepart[noeud].NbChangements, 0) << noeud;
     EXPECT_EQ(Slot(t.m, 1, noeud).NbChangements, 0) << noeud;
     EXPECT_EQ(Slot(t.m, 1, noeud).HeureArrivee, heure) << noeud;
+  }
+}
+
+// Train 7 runs from A to B and straight back in the same minute, round and
+// round for the train order, and train 9 leaves A for B after it: the
+// search still ends, both ways.
+TEST(DijkstraExact, TrainEnBoucleSansDuree) {
+  for (const bool avant : {true, false}) {
+    TModeleTest t;
+    for (int i = 1; i <= 3; ++i) AjouteNoeud(t.m, "N" + std::to_string(i), 1000 + i, 0, i, i, 0);
+    AjouteArc(t.m, "Arcs", 1001, 1002, 1, 2, kModeTram45, 1, 0, 600, 600, "1111111", 7, 0, 0, 0);
+    AjouteArc(t.m, "Arcs", 1002, 1001, 2, 1, kModeTram45, 1, 0, 600, 600, "1111111", 7, 0, 0, 0);
+    AjouteArc(t.m, "Arcs", 1001, 1002, 1, 2, kModeTram45, 1, 0, 601, 602, "1111111", 9, 0, 0, 0);
+    AjouteArc(t.m, "Arcs", 1002, 1003, 2, 3, kModeTram45, 1, 0, 605, 610, "1111111", 8, 0, 0, 0);
+    Choisit(t.m, TAlgo::Exact);
+    ASSERT_TRUE(avant ? Cherche(t.m, 1, 590, true) : Cherche(t.m, 3, 610, false)) << avant;
+    EXPECT_EQ(t.m.CheminsHoraires.HeuresNoeuds[avant ? 3 : 1], avant ? 610 : 601) << avant;
   }
 }
 
