@@ -147,23 +147,20 @@ void TEtoileExacte::NoteDevanciers() {
     }
   };
   std::vector<const TTroncon*> avant, apres;
-  for (int32_t n = 1; n <= nbNoeuds_; ++n)
-    for (int32_t k = debutsHoraires_[static_cast<std::size_t>(n)]; k < FinHoraires(n); ++k) {
-      const TTroncon& t = parEmbarquement_[static_cast<std::size_t>(k)];
+  for (int32_t n = 1; n <= nbNoeuds_; ++n) {
+    const int32_t debut = debutsHoraires_[static_cast<std::size_t>(n)];
+    for (int32_t k = debut; k < FinHoraires(n); ++k) {
+      const TTroncon& t = Horaire(k);
       int32_t j = k - 1;
-      while (j >= debutsHoraires_[static_cast<std::size_t>(n)] &&
-             (parEmbarquement_[static_cast<std::size_t>(j)].Bout != t.Bout ||
-              parEmbarquement_[static_cast<std::size_t>(j)].Classe != t.Classe))
-        --j;
-      if (j < debutsHoraires_[static_cast<std::size_t>(n)] || !parcours(j, avant) || !parcours(k, apres) ||
-          avant.size() != apres.size())
-        continue;
+      while (j >= debut && (Horaire(j).Bout != t.Bout || Horaire(j).Classe != t.Classe)) --j;
+      if (j < debut || !parcours(j, avant) || !parcours(k, apres) || avant.size() != apres.size()) continue;
       bool devance = true;
       for (std::size_t i = 0; i < avant.size() && devance; ++i)
         devance = avant[i]->Bout == apres[i]->Bout && avant[i]->Classe == apres[i]->Classe &&
                   avant[i]->HeureBout < apres[i]->HeureBout;
       if (devance) devanciers_[static_cast<std::size_t>(k)] = j;
     }
+  }
 }
 
 int32_t TEtoileExacte::PremierHoraire(int32_t n, int32_t depuis) const {
@@ -270,24 +267,30 @@ bool TRechercheExacte::ApresLesTrains(const TEtoileExacte& etoile, const TEtoile
          heure > etoile.FinDesTrains(p.Autre);
 }
 
-// The node has its label, has been connected from in the class and has
-// taken its permanent arcs, with no more changes: an arrival there with
-// these changes by an arc of the class, once settled, would do nothing but
-// go on with its train.
-bool TRechercheExacte::Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const {
+// The node has been connected from in the class and has taken its
+// permanent arcs, with no more changes, and so has its label: an arrival
+// there with these changes by an arc of the class, once settled, would do
+// nothing but go on with its train.
+bool TRechercheExacte::Epuise(int32_t noeud, uint8_t classe, int32_t c) const {
   const auto n = static_cast<std::size_t>(noeud);
-  return trajets.EtapeNoeud[n] >= 0 && classes_[n * kNbClasses + classe] <= c && tous_[n] <= c;
+  return classes_[n * kNbClasses + classe] <= c && tous_[n] <= c;
+}
+
+// Whether a timetabled arc may be kept out of the lists at all: times never
+// go back and the arc takes time, so that nothing can propose it again once
+// it has arrived.
+bool TRechercheExacte::Omissible(const TEtoileExacte& etoile, const TEtoileExacte::TTroncon& y) const {
+  return elague_ && etoile.TempsMonotones() && y.HeureBout > y.Embarquement;
 }
 
 // A departure whose course an earlier one runs ahead of, that one
 // proposed with no more changes: every state it would lead to comes later
 // than that one's at the same node by the same class, with no fewer
 // changes, and would do nothing but go on with its train. Like a vain arc,
-// it keeps its mark but takes no place in the lists, where the arc takes
-// time.
+// it keeps its mark but takes no place in the lists.
 bool TRechercheExacte::Devancee(const TEtoileExacte& etoile, const TEtoileExacte::TTroncon& y, int32_t k,
                                 int32_t c) const {
-  if (!elague_ || !etoile.TempsMonotones() || y.HeureBout <= y.Embarquement) return false;
+  if (!Omissible(etoile, y)) return false;
   const int32_t j = etoile.Devancier(k);
   if (j < 0) return false;
   const int32_t propose = proposes_[static_cast<std::size_t>(j)];
@@ -391,15 +394,13 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   };
 
   // A timetabled arc proposed (its mark set already) whose state, once
-  // settled, would do nothing: its end has its label, has been connected
-  // from and has taken its permanent arcs with no more changes, and the
-  // train goes no further or its next leg is proposed with no more. It
-  // keeps its mark, which turns away what it would, but takes no place in
-  // the lists. Only where times never go back and the arc takes time:
-  // nothing can propose it again once it has arrived.
+  // settled, would do nothing: its end has been connected from and has
+  // taken its permanent arcs with no more changes, and the train goes no
+  // further or its next leg is proposed with no more. It keeps its mark,
+  // which turns away what it would, but takes no place in the lists.
   auto proposeTroncon = [&](const TTroncon& y, int32_t c, int32_t parent, int32_t position) {
     const bool vain =
-        elague_ && etoile.TempsMonotones() && y.HeureBout > y.Embarquement && Epuise(trajets, y.Bout, y.Classe, c) &&
+        Omissible(etoile, y) && Epuise(y.Bout, y.Classe, c) &&
         (y.DebutSuite == y.FinSuite ||
          (y.SuiteUnique >= 0 &&
           (y.SuiteEmbarquement < y.HeureBout || proposes_[static_cast<std::size_t>(y.SuiteUnique)] <= c)));

@@ -187,7 +187,8 @@ class TRechercheExacte {
   // more changes or reached again once the trains are over.
   bool Depassee(const TEtoileExacte& etoile, const TEntree& e) const;
   bool Devancee(const TEtoileExacte& etoile, const TEtoileExacte::TTroncon& y, int32_t k, int32_t c) const;
-  bool Epuise(const TTrajetsHoraires& trajets, int32_t noeud, uint8_t classe, int32_t c) const;
+  bool Epuise(int32_t noeud, uint8_t classe, int32_t c) const;
+  bool Omissible(const TEtoileExacte& etoile, const TEtoileExacte::TTroncon& y) const;
   bool ApresLesTrains(const TEtoileExacte& etoile, const TEtoileExacte::TPermanent& p, int32_t heure) const;
   void Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t nbHoraires, int32_t origine, int32_t limite);
 
