@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -104,6 +105,9 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
                     std::all_of(permanents_.begin(), permanents_.end(), [](const TPermanent& p) { return p.Temps >= 0; }) &&
                     std::all_of(parEmbarquement_.begin(), parEmbarquement_.end(),
                                 [](const TTroncon& t) { return t.HeureBout >= t.Embarquement; });
+  if (std::any_of(permanents_.begin(), permanents_.end(),
+                  [](const TPermanent& p) { return p.Temps - std::floor(p.Temps) == 0.5f; }))
+    ecartApresLesTrains_ = 2;
 }
 
 // The nodes the permanent arcs join, in groups, and the last boarding of
@@ -190,6 +194,7 @@ void TRechercheExacte::Vide(int32_t nbNoeuds, int32_t nbArcsPermanents, int32_t 
   const auto arcs = static_cast<std::size_t>(nbArcsPermanents);
   if (permanents_.size() != 2 * arcs) {
     permanents_.assign(2 * arcs, kJamais);
+    premieres_.assign(2 * arcs, 0);
     touches_.assign(arcs, 0);
     arcsTouches_.clear();
   }
@@ -258,13 +263,16 @@ void TRechercheExacte::Ajoute(TMinute& minute, const TEntree& e) {
 
 // An arc's end reached again when no train is left to catch, there nor
 // anywhere a walk from there leads: whatever that arrival would reach on
-// foot, the first arrival there, earlier, reached sooner by the same arcs.
-// With fewer changes it would only settle again what is settled, and set
-// no label; it is dropped, with all it would have led to.
+// foot, the first arrival there reached strictly sooner by the same arcs,
+// so long as it came far enough ahead that no rounding of a walk brings
+// the two to the same minute. With fewer changes it would only settle
+// again what is settled, and set no label, not even on a tie; it is
+// dropped, with all it would have led to.
 bool TRechercheExacte::ApresLesTrains(const TEtoileExacte& etoile, const TEtoileExacte::TPermanent& p,
                                       int32_t heure) const {
-  return elague_ && etoile.TempsMonotones() && permanents_[static_cast<std::size_t>(p.Bout)] != kJamais &&
-         heure > etoile.FinDesTrains(p.Autre);
+  const auto bout = static_cast<std::size_t>(p.Bout);
+  return elague_ && etoile.TempsMonotones() && permanents_[bout] != kJamais && heure > etoile.FinDesTrains(p.Autre) &&
+         heure - premieres_[bout] >= etoile.EcartApresLesTrains();
 }
 
 // The node has been connected from in the class and has taken its
@@ -494,7 +502,9 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     TEtat etat;
     if (e.Ref < 0) {
       const TEtoileExacte::TPermanent& p = etoile.Permanent(-1 - e.Ref);
-      permanents_[static_cast<std::size_t>(p.Bout)] = c;
+      int32_t& etabli = permanents_[static_cast<std::size_t>(p.Bout)];
+      if (etabli == kJamais) premieres_[static_cast<std::size_t>(p.Bout)] = e.Heure;
+      etabli = c;
       etat = {e.Heure, c, p.Arc, p.Autre, p.Classe, true, etoile.SuiteDuTrain(p), nullptr};
     } else {
       // A timetabled arc's state has one time: its first settling has the

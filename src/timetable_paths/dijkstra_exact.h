@@ -40,6 +40,14 @@ class TEtoileExacte {
   // The last boarding time, in the search's order, at the node and
   // anywhere its permanent arcs lead.
   int32_t FinDesTrains(int32_t n) const { return finsDesTrains_[static_cast<std::size_t>(n)]; }
+  // How much later than the first arrival at an arc's end an arrival must
+  // come to reach everything on foot strictly later: 1 minute, or 2 when
+  // some permanent arc takes a whole number of minutes and a half. Such a
+  // walk rounds to the even minute, so that arrivals a minute apart may
+  // meet at its end (955 + 0.5 and 956 + 0.5 both give 956); along any
+  // chain of walks the gap between two arrivals shrinks by one minute at
+  // most, and only from an odd gap to an even one, which then stays.
+  int32_t EcartApresLesTrains() const { return ecartApresLesTrains_; }
   const TEtoileRapide& Etoile() const { return etoile_; }
 
   // A permanent arc as it is taken from one of its ends, copied out of the
@@ -144,6 +152,7 @@ class TEtoileExacte {
   int32_t nbArcsPermanents_ = 0;
   bool avant_;
   bool tempsMonotones_ = true;
+  int32_t ecartApresLesTrains_ = 1;
   std::vector<int32_t> debutsPermanents_, debutsHoraires_;  // by node, 1..N + 1
   std::vector<int32_t> finsDesTrains_;                      // by node
   std::vector<TPermanent> permanents_;
@@ -213,6 +222,7 @@ class TRechercheExacte {
   std::vector<char> touches_;           // by permanent arc's number: in arcsTouches_
   std::vector<int32_t> proposes_;       // by timetabled arc's position: least changes proposed for its state
   std::vector<int32_t> permanents_;     // by arc and end: least changes settled on the permanent state
+  std::vector<int32_t> premieres_;      // by arc and end: the time the permanent state was first settled at
   std::vector<int32_t> classes_;        // by node and connection class: least changes connected from
   std::vector<int32_t> tous_;           // by node: least changes whose permanent arcs were all taken, touched or not
   std::vector<int32_t> arcsTouches_, noeudsTouches_;

@@ -415,20 +415,71 @@ void ReseauLignes(TModele& m, std::mt19937& alea) {
   m.Options.TpsConnexionMinimumFER = std::to_string(alea() % 6);
 }
 
+// The last trains reach a hub at neighbouring minutes (forward; backward
+// they leave it so), some straight from a station and some after changes
+// between stations; from the hub, chains and loops of walks and urban
+// links of whole and half minutes, where two arrivals a minute apart meet
+// again at the same minute, the one with fewer changes to win.
+void ReseauEgalites(TModele& m, std::mt19937& alea, bool avant) {
+  const int nbGares = 2 + static_cast<int>(alea() % 3);
+  const int nbPietons = 3 + static_cast<int>(alea() % 6);
+  const int n = 1 + nbGares + nbPietons;  // the hub, the stations, the nodes reached on foot
+  for (int i = 1; i <= n; ++i) AjouteNoeud(m, "N" + std::to_string(i), 10.0 * i, 0, i, i, 0);
+  auto gare = [&] { return 2 + static_cast<int>(alea() % static_cast<unsigned>(nbGares)); };
+  auto pieton = [&](int p) { return 1 + nbGares + p; };
+  auto arc = [&](int de, int vers, int16_t mode, double temps, int depart, int arrivee, int32_t train) {
+    AjouteArc(m, "Arcs", 10.0 * de, 10.0 * vers, static_cast<int16_t>(de), static_cast<int16_t>(vers), mode, 1,
+              temps, static_cast<int16_t>(depart), static_cast<int16_t>(arrivee), "1111111", train, 0, 0, 0);
+  };
+  // Backward, each leg runs the other way round in time: from a to b over
+  // [d, r] forward, it goes from b to a over [K - r, K - d].
+  const int origine = 900 + static_cast<int>(alea() % 2);
+  const int k = 2 * origine + 100;
+  int32_t numero = 0;
+  auto train = [&](int de, int vers, int depart, int arrivee) {
+    const int16_t modes[] = {kModeCorail, kModeTram45, kModeBus15};
+    const int16_t mode = modes[alea() % 3];
+    if (avant) arc(de, vers, mode, 0, depart, arrivee, ++numero);
+    else arc(vers, de, mode, 0, k - arrivee, k - depart, ++numero);
+  };
+  for (int j = 0, nb = 3 + static_cast<int>(alea() % 5); j < nb; ++j)
+    train(gare(), 1, origine + static_cast<int>(alea() % 25), origine + 50 + static_cast<int>(alea() % 2));
+  for (int j = 0, nb = 2 + static_cast<int>(alea() % 5); j < nb; ++j) {
+    const int de = gare(), vers = gare();
+    const int depart = origine + static_cast<int>(alea() % 30);
+    if (de != vers) train(de, vers, depart, depart + 1 + static_cast<int>(alea() % 8));
+  }
+  // The walks hang from the hub alone, so that no train is caught on foot.
+  const double temps[] = {0.5, 0.5, 0.5, 1, 1, 1.5, 2.5, 0};
+  const int16_t permanents[] = {kModeMarche, kModeTram18, kModeBus8};
+  for (int p = 1; p <= nbPietons; ++p) {
+    const int de = p == 1 || alea() % 3 == 0 ? 1 : pieton(1 + static_cast<int>(alea() % static_cast<unsigned>(p - 1)));
+    arc(de, pieton(p), permanents[alea() % 3], temps[alea() % 8], 0, 0, 0);
+  }
+  for (int j = 0, nb = static_cast<int>(alea() % 4); j < nb; ++j)
+    arc(pieton(1 + static_cast<int>(alea() % static_cast<unsigned>(nbPietons))),
+        pieton(1 + static_cast<int>(alea() % static_cast<unsigned>(nbPietons))), kModeMarche, temps[alea() % 8], 0, 0, 0);
+  m.Options.TpsConnexionMinimumFER = std::to_string(alea() % 4);
+  m.Options.TpsConnexionMinimumUrbain = std::to_string(alea() % 4);
+  m.Options.TpsConnexionMinimumFERUrbain = std::to_string(alea() % 4);
+}
+
 // The search leaves out the states it knows lead nowhere new: an arc's end
 // reached again once no train is left to catch around it, a train's leg
 // whose end has nothing left to do. Every label, last arc and journey is
 // that of the search that settles every state, from every node of random
 // networks, both ways, with and without a negative connection minimum
-// (which turns the first off); and fewer states are settled.
+// (read as none), ties between arrivals a minute apart included; and fewer
+// states are settled.
 TEST(DijkstraExact, ElagueeCommeComplete) {
   std::mt19937 alea(7103);
   std::size_t elaguees = 0, completes = 0;
-  for (int essai = 0; essai < 160; ++essai) {
+  for (int essai = 0; essai < 560; ++essai) {
     const bool avant = essai % 2 == 0;
     TModeleTest t;
     std::mt19937 g(alea());
-    if (essai % 3 == 0) ReseauExact(t.m, g, essai % 4 < 2);
+    if (essai >= 160) ReseauEgalites(t.m, g, avant);
+    else if (essai % 3 == 0) ReseauExact(t.m, g, essai % 4 < 2);
     else ReseauLignes(t.m, g);
     if (essai % 5 == 0) t.m.Options.TpsConnexionMinimumFER = "-2";
     Choisit(t.m, TAlgo::Exact);
@@ -439,7 +490,9 @@ TEST(DijkstraExact, ElagueeCommeComplete) {
                                avant ? TSensRecherche::DepuisNoeud : TSensRecherche::VersNoeud);
     TRechercheExacte elaguee, complete(false);
     for (int32_t o = 1; o <= t.m.NbNoeuds; ++o) {
-      const auto heure = static_cast<int32_t>(avant ? 460 + alea() % 120 : 560 + alea() % 180);
+      const auto heure = static_cast<int32_t>(essai >= 160 ? (avant ? 895 + alea() % 20 : 985 + alea() % 20)
+                                              : avant ? 460 + alea() % 120
+                                                      : 560 + alea() % 180);
       const std::string cas = "trial " + std::to_string(essai) + " node " + std::to_string(o);
       const TResultatExact a = ChercheExacte(elaguee, exacte, o, heure);
       const TResultatExact b = ChercheExacte(complete, exacte, o, heure);
@@ -503,6 +556,52 @@ TEST(DijkstraExact, TrainEnBoucleSansDuree) {
     Choisit(t.m, TAlgo::Exact);
     ASSERT_TRUE(avant ? Cherche(t.m, 1, 590, true) : Cherche(t.m, 3, 610, false)) << avant;
     EXPECT_EQ(t.m.CheminsHoraires.HeuresNoeuds[avant ? 3 : 1], avant ? 610 : 601) << avant;
+  }
+}
+
+// Forward, N4 is reached at 15:54 by trains 101, 102 and 103 (two changes)
+// or at 15:55 by train 104 (none); a one-minute walk leads on to N5, a
+// half-minute one to N6, where both arrive at 15:56 (955.5 and 956.5 round
+// to the even minute). Backward, the same legs run the other way round in
+// time (K - t, K = 1910): N6 is left at 15:54 either way.
+//
+//    N1 =101= N2 =102= N3 =103= N4 -1- N5 -0.5- N6
+//      \==============104=======/
+void ReseauEgaliteDemiMinute(TModele& m, bool avant) {
+  for (int i = 1; i <= 6; ++i) AjouteNoeud(m, "N" + std::to_string(i), 1000 + i, 0, i, i, 0);
+  auto train = [&](int de, int vers, int depart, int arrivee, int32_t numero) {
+    if (avant) AjouteArc(m, "Arcs", 1000 + de, 1000 + vers, static_cast<int16_t>(de), static_cast<int16_t>(vers),
+                         kModeCorail, 10, 0, static_cast<int16_t>(depart), static_cast<int16_t>(arrivee), "1111111",
+                         numero, 0, 0, 0);
+    else AjouteArc(m, "Arcs", 1000 + vers, 1000 + de, static_cast<int16_t>(vers), static_cast<int16_t>(de),
+                   kModeCorail, 10, 0, static_cast<int16_t>(1910 - arrivee), static_cast<int16_t>(1910 - depart),
+                   "1111111", numero, 0, 0, 0);
+  };
+  train(1, 2, 900, 910, 101);
+  train(2, 3, 920, 930, 102);
+  train(3, 4, 940, 954, 103);
+  train(1, 4, 901, 955, 104);
+  AjouteArc(m, "Arcs", 1004, 1005, 4, 5, kModeMarche, 1, 1, 0, 0, "1111111", 0, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1005, 1006, 5, 6, kModeMarche, 1, 0.5, 0, 0, "1111111", 0, 0, 0, 0);
+}
+
+// The arrival a minute later at N5, with fewer changes, ties at N6 and
+// wins there: N6's journey is train 104's, both ways.
+TEST(DijkstraExact, EgaliteApresUneDemiMinuteDeMarche) {
+  for (const bool avant : {true, false}) {
+    TModeleTest t;
+    ReseauEgaliteDemiMinute(t.m, avant);
+    Choisit(t.m, TAlgo::Exact);
+    ASSERT_TRUE(Cherche(t.m, 1, avant ? 900 : 1010, avant)) << avant;
+    const auto& h = t.m.CheminsHoraires;
+    EXPECT_EQ(h.HeuresNoeuds[4], avant ? 954 : 956) << avant;
+    EXPECT_EQ(h.HeuresNoeuds[6], avant ? 956 : 954) << avant;
+    EXPECT_EQ((avant ? h.PredecesseursDepart : h.PredecesseursArrivee)[6].NbChangements, 0) << avant;
+    const TEnregistrementChemin& e = avant ? Slot(t.m, 1, 6) : Slot(t.m, 6, 1);
+    EXPECT_EQ(e.NbChangements, 0) << avant;
+    EXPECT_EQ(e.HeureDepart, avant ? 901 : 954) << avant;
+    EXPECT_EQ(e.HeureArrivee, avant ? 956 : 1009) << avant;
+    EXPECT_EQ(avant ? e.PremierTrain : e.DernierTrain, 104) << avant;
   }
 }
 
