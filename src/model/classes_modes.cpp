@@ -22,8 +22,14 @@ bool EstParmi(const TModele& m, double mode, std::initializer_list<TPositionMode
 }
 
 // The options dialog's boxes hold minutes as text, read afresh at each call
-// so that a change in the dialog applies to the next connection tested.
-double Minutes(const std::string& texteBoite) { return Val(texteBoite); }
+// so that a change in the dialog applies to the next connection tested. A
+// negative minimum would board a train that left before the traveller
+// came, and the searches would go back in time without end: it reads as
+// none.
+double Minutes(const std::string& texteBoite) {
+  const double minutes = Val(texteBoite);
+  return minutes < 0 ? 0 : minutes;
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "model/options_evenements.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -119,4 +120,31 @@ void Command1_Click(TModele& m) {
   if (!nom || nom->empty()) return;
   m.Options.EditeurTexteExterne = *nom;
   EcritIni(m, kGeneral, "EditeurTexteExterne", *nom);
+}
+
+const std::array<TBoiteMinimum, 4> kBoitesMinimums = {{
+    {"TpsConnexionMinimumFER", "Train-train :", "Train-train", &TOptions::TpsConnexionMinimumFER},
+    {"TpsConnexionMinimumFERUrbain", "Urbain-train :", "Urbain-train", &TOptions::TpsConnexionMinimumFERUrbain},
+    {"TpsConnexionMinimumUrbain", "Urbain-urbain : (bus, tram)", "Urbain-urbain",
+     &TOptions::TpsConnexionMinimumUrbain},
+    {"TpsConnexionMinimumAIR", "Aérien :                 (temps de connexion avant le vol)", "Aérien",
+     &TOptions::TpsConnexionMinimumAIR},
+}};
+
+bool EstMinimumConnexionValide(const std::string& texte) {
+  const double minutes = Val(texte);
+  return std::isfinite(minutes) && minutes >= 0;
+}
+
+bool VerifieMinimumConnexion(TModele& m, const TBoiteMinimum& boite, const std::string& precedent) {
+  std::string& texte = m.Options.*boite.Texte;
+  if (EstMinimumConnexionValide(texte)) return true;
+  const std::string refuse = texte;
+  // Put back first: the message takes the focus from the box, which would
+  // be left once more with the refused text.
+  texte = precedent;
+  m.Message = "La durée minimum \"" + std::string(boite.Court) +
+              "\" doit être un nombre de minutes positif ou nul : \"" + refuse + "\" ne convient pas.";
+  m.Plateforme.MsgBox(m.Message, TBoutons::OK, TIcone::Exclamation, "Options");
+  return false;
 }

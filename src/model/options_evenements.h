@@ -5,7 +5,10 @@
 // run the handler only when the value really changes, as a form does.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "model/options.h"
 
 struct TModele;
 
@@ -45,3 +48,22 @@ void Command1_Click(TModele& m);
 // True and the value when the text is a whole number from 1 to maximum
 // (blanks around it allowed).
 bool EstLimiteValide(const std::string& texte, long long maximum, long long& valeur);
+
+// ---- Connection minimums of the "Horaires" tab: minutes that the searches
+// read at every call. A negative one would board a train that left before
+// the traveller came, and one beyond any number means nothing: such a text
+// is refused as the box is left and when the dialog closes. ----
+struct TBoiteMinimum {
+  const char* Nom;      // the control's name
+  const char* Libelle;  // its caption
+  const char* Court;    // the caption as a message names the box
+  std::string TOptions::*Texte;
+};
+extern const std::array<TBoiteMinimum, 4> kBoitesMinimums;
+
+// Whether a box's text is a minimum the searches can take: a finite number
+// of minutes, zero or more; a text without digits reads 0 as in every box.
+bool EstMinimumConnexionValide(const std::string& texte);
+// The box's text in TOptions checked: refused, it gets `precedent` back and
+// the message names the box; false then.
+bool VerifieMinimumConnexion(TModele& m, const TBoiteMinimum& boite, const std::string& precedent);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "display/options_affichage.h"
@@ -60,8 +61,11 @@ TfrmOptions::TfrmOptions(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   auto* ok = new QPushButton(QStringLiteral("OK"));
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setDefault(true);
-  // "OK" leaves the dialog result as the caller set it.
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // "OK" leaves the dialog result as the caller set it; a minimum refused
+  // keeps the dialog open.
+  connect(ok, &QPushButton::clicked, this, [this] {
+    if (VerifieMinimums() && !refusEnCours_) accept();
+  });
   auto* annuler = new QPushButton(QStringLiteral("Annuler"));
   annuler->setObjectName(QStringLiteral("btnAnnuler"));
   connect(annuler, &QPushButton::clicked, this, &TfrmOptions::reject);
@@ -76,6 +80,12 @@ TfrmOptions::TfrmOptions(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   disposition->setSizeConstraint(QLayout::SetFixedSize);
 
   ChargeControles();
+}
+
+TfrmOptions::~TfrmOptions() {
+  // Hidden as it goes, the dialog takes the focus from a box, which would
+  // be checked against minimums_ already gone.
+  for (const auto& x : minimums_) disconnect(x.controle, nullptr, this, nullptr);
 }
 
 // ---- Building the tabs --------------------------------------------------
@@ -201,23 +211,17 @@ QWidget* TfrmOptions::OngletHoraires() {
                     &TOptions::chkHorairesIdTrains, chkHorairesIdTrains_Click));
   v->addWidget(new QLabel(Q("Durée minimum nécessaire pour connecter des missions horaires : ")));
   auto* g = new QGridLayout;
-  const struct {
-    const char* libelle;
-    const char* nom;
-    std::string TOptions::*valeur;
-  } minutes[] = {
-      {"Train-train :", "TpsConnexionMinimumFER", &TOptions::TpsConnexionMinimumFER},
-      {"Urbain-train :", "TpsConnexionMinimumFERUrbain", &TOptions::TpsConnexionMinimumFERUrbain},
-      {"Urbain-urbain : (bus, tram)", "TpsConnexionMinimumUrbain", &TOptions::TpsConnexionMinimumUrbain},
-      {"Aérien :                 (temps de connexion avant le vol)", "TpsConnexionMinimumAIR",
-       &TOptions::TpsConnexionMinimumAIR},
-  };
   int ligne = 0;
-  for (const auto& b : minutes) {
-    QLineEdit* t = Texte(b.nom, b.valeur);
-    if (b.valeur == &TOptions::TpsConnexionMinimumFERUrbain)
+  for (const TBoiteMinimum& b : kBoitesMinimums) {
+    QLineEdit* t = Texte(b.Nom, b.Texte);
+    if (b.Texte == &TOptions::TpsConnexionMinimumFERUrbain)
       t->setToolTip(Q("Pour le cas où les deux modes partagent un même noeud"));
-    g->addWidget(new QLabel(Q(b.libelle)), ligne, 0);
+    minimums_.push_back({t, &b, m_.Options.*b.Texte});
+    connect(t, &QLineEdit::editingFinished, this, [this, t] {
+      for (auto& x : minimums_)
+        if (x.controle == t) VerifieMinimum(x);
+    });
+    g->addWidget(new QLabel(Q(b.Libelle)), ligne, 0);
     g->addWidget(t, ligne, 1);
     g->addWidget(new QLabel(Q("minutes")), ligne, 2);
     ++ligne;
@@ -399,9 +403,34 @@ void TfrmOptions::Montre(bool modal) {
   }
 }
 
+bool TfrmOptions::VerifieMinimum(TMinimum& x) {
+  // The message takes the focus from the box, which is then left again.
+  if (verification_) return true;
+  verification_ = true;
+  const bool valide = VerifieMinimumConnexion(m_, *x.boite, x.accepte);
+  verification_ = false;
+  if (valide) {
+    x.accepte = m_.Options.*x.boite->Texte;
+    return true;
+  }
+  ChargeControles();
+  // Return in the box both leaves it and presses OK: the dialog stays open
+  // on the text put back, until the events of that key are through.
+  refusEnCours_ = true;
+  QTimer::singleShot(0, this, [this] { refusEnCours_ = false; });
+  return false;
+}
+
+bool TfrmOptions::VerifieMinimums() {
+  bool valides = true;
+  for (auto& x : minimums_) valides = VerifieMinimum(x) && valides;
+  return valides;
+}
+
 void TfrmOptions::showEvent(QShowEvent* e) {
   m_.Options.Visible = true;
   ChargeControles();
+  for (auto& x : minimums_) x.accepte = m_.Options.*x.boite->Texte;
   QDialog::showEvent(e);
   GardeDansLEcran(this);
 }
@@ -412,6 +441,9 @@ void TfrmOptions::hideEvent(QHideEvent* e) {
 }
 
 void TfrmOptions::reject() {
+  // Closed without OK, the dialog still leaves no minimum the searches
+  // cannot take.
+  VerifieMinimums();
   m_.Annulation = true;
   QDialog::reject();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/options.h"
+#include "model/options_evenements.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -23,6 +24,7 @@ class TfrmOptions : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmOptions(TModele& m, QWidget* parent = nullptr);
+  ~TfrmOptions() override;
 
   // Puts TOptions into the controls (tab included) without running any
   // handler: after a settings load or a change made by other code.
@@ -61,6 +63,13 @@ class TfrmOptions : public QDialog {
     QRadioButton* controle;
     bool TOptions::*valeur;
   };
+  // A connection minimum's box and its last text accepted, put back when
+  // the one typed is refused.
+  struct TMinimum {
+    QLineEdit* controle;
+    const TBoiteMinimum* boite;
+    std::string accepte;
+  };
 
   QWidget* OngletGenerales();
   QWidget* OngletRedessiner();
@@ -77,6 +86,9 @@ class TfrmOptions : public QDialog {
   // A user change, then whatever the handler changed elsewhere in TOptions.
   void Applique(const std::function<void()>& action);
   void LitGroupe(const std::vector<TOption>& groupe);
+  // The minimums checked: each one refused is shown and put back.
+  bool VerifieMinimum(TMinimum& x);
+  bool VerifieMinimums();
 
   TModele& m_;
   QTabWidget* onglet_ = nullptr;
@@ -84,6 +96,9 @@ class TfrmOptions : public QDialog {
   std::vector<TCase> cases_;
   std::vector<TTexte> textes_;
   std::vector<TOption> valuation_, circuite_, algorithme_;
+  std::vector<TMinimum> minimums_;
+  bool verification_ = false;
+  bool refusEnCours_ = false;
   std::vector<QCheckBox*> famillesRedess_;
   bool chargement_ = false;
 };

@@ -121,6 +121,13 @@ TEST(EstCorrespondancePossible, LitLesBoitesAChaqueAppel) {
   EXPECT_TRUE(EstCorrespondancePossible(t.m, 12.5, TGV220, Corail110));
   t.m.Options.TpsConnexionMinimumFER = "";  // an empty box is 0 minutes
   EXPECT_TRUE(EstCorrespondancePossible(t.m, 0, TGV220, Corail110));
+  // Below zero reads as none: never a train that left before the arrival.
+  for (const char* boite : {"-2.5", "-1e999"}) {
+    t.m.Options.TpsConnexionMinimumFER = boite;
+    EXPECT_TRUE(EstCorrespondancePossible(t.m, 0, TGV220, Corail110)) << boite;
+    EXPECT_FALSE(EstCorrespondancePossible(t.m, -1, TGV220, Corail110)) << boite;
+    EXPECT_EQ(TReglesModes(t.m).PlusPetitMinimum(), 0) << boite;
+  }
 }
 
 TEST(EstCorrespondancePossible, ArriveeEnAvionQuandCheminAirVaut0) {

@@ -255,4 +255,47 @@ TEST(EditeurDesOptions, ParcourirEnregistreLeProgrammeChoisi) {
   EXPECT_EQ(r.m.Options.EditeurTexteExterne, "/usr/bin/gedit");
 }
 
+// A minimum the searches cannot take is refused with the box's name, and
+// the box gets its last text back; zero, a fraction or a text without
+// digits pass as they stand.
+TEST(MinimumsDeConnexion, RefusNegatifOuInfini) {
+  struct {
+    const char* texte;
+    bool accepte;
+    const char* raison;
+  } cas[] = {
+      {"-5", false, "boards a train before arriving"},
+      {"-0.5", false, "a half minute is still before"},
+      {"1e999", false, "beyond any number"},
+      {"-1e999", false, "below any number"},
+      {"0", true, "zero stays allowed"},
+      {"-0", true, "zero, whatever its sign"},
+      {"2.5", true, "halves"},
+      {"1e6", true, "large but a number"},
+      {"", true, "an empty box reads 0"},
+      {"abc", true, "no digits read 0"},
+      {" 7 ", true, "blanks around"},
+  };
+  for (const auto& c : cas) {
+    for (const TBoiteMinimum& boite : kBoitesMinimums) {
+      TModeleTest t;
+      t.m.Options.*boite.Texte = c.texte;
+      EXPECT_EQ(EstMinimumConnexionValide(c.texte), c.accepte) << c.raison;
+      EXPECT_EQ(VerifieMinimumConnexion(t.m, boite, "4"), c.accepte) << c.raison;
+      if (c.accepte) {
+        EXPECT_EQ(t.m.Options.*boite.Texte, c.texte) << c.raison;
+        EXPECT_TRUE(t.plateforme.messages.empty()) << c.raison;
+        continue;
+      }
+      EXPECT_EQ(t.m.Options.*boite.Texte, "4") << c.raison;
+      ASSERT_EQ(t.plateforme.messages.size(), 1u) << c.raison;
+      EXPECT_EQ(t.plateforme.messages[0].texte, "La durée minimum \"" + std::string(boite.Court) +
+                                                    "\" doit être un nombre de minutes positif ou nul : \"" +
+                                                    c.texte + "\" ne convient pas.")
+          << c.raison;
+      EXPECT_EQ(t.plateforme.messages[0].titre, "Options") << c.raison;
+    }
+  }
+}
+
 }  // namespace

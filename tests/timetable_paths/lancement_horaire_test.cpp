@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
 
 #include "paths/commandes_calcul_chemins.h"
 #include "paths/resultats_chemins.h"
@@ -52,9 +55,12 @@ struct TBanc {
   TModeleTest t;
   TDossierTemporaire dossier;
   int montre = 0;
-  explicit TBanc(bool floyd = false) {
-    ConstruitReseau(t.m, 4, {{1, 2, kModeMarche, 12}, {2, 3, kModeTGV, 30, 500, 530, 7},
-                             {2, 3, kModeTGV, 30, 560, 590, 8}, {3, 1, kModeTGV, 20, 1430, 10, 9}});
+  // `reseau` builds another network in place of this one.
+  explicit TBanc(bool floyd = false, const std::function<void(TModele&)>& reseau = {}) {
+    if (reseau) reseau(t.m);
+    else
+      ConstruitReseau(t.m, 4, {{1, 2, kModeMarche, 12}, {2, 3, kModeTGV, 30, 500, 530, 7},
+                               {2, 3, kModeTGV, 30, 560, 590, 8}, {3, 1, kModeTGV, 20, 1430, 10, 9}});
     t.m.Valuation = "Horaires";
     t.m.Options.ChapHeur = true;
     t.m.Options.AlgoDijkstra = !floyd;
@@ -132,6 +138,53 @@ TEST(LanceCheminsMinimauxHoraires, CommandesEtDrapeaux) {
     EXPECT_EQ(b.montre, c.montre) << c.raison;
     EXPECT_EQ(b.t.m.CalculChemins.Calcul.Valuation, "Horaires") << c.raison;
     EXPECT_FALSE(b.Existe("0800-0800chem.dat")) << c.raison;
+  }
+}
+
+// A connection minimum below zero reaches the searches as none: each of
+// the four ends, both ways, and gives the minimal times and the records of
+// the same run with minimums of 0, on random networks.
+TEST(LanceCheminsMinimauxHoraires, MinimumsNegatifsLusCommeNuls) {
+  enum TAlgo { Dijkstra, Multicritere, Floyd, Exact };
+  std::mt19937 alea(7804);
+  for (int essai = 0; essai < 64; ++essai) {
+    const auto algo = static_cast<TAlgo>(essai % 4);
+    const bool depart = essai % 8 < 4;
+    const std::mt19937 graine(alea());
+    const std::string heure = depart ? "0800" : "1000";
+    const std::string cas = "trial " + std::to_string(essai);
+    auto reseau = [&](TModele& m) {
+      std::mt19937 g = graine;
+      ReseauAleatoire(m, g, 12);
+    };
+    TBanc negatifs(false, reseau), nuls(false, reseau);
+    for (TBanc* b : {&negatifs, &nuls}) {
+      TModele& m = b->t.m;
+      m.Options.AlgoDijkstra = algo == Dijkstra;
+      m.Options.AlgoDijkstraMulticritère = algo == Multicritere;
+      m.Options.AlgoFloyd = algo == Floyd;
+      m.Options.AlgoDijkstraExact = algo == Exact;
+      const bool negatif = b == &negatifs;
+      m.Options.TpsConnexionMinimumFER = negatif ? "-0.5" : "0";
+      m.Options.TpsConnexionMinimumUrbain = negatif ? "-5" : "0";
+      m.Options.TpsConnexionMinimumFERUrbain = negatif ? "-1e999" : "0";
+      m.Options.TpsConnexionMinimumAIR = negatif ? "-45" : "0";
+      b->Repond({heure});
+      m.Commandes.Execute(depart ? "menHoraireContrainteDépart" : "menHoraireContrainteArrivée");
+    }
+    const TModele& a = negatifs.t.m;
+    const TModele& b = nuls.t.m;
+    ASSERT_EQ(a.NbNoeuds, b.NbNoeuds) << cas;
+    for (int32_t i = 1; i <= a.NbNoeuds; ++i)
+      for (int32_t j = 1; j <= a.NbNoeuds; ++j) {
+        EXPECT_EQ(a.Chemins.CheMin(i, j).Valeur, b.Chemins.CheMin(i, j).Valeur) << cas;
+        EXPECT_EQ(a.TablesHoraires.pCheMin(i, j, 1), b.TablesHoraires.pCheMin(i, j, 1)) << cas;
+      }
+    const auto& ha = a.CheminsHoraires;
+    const auto& hb = b.CheminsHoraires;
+    ASSERT_EQ(ha.DernierEnregistrementChemin, hb.DernierEnregistrementChemin) << cas;
+    for (int32_t r = 0; r <= ha.DernierEnregistrementChemin; ++r)
+      EXPECT_TRUE(ha.EnregistrementsChemins[r] == hb.EnregistrementsChemins[r]) << cas << " record " << r;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "model/options_evenements.h"
 #include "model/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
@@ -330,6 +331,50 @@ TEST(frmOptions, FermerCommeAnnulerGardeLesValeurs) {
     EXPECT_EQ(fer->text(), "7") << c.comment;
     EXPECT_TRUE(d.m.Options.Distance && d.m.Options.chkRAnamorphose == 1 && d.m.Options.TpsConnexionMinimumFER == "7")
         << c.comment;
+  }
+}
+
+// A minimum below zero or beyond any number is refused as its box is left
+// (Return also presses OK) and when OK is clicked: the message names the
+// box, the box gets its text back and the dialog stays open.
+TEST(frmOptions, MinimumsRefusesEnQuittantLaBoiteOuAOK) {
+  struct {
+    const char* boite;
+    const char* tape;
+    bool parEntree;  // else OK clicked
+    const char* attendu;  // the text then in the box
+    const char* message;  // "": none, and the dialog closes
+  } cas[] = {
+      {"TpsConnexionMinimumFER", "-5", true, "3",
+       "La durée minimum \"Train-train\" doit être un nombre de minutes positif ou nul : \"-5\" ne convient pas."},
+      {"TpsConnexionMinimumAIR", "1e999", false, "45",
+       "La durée minimum \"Aérien\" doit être un nombre de minutes positif ou nul : \"1e999\" ne convient pas."},
+      {"TpsConnexionMinimumUrbain", "0", true, "0", ""},
+      {"TpsConnexionMinimumFERUrbain", "2.5", false, "2.5", ""},
+  };
+  for (const auto& c : cas) {
+    TDialogueTest d;
+    d.f->show();
+    QLineEdit* boite = d.Texte(c.boite);
+    d.Efface(boite);
+    d.Tape(boite, c.tape);
+    if (c.parEntree) QTest::keyClick(boite, Qt::Key_Return);
+    else d.Clique(d.C<QPushButton>("btnOK"));
+    QApplication::processEvents();
+    EXPECT_EQ(boite->text().toStdString(), c.attendu) << c.tape;
+    for (const TBoiteMinimum& b : kBoitesMinimums) {
+      if (std::string(b.Nom) == c.boite) {
+        EXPECT_EQ(d.m.Options.*b.Texte, c.attendu) << c.tape;
+      }
+    }
+    const std::vector<std::string> messages = d.t.plateforme.Textes();
+    if (*c.message) {
+      EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.tape;
+      EXPECT_TRUE(d.f->isVisible()) << c.tape;
+    } else {
+      EXPECT_TRUE(messages.empty()) << c.tape;
+      EXPECT_FALSE(d.f->isVisible()) << c.tape;
+    }
   }
 }
 
