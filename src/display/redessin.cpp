@@ -25,7 +25,7 @@ void AfficheModesPresents(TModele& m, bool fichiersDXF) {
     // than the previous mode a second time.
     ChercheReseauPartielParNom(m, nom, m.ModeCourant);
     if (m.ModeCourant.Nom == nom) AfficheArcsDuMode(m, m.ModeCourant.Nom);
-    if (fichiersDXF && d.btnDXFCouleurNoeuds && d.EcritArcsCouleursNoeudsDXF) d.EcritArcsCouleursNoeudsDXF(m);
+    if (fichiersDXF && d.btnDXFCouleurNoeuds && d.EcritArcsCouleursNoeudsDXF) d.EcritArcsCouleursNoeudsDXF(m, nom);
     if (ImageVectorielleCourante(m)) FermeMetafichier(m);
   }
 }
@@ -69,5 +69,6 @@ void menRedessine_Click(TModele& m) {
   TSablier sablier(m.Plateforme);
   RedessineCarte(m);
   TDessinArcs& d = m.DessinArcs;
-  if (d.btnDXFCouleurNoeuds && d.EcritArcsCouleursNoeudsDXF) d.EcritArcsCouleursNoeudsDXF(m);
+  // The pieces of every family drawn: a file of no mode of its own.
+  if (d.btnDXFCouleurNoeuds && d.EcritArcsCouleursNoeudsDXF) d.EcritArcsCouleursNoeudsDXF(m, "");
 }

@@ -159,7 +159,7 @@ TEST(RedessineCarte, ModesPresentsUnEnregistrementParModeEtLeDXFDemande) {
   t.Recense({"Bus 8", "Route 55 PL", "Trottinette"});
   int fichiersDXF = 0;
   std::vector<TEtatImageVectorielle> etats;
-  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele& m) {
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele& m, const std::string&) {
     ++fichiersDXF;
     etats.push_back(m.ImageVectorielle.Etat());
   };
@@ -323,7 +323,7 @@ TEST(menRedessine, SablierEtDXFApresLeDessin) {
   TRedessinTest t;
   t.m.Options.chkRedessAfficheNoeuds = 1;
   int fichiersDXF = 0;
-  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&) { ++fichiersDXF; };
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&, const std::string&) { ++fichiersDXF; };
   menRedessine_Click(t.m);
   EXPECT_EQ(fichiersDXF, 0);
   t.m.DessinArcs.btnDXFCouleurNoeuds = 1;
