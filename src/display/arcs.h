@@ -44,8 +44,9 @@ struct TDessinArcs {
   // couleurs des noeuds"): pieces kept for DXF, or drawn only.
   std::function<void(TModele&, int32_t de, int32_t vers)> TraceArcCouleursClasses;
   std::function<void(TModele&, int32_t arc)> TraceArcCouleursNoeuds;
-  // Asks a file and writes the node-coloured pieces kept as DXF.
-  std::function<void(TModele&)> EcritArcsCouleursNoeudsDXF;
+  // Asks a file and writes the node-coloured pieces kept as DXF; the file
+  // proposed is named after the mode just drawn (none: after no mode).
+  std::function<void(TModele&, const std::string& nomMode)> EcritArcsCouleursNoeudsDXF;
 };
 
 // Every arc of the mode of that name whose two end nodes were drawn. Opens

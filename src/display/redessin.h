@@ -8,6 +8,11 @@ struct TModele;
 
 void RedessineCarte(TModele& m);
 
+// The picture the program opens on: every mode present in the graph, then
+// the nodes and their names, whatever the boxes of "Redessiner" say; the
+// boxes keep their settings, and F4 and the other redraws follow them.
+void DessineCarteAuDemarrage(TModele& m);
+
 // "&Redessine" (F4): the full redraw under the hourglass, then the DXF file
 // of node-coloured arcs when the arc drawing dialog asks for it.
 void menRedessine_Click(TModele& m);

@@ -61,7 +61,7 @@ void DessineModeListe(TModele& m, int k) {
   m.ModeCopie = m.ModeCourant;
   AfficheArcsDuMode(m, m.ModeCopie.Nom);
   if (m.DessinArcs.btnDXFCouleurNoeuds == 1 && m.DessinArcs.EcritArcsCouleursNoeudsDXF)
-    m.DessinArcs.EcritArcsCouleursNoeudsDXF(m);
+    m.DessinArcs.EcritArcsCouleursNoeudsDXF(m, m.ModeCopie.Nom);
   if (vectorielle) FermeMetafichier(m);
 }
 

@@ -50,6 +50,13 @@ std::optional<TSaisie> LitBoites(TModele& m, const TEtatModifNoeuds& e) {
     m.Plateforme.MsgBox("Le code doit être un nombre.", TBoutons::OK, TIcone::Exclamation, "Erreur de code");
     return std::nullopt;
   }
+  // Refused now rather than when the node file is saved, long after.
+  if (!CodeNoeudTientDansFichier(*code)) {
+    m.Plateforme.MsgBox(std::string("Le code ne tient pas dans les 10 caractères du fichier des noeuds.") +
+                            kRetourChariot + "Donnez lui une valeur de -999999999 à 9999999999.",
+                        TBoutons::OK, TIcone::Exclamation, "Erreur de code");
+    return std::nullopt;
+  }
   const std::optional<double> x = ValSaisie(e.Texte4, true), y = ValSaisie(e.Texte5, true),
                               z = ValSaisie(e.Texte6, true);
   if (!x || !y || !z) {

@@ -14,5 +14,7 @@ void InstalleCommandesExport(TModele& m) {
   m.DessinArcs.TraceArcCouleursClasses = [](TModele& mo, int32_t de, int32_t vers) {
     TraceArcCouleursClasses(mo, de, vers);
   };
-  m.DessinArcs.EcritArcsCouleursNoeudsDXF = [](TModele& mo) { EcritArcsCouleursNoeudsDXF(mo); };
+  m.DessinArcs.EcritArcsCouleursNoeudsDXF = [](TModele& mo, const std::string& nomMode) {
+    EcritArcsCouleursNoeudsDXF(mo, nomMode);
+  };
 }

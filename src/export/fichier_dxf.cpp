@@ -153,13 +153,15 @@ void EcritSectionEntitesDXF(TModele& m, TFichierSortie& f) {
   EcritEnregistrementDXF(f, {"0", "ENDSEC"});
 }
 
-bool ChoisitFichierDXF(TModele& m) {
+bool ChoisitFichierDXF(TModele& m) { return ChoisitFichierDXF(m, m.ExportDXF.SortieDXF.NomFichier); }
+
+bool ChoisitFichierDXF(TModele& m, const std::string& nomPropose) {
   TExportDXF& x = m.ExportDXF;
   TChoixFichier choix;
   choix.filtres = {{"(*.dxf)", "*.dxf"}};
   choix.filtreChoisi = 0;
   choix.dossier = m.RepertoireTravail;
-  choix.nomParDefaut = x.SortieDXF.NomFichier;
+  choix.nomParDefaut = nomPropose;
   const std::optional<std::string> nom = m.Plateforme.ChoisitFichierEnregistrer(choix);
   if (!nom || nom->empty()) return false;
   x.SortieDXF.NomFichier = *nom;

@@ -22,6 +22,8 @@ bool EcritFichierDXF(TModele& m);
 // The name chosen becomes the drawing's (FichierDXF) and the one the next
 // box proposes. False when the user gave none: nothing is to be written.
 bool ChoisitFichierDXF(TModele& m);
+// The same box proposing that name.
+bool ChoisitFichierDXF(TModele& m, const std::string& nomPropose);
 
 void EcritSectionEnteteDXF(TFichierSortie& f);
 void EcritSectionTablesDXF(TExportDXF& x, TFichierSortie& f);

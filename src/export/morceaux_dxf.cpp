@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "export/enregistrement_dxf.h"
 #include "export/entites_dxf.h"
@@ -13,6 +15,7 @@
 #include "model/ecrivains.h"
 #include "model/modele.h"
 #include "platform/fichier_sortie.h"
+#include "platform/texte.h"
 
 namespace {
 
@@ -173,11 +176,50 @@ void TraceArcCouleursClasses(TModele& m, int32_t origine, int32_t destination) {
   }
 }
 
-bool EcritArcsCouleursNoeudsDXF(TModele& m) {
+namespace {
+
+// A mode's name as a part of a file name: no blank, no folder separator,
+// none of the characters other systems refuse in a name.
+std::string PartieNomFichier(const std::string& nom) {
+  constexpr std::string_view kRefuses = " /\\:*?\"<>|";
+  std::string r = SansBlancsFin(nom);
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || kRefuses.find(c) != std::string_view::npos) c = '_';
+  return r;
+}
+
+}  // namespace
+
+std::string NomFichierArcsDuModeDXF(const TModele& m, const std::string& dernier, const std::string& nomMode) {
+  const std::filesystem::path chemin(dernier);
+  std::string base = chemin.stem().string();
+  std::string extension = chemin.extension().string();
+  if (extension.empty()) extension = ".dxf";
+  // The longest mode's part ending the name, so that "Bus 15" is not taken
+  // for a name ending in "5".
+  std::size_t retire = 0;
+  for (int k = 1; k <= kNbModes; ++k) {
+    const std::string partie = PartieNomFichier(m.TableModes[k].Nom);
+    if (partie.empty() || partie.size() > base.size() || partie.size() <= retire) continue;
+    if (base.compare(base.size() - partie.size(), partie.size(), partie) != 0) continue;
+    if (base.size() == partie.size()) retire = partie.size();
+    else if (base[base.size() - partie.size() - 1] == '_') retire = partie.size() + 1;
+  }
+  base.resize(base.size() - retire);
+  const std::string mode = PartieNomFichier(nomMode);
+  if (mode.empty()) {
+    if (base.empty()) return dernier;
+  } else {
+    base = base.empty() ? mode : base + "_" + mode;
+  }
+  return (chemin.parent_path() / (base + extension)).string();
+}
+
+bool EcritArcsCouleursNoeudsDXF(TModele& m, const std::string& nomMode) {
   TExportDXF& x = m.ExportDXF;
   // The values may change before the next drawing: the index is built anew.
   x.IndexValeursAJour = false;
-  if (!ChoisitFichierDXF(m)) return false;
+  if (!ChoisitFichierDXF(m, NomFichierArcsDuModeDXF(m, x.SortieDXF.NomFichier, nomMode))) return false;
   const std::string nom = x.FichierDXF;
   TFichierSortie f(nom);
   if (!f.Ouvert()) return SignaleEchecEcriture(m, nom, f.Raison());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct TModele;
 
@@ -12,4 +13,13 @@ struct TModele;
 void TraceArcCouleursClasses(TModele& m, int32_t origine, int32_t destination);
 // Asks a name (Cancel writes nothing) and writes every piece kept since the
 // drawing began: an ENTITIES section of one POLYLINE per piece, then EOF.
-bool EcritArcsCouleursNoeudsDXF(TModele& m);
+// The chooser proposes NomFichierArcsDuModeDXF for `nomMode`.
+bool EcritArcsCouleursNoeudsDXF(TModele& m, const std::string& nomMode = "");
+
+// The name proposed for the pieces drawn up to a mode: the mode's name,
+// made fit for a file name, added to the last name chosen ("arcs.dxf" and
+// "Ferry 37" give "arcs_Ferry_37.dxf"), so that each mode of a drawing gets
+// a file of its own rather than the previous mode's. A mode's part that an
+// earlier proposal added is taken off first: names do not pile up from
+// mode to mode. With no mode, the last name without its mode's part.
+std::string NomFichierArcsDuModeDXF(const TModele& m, const std::string& dernier, const std::string& nomMode);

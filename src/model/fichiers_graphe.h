@@ -40,6 +40,10 @@ void SignaleLignesIgnorees(TModele& m, const std::vector<int32_t>& horsLimites, 
 // order and the search stops once two codes have matched.
 void ImplementeIndicesArcsLus(TModele& m);
 
+// Whether the node file's code column (10 characters) holds the code, as
+// the node writers will write it.
+bool CodeNoeudTientDansFichier(double code);
+
 // The working nodes as a node file; the second reports progress.
 bool SauveFichierNoeuds(TModele& m, const std::string& chemin);
 bool EcritFichierNoeudsIntegres(TModele& m, const std::string& chemin);

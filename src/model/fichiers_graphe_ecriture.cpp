@@ -76,6 +76,8 @@ bool Ecrit(TModele& m, const std::string& chemin, const std::vector<std::string>
   return false;
 }
 
+constexpr std::string_view kMotifCodeNoeud = "0000000000";
+
 std::string TexteCode(double code) { return TexteGeneral(code, false); }
 
 std::string NomNoeud(const TModele& m, int32_t indice, std::size_t largeur) {
@@ -87,7 +89,7 @@ std::string NomNoeud(const TModele& m, int32_t indice, std::size_t largeur) {
 void ComposeNoeud(const TNoeud& n, TLigne& l) {
   l.Texte(TexteFixe(n.Nom, 50));
   l.Texte(" ");
-  l.Nombre(n.Code, "0000000000", "code");
+  l.Nombre(n.Code, kMotifCodeNoeud, "code");
   l.Texte(" ");
   l.Nombre(n.Population, "00000000", "population");
   l.Texte(" ");
@@ -97,6 +99,12 @@ void ComposeNoeud(const TNoeud& n, TLigne& l) {
   l.Texte(" ");
   l.Nombre(n.Z, "0000.00000", "z", true);
 }
+
+}  // namespace
+
+bool CodeNoeudTientDansFichier(double code) { return FormatColonne(code, kMotifCodeNoeud).has_value(); }
+
+namespace {
 
 bool EcritNoeuds(TModele& m, const std::string& chemin, bool progression) {
   const char* const texte = "Création du fichier des noeuds après intégration...";

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/chargement.h"
 #include "model/modele.h"
@@ -16,6 +17,30 @@ const std::string kSectionModesPartiels = "Modes de transport";
 
 // Only the private-car road modes carry a speed limit of their own.
 bool AVitesseMax(const std::string& nom) { return nom.size() > 3 && nom.compare(nom.size() - 3, 3, " VI") == 0; }
+
+// A number in the exponent form ("1e39", "2,5E-3"), which the speed box does
+// not read: it takes digits with the locale's separator only.
+bool AExposant(const TLocaleNombres& locale, std::string_view texte) {
+  const std::size_t e = texte.find_first_of("eE");
+  if (e == std::string_view::npos || !LitNombreLocal(locale, texte.substr(0, e))) return false;
+  std::string_view exposant = texte.substr(e + 1);
+  while (!exposant.empty() && exposant.back() == ' ') exposant.remove_suffix(1);
+  if (!exposant.empty() && (exposant.front() == '-' || exposant.front() == '+')) exposant.remove_prefix(1);
+  return !exposant.empty() && exposant.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The text of a speed the box refuses, nothing for one it keeps. The speed
+// is a single-precision field of the mode: a number beyond its range would
+// be stored as an infinity no file and no computation can take.
+std::optional<std::string> RefusVitesse(const TLocaleNombres& locale, const std::string& texte) {
+  const std::string cite = "La vitesse \"" + texte + "\" ";
+  if (AExposant(locale, texte))
+    return cite + "n'est pas un nombre que ce champ sait lire : tapez-la en chiffres, sans exposant.";
+  const std::optional<double> vitesse = LitNombreLocal(locale, texte);
+  if (!vitesse || *vitesse < 0) return cite + "n'est pas un nombre positif ou nul.";
+  if (!EstFini(*vitesse, true)) return cite + "est trop grande pour ce champ.";
+  return std::nullopt;
+}
 
 void Refuse(TModele& m, const std::string& message) {
   m.Message = message;
@@ -52,18 +77,18 @@ void ListeRéseauxPartiels_Click(TModele& m) {
 
 bool Valid_Click(TModele& m) {
   TEtatReseaux& r = m.Dialogues.Reseaux;
-  const std::optional<double> vitesse = LitNombreLocal(m.Locale, r.VitesseRésPart);
-  if (!vitesse || *vitesse < 0 || !EstFini(*vitesse, true)) {
-    Refuse(m, "La vitesse \"" + r.VitesseRésPart + "\" n'est pas un nombre positif ou nul.");
+  if (const std::optional<std::string> refus = RefusVitesse(m.Locale, r.VitesseRésPart)) {
+    Refuse(m, *refus);
     return false;
   }
+  const double vitesse = *LitNombreLocal(m.Locale, r.VitesseRésPart);
   const std::optional<double> vitesseMax = LitNombreLocal(m.Locale, r.VitMaxRésPart);
   // The maximum speed is a 16-bit whole number, rounded as the conversion does.
   if (!vitesseMax || ArrondiPair(*vitesseMax) < 0 || ArrondiPair(*vitesseMax) > 32767) {
     Refuse(m, "La vitesse maximale \"" + r.VitMaxRésPart + "\" doit être un nombre de 0 à 32767.");
     return false;
   }
-  m.ModeTrouve.Vitesse = static_cast<float>(*vitesse);
+  m.ModeTrouve.Vitesse = static_cast<float>(vitesse);
   m.ModeTrouve.VitesseMax = CInt(*vitesseMax);
   m.ModeTrouve.Selectionne = r.SélectionnéOuiNon;
   m.ModeTrouve.Oriente = r.OrientéOuiNon;

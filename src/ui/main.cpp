@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
   // The start-up form runs the whole start-up, then stays as the about box.
   TFormePresentation presentation(fenetre.Modele(), &fenetre);
   presentation.Demarre();
-  // The remembered graph is shown whole: arcs by mode, arrows, nodes, names.
+  // The remembered graph is shown whole: the arcs of every mode it holds,
+  // arrows, nodes, names.
   TModele& m = fenetre.Modele();
   if (m.NbNoeuds > 0) {
     AjusteVueAuDemarrage(m);
-    RedessineCarte(m);
+    DessineCarteAuDemarrage(m);
   }
   return app.exec();
 }

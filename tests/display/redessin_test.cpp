@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <stdexcept>
 
 #include "display/image_vectorielle.h"
 #include "display/initialisation.h"
+#include "display/zoom.h"
 #include "model/chargement.h"
+#include "model/reglages.h"
 #include "platform/texte.h"
+#include "support/dossier_temporaire.h"
 #include "support/modele_test.h"
 #include "support/surface_test.h"
 
@@ -154,7 +159,7 @@ TEST(RedessineCarte, ModesPresentsUnEnregistrementParModeEtLeDXFDemande) {
   t.Recense({"Bus 8", "Route 55 PL", "Trottinette"});
   int fichiersDXF = 0;
   std::vector<TEtatImageVectorielle> etats;
-  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele& m) {
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele& m, const std::string&) {
     ++fichiersDXF;
     etats.push_back(m.ImageVectorielle.Etat());
   };
@@ -227,11 +232,98 @@ TEST(RedessineCarte, ModesPresentsDessineChaqueModeDuReseauLivreDansSonEnregistr
   EXPECT_EQ(dessines, std::set<std::string>(presents.begin(), presents.end()));
 }
 
+// The bundled network opened as a first start opens it: settings at their
+// defaults, the view fitted to the graph, every mode in a colour of its own.
+struct TDemarrageLivre {
+  TDossierTemporaire d;
+  TModeleTest t;
+  TSurfaceTest ima{1000, 800}, imaVec{1000, 800};
+  TDemarrageLivre() {
+    TModele& m = t.m;
+    m.Reglages.FichierIni = d / "vyrzek.ini";
+    ChargeParametres(m);
+    m.Affichage.Ima = &ima;
+    m.Affichage.ImaVec = &imaVec;
+    InitialiseAffichage(m);
+    m.FichierNoeuds = std::string(VYR_SOURCE_DIR) + "/data/noeuds/n157eu.dat";
+    m.FichierArcs = std::string(VYR_SOURCE_DIR) + "/data/arcs/a157eu01.dat";
+    for (int k = 1; k <= kNbModes; ++k) m.TableModes[k].Couleur = RGB(k, 0, 0);
+    if (!ChargeGraphe(m)) throw std::runtime_error("bundled network not loaded");
+    AjusteVueAuDemarrage(m);
+  }
+  // The modes of the graph's arcs, read from the arcs themselves.
+  std::set<std::string> ModesDesArcs() const {
+    std::set<std::string> r;
+    for (int32_t a = 1; a <= t.m.NbArcs; ++a)
+      for (int k = 1; k <= kNbModes; ++k)
+        if (t.m.TableModes[k].Code == t.m.Arcs[a].Mode) r.insert(t.m.TableModes[k].Nom);
+    return r;
+  }
+  // How many strokes of arcs each mode got on the picture.
+  std::map<std::string, int> TraitsParMode() const {
+    std::map<std::string, int> r;
+    for (const TTrait& trait : ima.traits)
+      if (trait.genre == "Ligne") ++r[t.m.TableModes[Rouge(trait.couleur)].Nom];
+    return r;
+  }
+  static std::set<std::string> Modes(const std::map<std::string, int>& traits) {
+    std::set<std::string> r;
+    for (const auto& [mode, n] : traits) r.insert(mode);
+    return r;
+  }
+};
+
+TEST(DessineCarteAuDemarrage, LeReseauLivreAvecTousSesModesPuisF4SuitLesCases) {
+  TDemarrageLivre l;
+  TModele& m = l.t.m;
+  const TOptions cases = m.Options;
+  ASSERT_TRUE(cases.chkRedessTousModesRoute && !cases.chkRedessModesPrésents) << "the boxes' defaults";
+  const std::set<std::string> modes = l.ModesDesArcs();
+  ASSERT_GE(modes.size(), 5u);
+  for (const char* mode : {"Route 70 VI", "AutoRoute 110 VI", "TGV 220", "Ferry 37", "Avion"})
+    EXPECT_TRUE(modes.count(mode)) << mode << " is in the bundled network";
+
+  DessineCarteAuDemarrage(m);
+  const std::map<std::string, int> demarrage = l.TraitsParMode();
+  EXPECT_EQ(TDemarrageLivre::Modes(demarrage), modes) << "every mode of the network is drawn";
+  // Cleared first, the arcs under the nodes, the names over every circle.
+  ASSERT_FALSE(l.ima.traits.empty());
+  EXPECT_EQ(l.ima.traits.front().genre, "Efface");
+  const auto premierCercle = std::find_if(l.ima.traits.begin(), l.ima.traits.end(),
+                                          [](const TTrait& trait) { return trait.genre == "Ellipse"; });
+  const auto premierNom = std::find_if(l.ima.traits.begin(), l.ima.traits.end(),
+                                       [](const TTrait& trait) { return trait.genre == "Texte"; });
+  ASSERT_NE(premierCercle, l.ima.traits.end());
+  ASSERT_NE(premierNom, l.ima.traits.end());
+  EXPECT_EQ(std::count_if(l.ima.traits.begin(), l.ima.traits.end(),
+                          [](const TTrait& trait) { return trait.genre == "Ellipse"; }),
+            157);
+  EXPECT_TRUE(std::none_of(premierCercle, l.ima.traits.end(), [](const TTrait& trait) { return trait.genre == "Ligne"; }))
+      << "no arc over a node";
+  EXPECT_TRUE(std::none_of(premierNom, l.ima.traits.end(), [](const TTrait& trait) { return trait.genre == "Ellipse"; }))
+      << "no circle over a name";
+
+  // The boxes are as they were: F4 draws the road modes alone again, the
+  // same strokes as at start-up.
+  EXPECT_EQ(m.Options.chkRedessModesPrésents, cases.chkRedessModesPrésents);
+  EXPECT_EQ(m.Options.chkRedessTousModesRoute, cases.chkRedessTousModesRoute);
+  menRedessine_Click(m);
+  const std::map<std::string, int> f4 = l.TraitsParMode();
+  EXPECT_EQ(TDemarrageLivre::Modes(f4), std::set<std::string>{"Route 70 VI"});
+  EXPECT_EQ(f4.at("Route 70 VI"), demarrage.at("Route 70 VI"));
+
+  // Ticked by the user, "Modes présents" makes F4 draw them all again.
+  m.Options.chkRedessModesPrésents = 1;
+  m.Options.chkRedessTousModesRoute = 0;
+  menRedessine_Click(m);
+  EXPECT_EQ(l.TraitsParMode(), demarrage);
+}
+
 TEST(menRedessine, SablierEtDXFApresLeDessin) {
   TRedessinTest t;
   t.m.Options.chkRedessAfficheNoeuds = 1;
   int fichiersDXF = 0;
-  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&) { ++fichiersDXF; };
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&, const std::string&) { ++fichiersDXF; };
   menRedessine_Click(t.m);
   EXPECT_EQ(fichiersDXF, 0);
   t.m.DessinArcs.btnDXFCouleurNoeuds = 1;

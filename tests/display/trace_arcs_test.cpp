@@ -51,7 +51,7 @@ struct TTraceArcsTest : TModeleTest {
     m.ModeRoute70VI().Couleur = kRoute;
     m.Dialogues.TraceArcs.Option3DMode = {"Option1ghhyyryery", "TGV 220", "Route 70 VI"};
     m.Recensement.NbBoutonsModes = 2;
-    m.DessinArcs.EcritArcsCouleursNoeudsDXF = [this](TModele& mo) {
+    m.DessinArcs.EcritArcsCouleursNoeudsDXF = [this](TModele& mo, const std::string&) {
       ++dxf;
       dxfEnBracket += mo.ImageVectorielle.ContexteMetafichier == TContexteMetafichier::Enregistrement;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editing/clic_carte.h"
 #include "editing/listes_editeurs.h"
 #include "editing/etat_edition.h"
@@ -101,6 +103,60 @@ TEST(ModifNoeuds, CreationAjouteLeNoeudEtRelieLesArcs) {
   EXPECT_TRUE(t.m.GrapheAEnregistrer) << "a node created is asked about when quitting";
   EXPECT_EQ(t.plateforme.panneaux[1], "4 noeuds (" + t.m.FichierNoeuds + ")  ") << "the status bar follows";
   EXPECT_EQ(t.plateforme.panneaux[2], "3 arcs (" + t.m.FichierArcs + ")  ");
+}
+
+// The node file writes a code in 10 characters, rounded to a whole number:
+// the editor takes only the codes it can write, on creation as on change.
+TEST(ModifNoeuds, LeCodeTientDansLeFichierDesNoeuds) {
+  const std::string refus = "Le code ne tient pas dans les 10 caractères du fichier des noeuds." + kCR +
+                            "Donnez lui une valeur de -999999999 à 9999999999.";
+  const struct {
+    const char* code;
+    bool pris;
+    const char* raison;
+  } cas[] = {
+      {"1e39", false, "shown back as 1E+39 and refused only by the save"},
+      {"10000000000", false, "eleven digits"},
+      {"9999999999,5", true, "read up to the comma: 9999999999"},
+      {"9999999999.5", false, "rounded up to eleven digits"},
+      {"9999999999", true, "the largest code"},
+      {"-999999999", true, "the smallest: the sign takes the tenth character"},
+      {"-1000000000", false, "the sign makes it eleven characters"},
+      {"-1e308", false, "a double, far beyond the field"},
+  };
+  for (const bool creation : {true, false}) {
+    for (const auto& c : cas) {
+      SCOPED_TRACE(std::string(creation ? "creation: " : "change: ") + c.raison);
+      TDossierTemporaire dossier;
+      TEditeurTest t;
+      t.e.ListeModifiable1 = 2;
+      ModifNoeuds_ListeModifiable1_Click(t.m, t.e);
+      t.Saisit("Ville", c.code);
+      if (creation)
+        ModifNoeuds_btnCréerNoeud_Click(t.m, t.e);
+      else
+        ModifNoeuds_btnModifierNoeud_Click(t.m, t.e);
+      if (!c.pris) {
+        ASSERT_EQ(t.plateforme.messages.size(), 1u);
+        EXPECT_EQ(t.plateforme.messages[0].texte, refus);
+        EXPECT_EQ(t.plateforme.messages[0].titre, "Erreur de code");
+        EXPECT_EQ(t.plateforme.messages[0].icone, TIcone::Exclamation);
+        EXPECT_EQ(t.m.NbNoeuds, 3);
+        EXPECT_EQ(t.m.Noeuds[2].Code, 2);
+        EXPECT_FALSE(t.m.GrapheAEnregistrer);
+        continue;
+      }
+      EXPECT_TRUE(t.plateforme.messages.empty());
+      ASSERT_EQ(t.m.NbNoeuds, creation ? 4 : 3);
+      // What the editor took, the node file holds.
+      ASSERT_TRUE(SauveFichierNoeuds(t.m, dossier / "n.dat"));
+      TGrapheTest relu;
+      int32_t nombre = 0;
+      ASSERT_TRUE(LitFichierNoeuds(relu.m, dossier / "n.dat", 100, nombre));
+      EXPECT_EQ(relu.m.NoeudsLus[static_cast<std::size_t>(creation ? 4 : 2)].Code,
+                std::round(t.m.Noeuds[creation ? 4 : 2].Code));
+    }
+  }
 }
 
 TEST(ModifNoeuds, PremierNoeudDUnGrapheVide) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/redessin.h"
+#include "display/trace_arcs.h"
 #include "export/commandes_export.h"
 #include "export/dxf_test_support.h"
 #include "export/enregistrement_dxf.h"
@@ -194,54 +195,126 @@ TEST(MorceauxDXF, FichierImpossibleSignale) {
             "Impossible d'écrire le fichier de résultats : " + d / "absent/p.dxf" + "\rLe dossier n'existe pas.");
 }
 
-// Three present modes, one arc each between two drawn nodes of one class.
-TEST(MorceauxDXF, RedessineDemandeUnFichierParModePuisUnDernier) {
-  TModeleTest t;
+// Three present modes, one arc each between two drawn nodes of one class,
+// with "DXF couleurs noeuds" ticked and every mode listed by the load and
+// in the arc drawing dialog.
+struct TTroisModesDXF : TModeleTest {
   TSurfaceTest ima, imaVec;
   TDossierTemporaire d;
-  TModele& m = t.m;
-  m.Affichage.Ima = &ima;
-  m.Affichage.ImaVec = &imaVec;
-  m.Affichage.EchelleGraphique = 1;
-  for (int i = 0; i < 2; ++i) {
-    TNoeud n;
-    n.Nom = i ? "B" : "A";
-    n.X = 10.0f * i;
-    n.XEcran = 100.0f + 200 * i, n.YEcran = 50;
-    n.Dessine = true;
-    m.Noeuds.push_back(n);
-    m.OrdreNoeuds.push_back(static_cast<int16_t>(i + 1));
+  TTroisModesDXF() {
+    m.Affichage.Ima = &ima;
+    m.Affichage.ImaVec = &imaVec;
+    m.Affichage.EchelleGraphique = 1;
+    for (int i = 0; i < 2; ++i) {
+      TNoeud n;
+      n.Nom = i ? "B" : "A";
+      n.X = 10.0f * i;
+      n.XEcran = 100.0f + 200 * i, n.YEcran = 50;
+      n.Dessine = true;
+      m.Noeuds.push_back(n);
+      m.OrdreNoeuds.push_back(static_cast<int16_t>(i + 1));
+    }
+    m.NbNoeuds = 2;
+    const char* noms[3] = {"Route 70 VI", "Corail 110", "TGV 220"};
+    const int codes[3] = {m.ModeRoute70VI().Code, m.ModeCorail110().Code, m.ModeTGV220().Code};
+    m.Dialogues.TraceArcs.Option3DMode = {"Option1ghhyyryery"};
+    for (int k = 0; k < 3; ++k) {
+      TArc a;
+      a.IndiceDe = 1, a.IndiceVers = 2, a.Mode = static_cast<int16_t>(codes[k]);
+      m.Arcs.push_back(a);
+      TModePresent& p = m.Recensement.ModesPresents[k + 1];
+      p.Numero = k + 1;
+      p.Nom = TexteFixe(noms[k], 35);
+      m.Dialogues.TraceArcs.Option3DMode.push_back(noms[k]);
+    }
+    m.NbArcs = 3;
+    m.Recensement.NbModesPresents = 3;
+    m.Recensement.NbBoutonsModes = 3;
+    TOptions& o = m.Options;
+    o.chkRedessEffaceImage = o.chkRedessTousModesRoute = o.chkRedessTousModesUrbains = 0;
+    o.chkRedessTousModesFerroviaires = o.chkRedessTGVSeulement = o.chkRedessAutoroute = 0;
+    o.chkRedessModesCollectifsUrbains = o.chkRedessAfficheNoeuds = o.chkRedessAfficheNomsNoeuds = 0;
+    o.chkRedessModesPrésents = 1;
+    m.Menus.Coche("menCouleursNoeuds", true);
+    m.DessinArcs.btnDXFCouleurNoeuds = 1;
+    m.Affichage.NbClasses = 1;
+    m.Affichage.Classes[1] = {0, 100, 0, 0};
+    InstalleCommandesExport(m);
   }
-  m.NbNoeuds = 2;
-  const char* noms[3] = {"Route 70 VI", "Corail 110", "TGV 220"};
-  const int codes[3] = {m.ModeRoute70VI().Code, m.ModeCorail110().Code, m.ModeTGV220().Code};
-  for (int k = 0; k < 3; ++k) {
-    TArc a;
-    a.IndiceDe = 1, a.IndiceVers = 2, a.Mode = static_cast<int16_t>(codes[k]);
-    m.Arcs.push_back(a);
-    TModePresent& p = m.Recensement.ModesPresents[k + 1];
-    p.Numero = k + 1;
-    p.Nom = TexteFixe(noms[k], 35);
+  std::vector<std::string> NomsProposes() const {
+    std::vector<std::string> r;
+    for (const TChoixFichier& c : plateforme.choixFichiers) r.push_back(c.nomParDefaut);
+    return r;
   }
-  m.NbArcs = 3;
-  m.Recensement.NbModesPresents = 3;
-  TOptions& o = m.Options;
-  o.chkRedessEffaceImage = o.chkRedessTousModesRoute = o.chkRedessTousModesUrbains = 0;
-  o.chkRedessTousModesFerroviaires = o.chkRedessTGVSeulement = o.chkRedessAutoroute = 0;
-  o.chkRedessModesCollectifsUrbains = o.chkRedessAfficheNoeuds = o.chkRedessAfficheNomsNoeuds = 0;
-  o.chkRedessModesPrésents = 1;
-  m.Menus.Coche("menCouleursNoeuds", true);
-  m.DessinArcs.btnDXFCouleurNoeuds = 1;
-  m.Affichage.NbClasses = 1;
-  m.Affichage.Classes[1] = {0, 100, 0, 0};
-  InstalleCommandesExport(m);
-  for (int f = 1; f <= 4; ++f) t.plateforme.reponsesFichier.push_back(d / ("f" + std::to_string(f) + ".dxf"));
-  menRedessine_Click(m);
+};
+
+TEST(MorceauxDXF, RedessineDemandeUnFichierParModePuisUnDernier) {
+  TTroisModesDXF t;
+  for (int f = 1; f <= 4; ++f) t.plateforme.reponsesFichier.push_back(t.d / ("f" + std::to_string(f) + ".dxf"));
+  menRedessine_Click(t.m);
   ASSERT_EQ(t.plateforme.choixFichiers.size(), 4u);
   const size_t attendus[4] = {2, 4, 6, 6};
   for (int f = 1; f <= 4; ++f)
-    EXPECT_EQ(Entites(LitEnregistrements(d.Lit("f" + std::to_string(f) + ".dxf"))).size(), attendus[f - 1])
+    EXPECT_EQ(Entites(LitEnregistrements(t.d.Lit("f" + std::to_string(f) + ".dxf"))).size(), attendus[f - 1])
         << "file " << f;
+  // Each file proposed is the one chosen before with the mode's own name;
+  // the last, of no mode, the one chosen before as it stands.
+  EXPECT_EQ(t.NomsProposes(), (std::vector<std::string>{"Route_70_VI.dxf", t.d / "f1_Corail_110.dxf",
+                                                        t.d / "f2_TGV_220.dxf", t.d / "f3.dxf"}));
+}
+
+// "Trace les arcs..." with every mode and "DXF couleurs noeuds": a user who
+// takes each name proposed gets one file per mode, none written over; F4
+// with "Modes présents" then proposes the same names again, and the whole
+// drawing under the first name.
+TEST(MorceauxDXF, ChaqueModeProposeUnFichierASonNom) {
+  TTroisModesDXF t;
+  t.m.ExportDXF.SortieDXF.NomFichier = t.d / "arcs.dxf";
+  t.m.DialoguesAffichage.MontreTraceArcs = [&] { TraceArcs_btnOK_Click(t.m); };
+  const std::vector<std::string> parMode = {t.d / "arcs_Route_70_VI.dxf", t.d / "arcs_Corail_110.dxf",
+                                            t.d / "arcs_TGV_220.dxf"};
+  for (const std::string& nom : parMode) t.plateforme.reponsesFichier.push_back(nom);
+  menTraceTrajets_Click(t.m);
+  EXPECT_EQ(t.NomsProposes(), parMode);
+  const size_t attendus[3] = {2, 4, 6};
+  for (std::size_t k = 0; k < parMode.size(); ++k)
+    EXPECT_EQ(Entites(LitEnregistrements(t.d.Lit(parMode[k].substr(t.d.Chemin().size() + 1)))).size(), attendus[k])
+        << parMode[k];
+
+  t.plateforme.choixFichiers.clear();
+  for (const std::string& nom : parMode) t.plateforme.reponsesFichier.push_back(nom);
+  t.plateforme.reponsesFichier.push_back(t.d / "arcs.dxf");
+  menRedessine_Click(t.m);
+  std::vector<std::string> attendu = parMode;
+  attendu.push_back(t.d / "arcs.dxf");
+  EXPECT_EQ(t.NomsProposes(), attendu);
+}
+
+// The name proposed after a mode's arcs, from the last name chosen.
+TEST(NomFichierArcsDuModeDXF, LeNomDuModeAjouteAuDernier) {
+  const struct {
+    const char* dernier;
+    const char* mode;
+    const char* propose;
+    const char* raison;
+  } cas[] = {
+      {"/d/arcs.dxf", "Ferry 37", "/d/arcs_Ferry_37.dxf", "the mode's name added, its blanks made underscores"},
+      {"/d/arcs_Ferry_37.dxf", "Avion", "/d/arcs_Avion.dxf", "the previous mode's part taken off first"},
+      {"/d/arcs_Bus_15.dxf", "Bus 8", "/d/arcs_Bus_8.dxf", "the longest mode's part: not \"5\" alone"},
+      {"/d/arcs_5.dxf", "Avion", "/d/arcs_5_Avion.dxf", "a part no mode has is the user's own"},
+      {"/d/arcsAvion.dxf", "TGV 220", "/d/arcsAvion_TGV_220.dxf", "a mode's name not set apart is the user's own"},
+      {"", "Route 70 VI", "Route_70_VI.dxf", "no name chosen yet: the mode's alone, in the results folder"},
+      {"/d/Route_70_VI.dxf", "Métro 24", "/d/Métro_24.dxf", "a name that was a mode's alone; accents kept"},
+      {"/d/carte", "TGV 220", "/d/carte_TGV_220.dxf", "a name without extension gets the DXF one"},
+      {"/d/arcs.DXF", "TGV 220", "/d/arcs_TGV_220.DXF", "the extension chosen stays"},
+      {"/d/arcs.dxf", "Car/Bus: \"1\"*?<>|\\", "/d/arcs_Car_Bus___1_______.dxf",
+       "no folder separator nor any character other systems refuse"},
+      {"/d/arcs_Ferry_37.dxf", "", "/d/arcs.dxf", "no mode: the last name without its mode's part"},
+      {"/d/vide.dxf", "", "/d/vide.dxf", "no mode and no mode's part: the last name"},
+      {"/d/Avion.dxf", "", "/d/Avion.dxf", "nothing left but the mode's part: the last name"},
+  };
+  TModeleTest t;
+  for (const auto& c : cas) EXPECT_EQ(NomFichierArcsDuModeDXF(t.m, c.dernier, c.mode), c.propose) << c.raison;
 }
 
 }  // namespace

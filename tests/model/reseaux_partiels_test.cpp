@@ -74,6 +74,8 @@ TEST(Reseaux, ValiderEcritLaVitesseEtLaVitesseMaxDesSeulsModesVI) {
       {"Route 70 VI", kModeRoute70VI, "80", "100", "80", 80, 100, "a VI road mode takes both speeds"},
       {"Route 55 PL", kModeRoute55PL, "50", "100", "50", 50, 0, "a heavy-goods mode keeps its maximum speed"},
       {"Corail 110", kModeCorail110, "112,5", "7", "112.5", 112.5f, 0, "the user's separator; rail has no maximum"},
+      {"TGV 220", kModeTGV220, "300000000000000000000000000000000000000", "0", "3E+38", 3e38f, 0,
+       "a speed in digits that single precision holds, however large"},
   };
   for (const auto& c : cas) {
     TReseauxTest t;
@@ -119,6 +121,15 @@ TEST(Reseaux, UneSaisieQuiNEstPasUnNombreEstRefusee) {
       {"80.5", "90", "La vitesse \"80.5\" n'est pas un nombre positif ou nul."},
       {"-3", "90", "La vitesse \"-3\" n'est pas un nombre positif ou nul."},
       {"8a", "90", "La vitesse \"8a\" n'est pas un nombre positif ou nul."},
+      // Positive, but in a form the box does not read, whatever its size.
+      {"1e39", "90", "La vitesse \"1e39\" n'est pas un nombre que ce champ sait lire : tapez-la en chiffres, sans exposant."},
+      {"1E2", "90", "La vitesse \"1E2\" n'est pas un nombre que ce champ sait lire : tapez-la en chiffres, sans exposant."},
+      {"2,5e-3", "90",
+       "La vitesse \"2,5e-3\" n'est pas un nombre que ce champ sait lire : tapez-la en chiffres, sans exposant."},
+      {"1e", "90", "La vitesse \"1e\" n'est pas un nombre positif ou nul."},
+      // In digits, beyond single precision: the mode's field cannot hold it.
+      {"1000000000000000000000000000000000000000", "90",
+       "La vitesse \"1000000000000000000000000000000000000000\" est trop grande pour ce champ."},
       {"80", "40000", "La vitesse maximale \"40000\" doit être un nombre de 0 à 32767."},
       {"80", "-1", "La vitesse maximale \"-1\" doit être un nombre de 0 à 32767."},
       {"80", "", "La vitesse maximale \"\" doit être un nombre de 0 à 32767."},

@@ -94,7 +94,7 @@ TEST(AspectVisuelArcsFenetre, LeMenuChargeLeDernierModeEtOKLeStocke) {
 TEST(TraceArcsFenetre, UnBoutonParModeEtAnnulerNeTraceRien) {
   TFenetre t;
   int dxf = 0;
-  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&) { ++dxf; };
+  t.m.DessinArcs.EcritArcsCouleursNoeudsDXF = [&](TModele&, const std::string&) { ++dxf; };
   bool vu = false;
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
