@@ -1,14 +1,24 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "display/redessin.h"
 #include "display/zoom.h"
 
 #include "ui/Presentation.h"
 #include "ui/VyrZek.h"
+#include "ui/ligne_commande.h"
 #include "ui/traduction_qt.h"
 
 int main(int argc, char** argv) {
+  // Read before QApplication exists, which needs a display.
+  const TLigneCommande ligne = LitLigneCommande({argv + 1, argv + argc}, VYR_VERSION);
+  if (!ligne.Demarre) {
+    std::fputs(ligne.Sortie.c_str(), stdout);
+    std::fputs(ligne.Erreur.c_str(), stderr);
+    return ligne.CodeSortie;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vyrzek"));
   // The desktop finds the menu entry's name and icon for the window by it.
