@@ -1,7 +1,8 @@
 #!/bin/sh
 # Packs a Release build of the program as a Debian package and checks it:
-# its name and version, the files it installs, and dependencies that name
-# the Qt libraries the program links, as dpkg-shlibdeps found them.
+# its name and version, the files it installs, dependencies that name the Qt
+# libraries the program links, as dpkg-shlibdeps found them, and a program
+# built with Debian's hardening.
 # Usage: verifie_paquet.sh <Release build folder> <version>
 set -eu
 construction=$1
@@ -34,4 +35,15 @@ for f in ./usr/bin/vyrzek ./usr/share/applications/vyrzek.desktop ./usr/share/ic
   grep -qx "$f" "$tmp/contenu" || echec "$f n'est pas dans le paquet"
 done
 ! grep -v '^\./usr/' "$tmp/contenu" | grep -qv '^\./$' || echec "hors de /usr : $(grep -v '^\./usr/' "$tmp/contenu")"
+# Hardened as Debian builds its packages: position independent, full RELRO
+# (read-only after relocation, every symbol bound at start), stack
+# protector and fortified libc calls.
+dpkg-deb -x "$deb" "$tmp/racine"
+programme=$tmp/racine/usr/bin/vyrzek
+readelf -hW "$programme" | grep -Eq 'Type: +DYN' || echec "programme non PIE"
+readelf -lW "$programme" | grep -q GNU_RELRO || echec "programme sans RELRO"
+readelf -dW "$programme" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || echec "programme sans liaison immédiate (bindnow)"
+readelf --dyn-syms -W "$programme" >"$tmp/symboles"
+grep -q ' __stack_chk_fail' "$tmp/symboles" || echec "programme sans protection de la pile"
+grep -E ' __[a-z0-9_]+_chk' "$tmp/symboles" | grep -vq __stack_chk_fail || echec "programme sans appel fortifié"
 echo "paquet vérifié : $(basename "$deb"), $(du -k "$deb" | cut -f1) Kio"
