@@ -15,23 +15,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vyrzek.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vyrzek.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_BINARY_DIR}/icones/256.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME vyrzek.png)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-# The 256 px icon is drawn from the SVG at build time, so the two never
-# differ; rsvg-convert (librsvg2-bin) is only needed to install.
-find_program(VYR_RSVG_CONVERT rsvg-convert)
-if(VYR_RSVG_CONVERT)
-  set(VYR_ICONE_PNG ${CMAKE_BINARY_DIR}/icones/vyrzek.png)
-  add_custom_command(OUTPUT ${VYR_ICONE_PNG}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icones
-    COMMAND ${VYR_RSVG_CONVERT} -w 256 -h 256 ${CMAKE_SOURCE_DIR}/packaging/vyrzek.svg -o ${VYR_ICONE_PNG}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/vyrzek.svg
-    VERBATIM)
-  add_custom_target(icone_png ALL DEPENDS ${VYR_ICONE_PNG})
-  install(FILES ${VYR_ICONE_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-else()
-  install(CODE "message(FATAL_ERROR \"rsvg-convert (paquet librsvg2-bin) est nécessaire pour installer l'icône.\")")
-endif()
 
 # ---- Debian package -----------------------------------------------------
 set(CPACK_PACKAGE_NAME vyrzek)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include <cstdio>
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     return ligne.CodeSortie;
   }
   QApplication app(argc, argv);
+  // Every window, the dialogs too, carries the program's icon, drawn from
+  // its SVG at build time in the sizes window managers ask for.
+  QIcon icone;
+  for (const int taille : {16, 32, 48, 64, 128, 256}) icone.addFile(QStringLiteral(":/icones/%1.png").arg(taille));
+  QApplication::setWindowIcon(icone);
   QApplication::setApplicationName(QStringLiteral("vyrzek"));
   // The desktop finds the menu entry's name and icon for the window by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("vyrzek"));

@@ -79,6 +79,9 @@ grep -q "^réseau: [0-9][0-9]* noeuds ($prefixe/share/vyrzek/data/noeuds/n157eu.
   grep -q "^réseau: [0-9][0-9]* noeuds ($racine/share/vyrzek/data/noeuds/n157eu.dat)" "$journal" ||
   echec "le réseau fourni n'est pas chargé"
 grep -qx 'option: Distance cochée' "$journal" || echec "l'option n'a pas changé"
+# The program's own icon, in every size drawn, on the main window and the dialogs.
+grep -qx 'icône fenêtre: 16 32 48 64 128 256' "$journal" || echec "la fenêtre n'a pas l'icône du programme"
+grep -qx 'icône dialogue: 16 32 48 64 128 256' "$journal" || echec "le dialogue n'a pas l'icône du programme"
 grep -qx 'fermeture' "$journal" || echec "le programme n'a pas été fermé"
 ini=$maison/.config/vyrzek/vyrzek.ini
 [ -f "$ini" ] || echec "pas de réglages dans ~/.config/vyrzek"
