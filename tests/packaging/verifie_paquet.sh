@@ -14,8 +14,9 @@ echec() {
   exit 1
 }
 
-# The program is built; the icon drawn from the SVG may not be yet.
-cmake --build "$construction" --target icone_png >/dev/null || echec "icône"
+# The program is built; the icon drawn from the SVG and the compressed
+# changelog and manual page may not be yet.
+cmake --build "$construction" --target icone_png fichiers_compresses >/dev/null || echec "icône, changelog ou page de manuel"
 (cd "$construction" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; echec "cpack"; }
 deb=$tmp/vyrzek_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || echec "pas de $(basename "$deb") : $(ls "$tmp")"
@@ -31,6 +32,8 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/contenu"
 for f in ./usr/bin/vyrzek ./usr/share/applications/vyrzek.desktop ./usr/share/icons/hicolor/scalable/apps/vyrzek.svg \
   ./usr/share/icons/hicolor/256x256/apps/vyrzek.png ./usr/share/doc/vyrzek/README.md \
+  ./usr/share/doc/vyrzek/copyright ./usr/share/doc/vyrzek/changelog.gz ./usr/share/man/man1/vyrzek.1.gz \
+  ./usr/share/metainfo/org.example.vyrzek.metainfo.xml \
   ./usr/share/vyrzek/data/noeuds/n157eu.dat ./usr/share/vyrzek/data/arcs/a157eu01.dat; do
   grep -qx "$f" "$tmp/contenu" || echec "$f n'est pas dans le paquet"
 done
