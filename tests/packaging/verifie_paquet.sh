@@ -39,14 +39,14 @@ for f in ./usr/bin/vyrzek ./usr/share/applications/vyrzek.desktop ./usr/share/ic
 done
 ! grep -v '^\./usr/' "$tmp/contenu" | grep -qv '^\./$' || echec "hors de /usr : $(grep -v '^\./usr/' "$tmp/contenu")"
 # Hardened as Debian builds its packages: position independent, full RELRO
-# (read-only after relocation, every symbol bound at start), stack
-# protector and fortified libc calls.
+# (read-only after relocation, every symbol bound at start) and stack
+# protector. Fortified calls are not looked for here: clang replaces by the
+# plain call every one it proves safe, and this build's leaves none, so the
+# flag itself is checked where the README's build is configured.
 dpkg-deb -x "$deb" "$tmp/racine"
 programme=$tmp/racine/usr/bin/vyrzek
 readelf -hW "$programme" | grep -Eq 'Type: +DYN' || echec "programme non PIE"
 readelf -lW "$programme" | grep -q GNU_RELRO || echec "programme sans RELRO"
 readelf -dW "$programme" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || echec "programme sans liaison immédiate (bindnow)"
-readelf --dyn-syms -W "$programme" >"$tmp/symboles"
-grep -q ' __stack_chk_fail' "$tmp/symboles" || echec "programme sans protection de la pile"
-grep -E ' __[a-z0-9_]+_chk' "$tmp/symboles" | grep -vq __stack_chk_fail || echec "programme sans appel fortifié"
+readelf --dyn-syms -W "$programme" | grep -q ' __stack_chk_fail' || echec "programme sans protection de la pile"
 echo "paquet vérifié : $(basename "$deb"), $(du -k "$deb" | cut -f1) Kio"
