@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs, only those missing.
 # Sourced by ./run and ./test.
-VYR_PAQUETS="build-essential locales cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
+VYR_PAQUETS="build-essential locales cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin xvfb xauth"
 installe_paquets() {
   local manquants=""
   for p in $VYR_PAQUETS "$@"; do

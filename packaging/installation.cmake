@@ -1,42 +1,55 @@
 # What `cmake --install` puts in place and what `cpack -G DEB` packs: the
-# program, the bundled data sets, the menu entry, its icon and the README.
+# program, the bundled data sets, the menu entry, its icon, its AppStream
+# description, the manual page, the README, the copyright and the changelog.
 # The data are only read once installed: results and settings go to the
 # user's folders.
 include(GNUInstallDirs)
 
 install(TARGETS vyrzek RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The data sets as ./run uses them; the generators and results stay behind.
+# The data sets as ./run uses them; the generators, the results and git's
+# settings stay behind.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/vyrzek/data
   PATTERN tools EXCLUDE
-  PATTERN reptrav EXCLUDE)
+  PATTERN reptrav EXCLUDE
+  PATTERN .gitattributes EXCLUDE)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vyrzek.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.vyrzek.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vyrzek.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/icones/256.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME vyrzek.png)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The 256 px icon is drawn from the SVG at build time, so the two never
-# differ; rsvg-convert (librsvg2-bin) is only needed to install.
-find_program(VYR_RSVG_CONVERT rsvg-convert)
-if(VYR_RSVG_CONVERT)
-  set(VYR_ICONE_PNG ${CMAKE_BINARY_DIR}/icones/vyrzek.png)
-  add_custom_command(OUTPUT ${VYR_ICONE_PNG}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icones
-    COMMAND ${VYR_RSVG_CONVERT} -w 256 -h 256 ${CMAKE_SOURCE_DIR}/packaging/vyrzek.svg -o ${VYR_ICONE_PNG}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/vyrzek.svg
+# The changelog and the manual page compressed as Debian keeps them: at the
+# highest level, without the name and date that would make every build
+# differ. The manual page gives the project's version.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/vyrzek.1.in ${CMAKE_BINARY_DIR}/compresses/vyrzek.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/compresses/changelog COPYONLY)
+set(VYR_FICHIERS_COMPRESSES "")
+foreach(fichier changelog vyrzek.1)
+  set(source ${CMAKE_BINARY_DIR}/compresses/${fichier})
+  add_custom_command(OUTPUT ${source}.gz
+    COMMAND gzip -9nkf ${source}
+    DEPENDS ${source}
     VERBATIM)
-  add_custom_target(icone_png ALL DEPENDS ${VYR_ICONE_PNG})
-  install(FILES ${VYR_ICONE_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-else()
-  install(CODE "message(FATAL_ERROR \"rsvg-convert (paquet librsvg2-bin) est nécessaire pour installer l'icône.\")")
-endif()
+  list(APPEND VYR_FICHIERS_COMPRESSES ${source}.gz)
+endforeach()
+add_custom_target(fichiers_compresses ALL DEPENDS ${VYR_FICHIERS_COMPRESSES})
+install(FILES ${CMAKE_BINARY_DIR}/compresses/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/compresses/vyrzek.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # ---- Debian package -----------------------------------------------------
 set(CPACK_PACKAGE_NAME vyrzek)
 set(CPACK_PACKAGE_VENDOR "VYRZEK")
-set(CPACK_PACKAGE_CONTACT "VYRZEK <vyrzek@localhost>")
+# Whoever builds the package for others puts their own name and address
+# here; example.org's is a placeholder that reaches nobody.
+set(VYR_MAINTENEUR "VYRZEK <vyrzek@example.org>" CACHE STRING
+  "Maintainer of the Debian package, as Name <address>")
+set(CPACK_PACKAGE_CONTACT "${VYR_MAINTENEUR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Aide à la décision en planification des transports")
 set(CPACK_PACKAGE_DESCRIPTION
   "Loads a transport network (node and arc files, timetabled services), computes\n"

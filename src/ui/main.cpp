@@ -1,15 +1,31 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
+
+#include <cstdio>
 
 #include "display/redessin.h"
 #include "display/zoom.h"
 
 #include "ui/Presentation.h"
 #include "ui/VyrZek.h"
+#include "ui/ligne_commande.h"
 #include "ui/traduction_qt.h"
 
 int main(int argc, char** argv) {
+  // Read before QApplication exists, which needs a display.
+  const TLigneCommande ligne = LitLigneCommande({argv + 1, argv + argc}, VYR_VERSION);
+  if (!ligne.Demarre) {
+    std::fputs(ligne.Sortie.c_str(), stdout);
+    std::fputs(ligne.Erreur.c_str(), stderr);
+    return ligne.CodeSortie;
+  }
   QApplication app(argc, argv);
+  // Every window, the dialogs too, carries the program's icon, drawn from
+  // its SVG at build time in the sizes window managers ask for.
+  QIcon icone;
+  for (const int taille : {16, 32, 48, 64, 128, 256}) icone.addFile(QStringLiteral(":/icones/%1.png").arg(taille));
+  QApplication::setWindowIcon(icone);
   QApplication::setApplicationName(QStringLiteral("vyrzek"));
   // The desktop finds the menu entry's name and icon for the window by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("vyrzek"));

@@ -3,12 +3,14 @@
 // bundled network, chooses the distance valuation in "&Options..." and
 // fills the minimal arcs with it, closes the dialog and the main window. Every step, and every box or other dialog
 // the program shows, is written to the journal named by VYR_PILOTE_JOURNAL,
-// one line each; a box is closed so the program goes on.
+// one line each, with the sizes of the icon the main window and the dialog
+// carry; a box is closed so the program goes on.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -49,6 +52,16 @@ void SignaleLesAutresFenetres(QSet<QWidget*>& vues) {
   }
 }
 
+// The sizes a window's icon is drawn in, smallest first.
+QString TaillesIcone(const QWidget* w) {
+  QList<int> tailles;
+  for (const QSize& t : w->windowIcon().availableSizes()) tailles << t.width();
+  std::sort(tailles.begin(), tailles.end());
+  QStringList texte;
+  for (int t : tailles) texte << QString::number(t);
+  return texte.join(QLatin1Char(' '));
+}
+
 enum class TEtape { AttendLeReseau, AttendLesOptions, AttendLaFermeture, Fini };
 
 void Pilote() {
@@ -67,6 +80,7 @@ void Pilote() {
             QApplication::activeModalWidget())
           return;
         Journal(QStringLiteral("réseau: ") + panneau->text().trimmed());
+        Journal(QStringLiteral("icône fenêtre: ") + TaillesIcone(fenetre));
         auto* options = fenetre->findChild<QAction*>(QStringLiteral("menOptions"));
         if (!options) {
           Journal(QStringLiteral("pas de menu menOptions"));
@@ -88,6 +102,7 @@ void Pilote() {
           Journal(QStringLiteral("pas de bouton Distance, RemplisArcsMini ou OK"));
           std::_Exit(4);
         }
+        Journal(QStringLiteral("icône dialogue: ") + TaillesIcone(dialogue));
         distance->click();
         Journal(QStringLiteral("option: Distance ") + (distance->isChecked() ? QStringLiteral("cochée") : QStringLiteral("non cochée")));
         *etape = TEtape::AttendLaFermeture;

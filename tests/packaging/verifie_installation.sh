@@ -1,16 +1,18 @@
 #!/bin/sh
-# Installs the build into a scratch DESTDIR, checks the layout and the menu
-# entry, then starts the installed program once as a user with a fresh home
-# folder, the installation read-only: it must load the bundled network,
-# change an option and quit without a single box, its settings landing in
-# ~/.config/vyrzek.
-# Usage: verifie_installation.sh <build folder> <pilot library> <source folder>
+# Installs the build into a scratch DESTDIR, checks the layout, the menu
+# entry, the software centres' description, the manual page, the copyright
+# and the changelog, asks the program its version and usage without a
+# display, then starts it once as a user with a fresh home folder, the
+# installation read-only: it must load the bundled network, change an option
+# and quit without a single box, its settings landing in ~/.config/vyrzek.
+# Usage: verifie_installation.sh <build folder> <pilot library> <source folder> <version>
 # Exit 77 (skipped) where the system lets no test make the installation
 # read-only for root.
 set -eu
 construction=$1
 pilote=$2
 sources=$3
+version=$4
 prefixe=/usr/local
 
 tmp=$(mktemp -d)
@@ -26,18 +28,56 @@ DESTDIR=$dest cmake --install "$construction" --prefix $prefixe >"$tmp/install.l
 racine=$dest$prefixe
 
 # ---- The layout ---------------------------------------------------------
+metainfo=share/metainfo/org.example.vyrzek.metainfo.xml
 for f in bin/vyrzek share/applications/vyrzek.desktop share/icons/hicolor/scalable/apps/vyrzek.svg \
-  share/icons/hicolor/256x256/apps/vyrzek.png share/doc/vyrzek/README.md; do
+  share/icons/hicolor/256x256/apps/vyrzek.png share/doc/vyrzek/README.md share/doc/vyrzek/copyright \
+  share/doc/vyrzek/changelog.gz share/man/man1/vyrzek.1.gz $metainfo; do
   [ -f "$racine/$f" ] || echec "$prefixe/$f n'est pas installé"
 done
 [ -x "$racine/bin/vyrzek" ] || echec "le programme n'est pas exécutable"
 # Nothing outside the prefix.
 [ "$(ls -A "$dest")" = usr ] && [ "$(ls -A "$dest/usr")" = local ] || echec "hors du préfixe : $(ls -AR "$dest" | head)"
 # The data sets as the source tree holds them, without their generators.
-diff -r -x tools -x reptrav "$sources/data" "$racine/share/vyrzek/data" || echec "données installées différentes"
+diff -r -x tools -x reptrav -x .gitattributes "$sources/data" "$racine/share/vyrzek/data" || echec "données installées différentes"
 desktop-file-validate "$racine/share/applications/vyrzek.desktop" || echec "entrée de menu refusée"
 grep -qx 'Exec=vyrzek' "$racine/share/applications/vyrzek.desktop" || echec "Exec ne lance pas vyrzek"
 grep -qx 'Icon=vyrzek' "$racine/share/applications/vyrzek.desktop" || echec "Icon ne nomme pas l'icône"
+appstreamcli validate --no-net "$racine/$metainfo" || echec "description AppStream refusée"
+grep -qx '  <launchable type="desktop-id">vyrzek.desktop</launchable>' "$racine/$metainfo" ||
+  echec "la description AppStream ne lance pas l'entrée de menu"
+grep -q "<release version=\"$version\"" "$racine/$metainfo" || echec "pas de version $version dans $metainfo"
+
+# The copyright file in Debian's machine-readable form, its licence
+# pointing to the text Debian keeps.
+head -n1 "$racine/share/doc/vyrzek/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || echec "copyright : pas de Format"
+grep -qx 'License: GPL-3.0-or-later' "$racine/share/doc/vyrzek/copyright" || echec "copyright : pas de licence GPL-3.0-or-later"
+grep -q '"/usr/share/common-licenses/GPL-3"' "$racine/share/doc/vyrzek/copyright" || echec "copyright : pas de renvoi au texte de la licence"
+# The changelog and the manual page compressed at the highest level with no
+# name nor date (flags and time of the gzip header all zero), and both at
+# the program's version.
+for f in share/doc/vyrzek/changelog.gz share/man/man1/vyrzek.1.gz; do
+  gzip -t "$racine/$f" || echec "$f n'est pas un gzip"
+  [ "$(od -An -tx1 -j3 -N5 "$racine/$f" | tr -d ' \n')" = 0000000000 ] || echec "$f garde un nom ou une date"
+  [ "$(od -An -tx1 -j8 -N1 "$racine/$f" | tr -d ' \n')" = 02 ] || echec "$f n'est pas compressé au plus fort"
+done
+gzip -dc "$racine/share/doc/vyrzek/changelog.gz" >"$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$version" ] || echec "changelog : la dernière version n'est pas $version"
+gzip -dc "$racine/share/man/man1/vyrzek.1.gz" | head -n1 | grep -q "^\.TH VYRZEK 1 .*\"VYRZEK $version\"" ||
+  echec "page de manuel : pas d'en-tête .TH VYRZEK 1 à la version $version"
+
+# --version, --help and an unknown option answered on the terminal, with no
+# display to open.
+sans_ecran() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$racine/bin/vyrzek" "$@" >"$tmp/sortie" 2>"$tmp/erreur"; }
+sans_ecran --version || echec "--version a fini par le code $?"
+[ "$(cat "$tmp/sortie")" = "VYRZEK $version" ] && [ ! -s "$tmp/erreur" ] || echec "--version : $(cat "$tmp/sortie" "$tmp/erreur")"
+sans_ecran --help || echec "--help a fini par le code $?"
+head -n1 "$tmp/sortie" | grep -q '^Usage : vyrzek ' && [ ! -s "$tmp/erreur" ] || echec "--help : $(cat "$tmp/sortie" "$tmp/erreur")"
+etat=0
+sans_ecran --inconnue || etat=$?
+[ $etat -ne 0 ] && [ ! -s "$tmp/sortie" ] && [ "$(wc -l <"$tmp/erreur")" -eq 1 ] ||
+  echec "option inconnue : code $etat, $(cat "$tmp/sortie" "$tmp/erreur")"
+
 # A PNG of 256 by 256: the signature, then the width and height of IHDR.
 entete=$(od -An -tx1 -N24 "$racine/share/icons/hicolor/256x256/apps/vyrzek.png" | tr -d ' \n')
 [ "$entete" = "89504e470d0a1a0a0000000d494844520000010000000100" ] || echec "icône PNG : $entete"
@@ -79,6 +119,9 @@ grep -q "^réseau: [0-9][0-9]* noeuds ($prefixe/share/vyrzek/data/noeuds/n157eu.
   grep -q "^réseau: [0-9][0-9]* noeuds ($racine/share/vyrzek/data/noeuds/n157eu.dat)" "$journal" ||
   echec "le réseau fourni n'est pas chargé"
 grep -qx 'option: Distance cochée' "$journal" || echec "l'option n'a pas changé"
+# The program's own icon, in every size drawn, on the main window and the dialogs.
+grep -qx 'icône fenêtre: 16 32 48 64 128 256' "$journal" || echec "la fenêtre n'a pas l'icône du programme"
+grep -qx 'icône dialogue: 16 32 48 64 128 256' "$journal" || echec "le dialogue n'a pas l'icône du programme"
 grep -qx 'fermeture' "$journal" || echec "le programme n'a pas été fermé"
 ini=$maison/.config/vyrzek/vyrzek.ini
 [ -f "$ini" ] || echec "pas de réglages dans ~/.config/vyrzek"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Packs a Release build of the program as a Debian package and checks it:
-# its name and version, the files it installs, and dependencies that name
-# the Qt libraries the program links, as dpkg-shlibdeps found them.
+# its name and version, the files it installs, dependencies that name the Qt
+# libraries the program links, as dpkg-shlibdeps found them, and a program
+# built with Debian's hardening.
 # Usage: verifie_paquet.sh <Release build folder> <version>
 set -eu
 construction=$1
@@ -13,8 +14,9 @@ echec() {
   exit 1
 }
 
-# The program is built; the icon drawn from the SVG may not be yet.
-cmake --build "$construction" --target icone_png >/dev/null || echec "icône"
+# The program is built; the icon drawn from the SVG and the compressed
+# changelog and manual page may not be yet.
+cmake --build "$construction" --target icone_png fichiers_compresses >/dev/null || echec "icône, changelog ou page de manuel"
 (cd "$construction" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; echec "cpack"; }
 deb=$tmp/vyrzek_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || echec "pas de $(basename "$deb") : $(ls "$tmp")"
@@ -30,8 +32,21 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/contenu"
 for f in ./usr/bin/vyrzek ./usr/share/applications/vyrzek.desktop ./usr/share/icons/hicolor/scalable/apps/vyrzek.svg \
   ./usr/share/icons/hicolor/256x256/apps/vyrzek.png ./usr/share/doc/vyrzek/README.md \
+  ./usr/share/doc/vyrzek/copyright ./usr/share/doc/vyrzek/changelog.gz ./usr/share/man/man1/vyrzek.1.gz \
+  ./usr/share/metainfo/org.example.vyrzek.metainfo.xml \
   ./usr/share/vyrzek/data/noeuds/n157eu.dat ./usr/share/vyrzek/data/arcs/a157eu01.dat; do
   grep -qx "$f" "$tmp/contenu" || echec "$f n'est pas dans le paquet"
 done
 ! grep -v '^\./usr/' "$tmp/contenu" | grep -qv '^\./$' || echec "hors de /usr : $(grep -v '^\./usr/' "$tmp/contenu")"
+# Hardened as Debian builds its packages: position independent, full RELRO
+# (read-only after relocation, every symbol bound at start) and stack
+# protector. Fortified calls are not looked for here: clang replaces by the
+# plain call every one it proves safe, and this build's leaves none, so the
+# flag itself is checked where the README's build is configured.
+dpkg-deb -x "$deb" "$tmp/racine"
+programme=$tmp/racine/usr/bin/vyrzek
+readelf -hW "$programme" | grep -Eq 'Type: +DYN' || echec "programme non PIE"
+readelf -lW "$programme" | grep -q GNU_RELRO || echec "programme sans RELRO"
+readelf -dW "$programme" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || echec "programme sans liaison immédiate (bindnow)"
+readelf --dyn-syms -W "$programme" | grep -q ' __stack_chk_fail' || echec "programme sans protection de la pile"
 echo "paquet vérifié : $(basename "$deb"), $(du -k "$deb" | cut -f1) Kio"
