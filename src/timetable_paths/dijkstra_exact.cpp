@@ -101,10 +101,10 @@ TEtoileExacte::TEtoileExacte(const TEtoileRapide& etoile, const TReglesModes& re
   }
   NoteFinsDesTrains();
   NoteDevanciers();
-  tempsMonotones_ = regles.PlusPetitMinimum() >= 0 &&
-                    std::all_of(permanents_.begin(), permanents_.end(), [](const TPermanent& p) { return p.Temps >= 0; }) &&
-                    std::all_of(parEmbarquement_.begin(), parEmbarquement_.end(),
-                                [](const TTroncon& t) { return t.HeureBout >= t.Embarquement; });
+  tempsMonotones_ =
+      std::all_of(permanents_.begin(), permanents_.end(), [](const TPermanent& p) { return p.Temps >= 0; }) &&
+      std::all_of(parEmbarquement_.begin(), parEmbarquement_.end(),
+                  [](const TTroncon& t) { return t.HeureBout >= t.Embarquement; });
   if (std::any_of(permanents_.begin(), permanents_.end(),
                   [](const TPermanent& p) { return p.Temps - std::floor(p.Temps) == 0.5f; }))
     ecartApresLesTrains_ = 2;
@@ -237,8 +237,10 @@ void TRechercheExacte::Propose(const TEntree& e) {
   ++enAttente_;
   if (i == courante_) {
     if (c < changements_) {
-      // Fewer changes than the list being settled, which only a negative
-      // connection minimum brings: that list goes on where it was after.
+      // Fewer changes than the list being settled, which no arc brings
+      // while connection minimums are never below zero; kept so that such
+      // an entry would still be settled: that list goes on where it was
+      // after.
       std::vector<TEntree>& liste = parChangements_[changements_];
       liste.erase(liste.begin(), liste.begin() + static_cast<std::ptrdiff_t>(position_));
       changements_ = c;
@@ -372,7 +374,6 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
   heures[0] = 0;
   fixes.assign(taille, 0);
   predecesseurs.assign(taille, TPredecesseurHoraire{});
-  const int64_t plusPetite = std::min<int64_t>(regles.PlusPetitMinimum(), 0);
   int32_t atteints = 0;
 
   // A settled state as its relaxation reads it.
@@ -456,9 +457,8 @@ void TRechercheExacte::Cherche(const TEtoileExacte& etoile, int32_t noeud, int32
     const uint8_t classe = e.Classe;
     if (int32_t& vu = classes_[ni * kNbClasses + classe]; c < vu) {
       vu = c;
-      const auto depuis = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, e.Heure + plusPetite));
       const int32_t compte = c + (e.Arc != 0 ? 1 : 0);
-      for (int32_t k = etoile.PremierHoraire(e.Noeud, depuis), fin = etoile.FinHoraires(e.Noeud); k < fin; ++k) {
+      for (int32_t k = etoile.PremierHoraire(e.Noeud, e.Heure), fin = etoile.FinHoraires(e.Noeud); k < fin; ++k) {
         int32_t& propose = proposes_[static_cast<std::size_t>(k)];
         if (compte >= propose) continue;
         const TTroncon& y = etoile.Horaire(k);

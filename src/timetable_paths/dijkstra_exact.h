@@ -33,9 +33,9 @@ class TEtoileExacte {
   int32_t NbArcsPermanents() const { return nbArcsPermanents_; }
   const TReglesModes& Regles() const { return regles_; }
   // Whether every arc leads to a time no earlier than the one it is taken
-  // at: no negative connection minimum, permanent arc time or timetabled
-  // arc that arrives before it leaves. The search then settles its states
-  // at their own times, in time order.
+  // at: no negative permanent arc time nor timetabled arc that arrives
+  // before it leaves (a connection minimum is never below zero). The
+  // search then settles its states at their own times, in time order.
   bool TempsMonotones() const { return tempsMonotones_; }
   // The last boarding time, in the search's order, at the node and
   // anywhere its permanent arcs lead.

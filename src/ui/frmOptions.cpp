@@ -216,11 +216,8 @@ QWidget* TfrmOptions::OngletHoraires() {
     QLineEdit* t = Texte(b.Nom, b.Texte);
     if (b.Texte == &TOptions::TpsConnexionMinimumFERUrbain)
       t->setToolTip(Q("Pour le cas où les deux modes partagent un même noeud"));
+    connect(t, &QLineEdit::editingFinished, this, [this, i = minimums_.size()] { VerifieMinimum(minimums_[i]); });
     minimums_.push_back({t, &b, m_.Options.*b.Texte});
-    connect(t, &QLineEdit::editingFinished, this, [this, t] {
-      for (auto& x : minimums_)
-        if (x.controle == t) VerifieMinimum(x);
-    });
     g->addWidget(new QLabel(Q(b.Libelle)), ligne, 0);
     g->addWidget(t, ligne, 1);
     g->addWidget(new QLabel(Q("minutes")), ligne, 2);
