@@ -64,8 +64,8 @@ TLigneCommande LitLigneCommande(const std::vector<std::string>& arguments, std::
                      "  -h, --help     affiche cette aide et quitte\n"
                      "      --version  affiche la version et la licence du programme et quitte\n"
                      "\n"
-                     "Les options de Qt (-platform, -style, -geometry...) sont transmises aux fenêtres,\n"
-                     "sous la forme -option valeur ou -option=valeur.\n"
+                     "Les options de Qt (-platform, -style, -geometry...), en -option valeur ou\n"
+                     "-option=valeur, sont transmises aux fenêtres.\n"
                      "Sans écran : xvfb-run -a vyrzek, ou vyrzek -platform offscreen.\n"
                      "Réglages, données et résultats : voir man vyrzek.\n",
                      "");
