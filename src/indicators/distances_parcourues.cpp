@@ -82,8 +82,8 @@ void TotaliseDestinations(TModele& m) {
   for (std::size_t j = 1; j < e.DistancesParDestination.size(); ++j) total += e.DistancesParDestination[j];
   e.TotalDestinations = total;
   if (e.DistOp.Distot) {
-    // The title is the total as the old Str wrote it: a blank stands for the
-    // sign of a number that is not negative.
+    // The title is the total as Str writes it: a blank stands for the sign of
+    // a number that is not negative.
     const std::string titre = (total >= 0 ? " " : "") + std::to_string(total);
     m.Plateforme.MsgBox("Total des distances parcourues", TBoutons::OK, TIcone::Information, titre);
   }

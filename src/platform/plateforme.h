@@ -50,8 +50,8 @@ class TPlateforme {
                                    const std::string& titre) {
     return MsgBox(texte, boutons, icone, titre);
   }
-  // nullopt when the user cancels; callers that follow the original rule
-  // take that as an empty text (see InputBoxTexte).
+  // nullopt when the user cancels; callers that need not tell a cancel from
+  // an empty answer take both as an empty text (see InputBoxTexte).
   virtual std::optional<std::string> InputBox(const std::string& invite, const std::string& titre = "",
                                               const std::string& defaut = "") = 0;
   virtual std::optional<std::string> ChoisitFichierOuvrir(const TChoixFichier& choix) = 0;
@@ -117,7 +117,8 @@ class TSablier {
   TPlateforme& p_;
 };
 
-// InputBox as the original program sees it: Cancel gives an empty text.
+// InputBox for the callers to whom a cancel means no text: Cancel gives an
+// empty text.
 inline std::string InputBoxTexte(TPlateforme& p, const std::string& invite, const std::string& titre = "",
                                  const std::string& defaut = "") {
   return p.InputBox(invite, titre, defaut).value_or("");

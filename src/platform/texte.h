@@ -1,6 +1,6 @@
 // Text and number conventions of the data files: Windows-1252 on disk,
 // UTF-8 in memory, fixed columns counted in characters, numbers read and
-// written the way the original files expect.
+// written as the data files already hold them.
 #pragma once
 
 #include <cstdint>

@@ -504,7 +504,8 @@ void VyrZek::AppliqueMenu(const std::string& nom, const TEtatMenu& e) {
   a->setVisible(e.Visible);
   if (a->isSeparator()) return;
   if (!a->menu()) {
-    // Only a ticked item shows a check box, as the original menus do.
+    // Only a ticked item shows a check box: a plain command must not read as
+    // an option left unticked.
     a->setCheckable(e.Checked);
     a->setChecked(e.Checked);
   }

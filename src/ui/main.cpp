@@ -3,6 +3,9 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "display/redessin.h"
 #include "display/zoom.h"
@@ -12,15 +15,34 @@
 #include "ui/ligne_commande.h"
 #include "ui/traduction_qt.h"
 
+namespace {
+
+std::string Variable(const char* nom) {
+  const char* v = std::getenv(nom);
+  return v ? v : "";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Read before QApplication exists, which needs a display.
-  const TLigneCommande ligne = LitLigneCommande({argv + 1, argv + argc}, VYR_VERSION);
+  char** const fin = argv + argc;
+  TLigneCommande ligne = LitLigneCommande({argc > 0 ? argv + 1 : fin, fin}, VYR_VERSION,
+                                          {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
+                                           Variable("XDG_SESSION_TYPE"), Variable("QT_QPA_PLATFORM")});
   if (!ligne.Demarre) {
     std::fputs(ligne.Sortie.c_str(), stdout);
     std::fputs(ligne.Erreur.c_str(), stderr);
     return ligne.CodeSortie;
   }
-  QApplication app(argc, argv);
+  // QApplication keeps the command line it is given for its whole life.
+  std::vector<std::string>& argumentsQt = ligne.ArgumentsQt;
+  argumentsQt.insert(argumentsQt.begin(), argc > 0 && argv[0] ? argv[0] : "vyrzek");
+  std::vector<char*> argvQt;
+  for (std::string& a : argumentsQt) argvQt.push_back(a.data());
+  argvQt.push_back(nullptr);
+  int argcQt = static_cast<int>(argumentsQt.size());
+  QApplication app(argcQt, argvQt.data());
   // Every window, the dialogs too, carries the program's icon, drawn from
   // its SVG at build time in the sizes window managers ask for.
   QIcon icone;

@@ -70,7 +70,7 @@ gzip -dc "$racine/share/man/man1/vyrzek.1.gz" | head -n1 | grep -q "^\.TH VYRZEK
 # display to open.
 sans_ecran() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$racine/bin/vyrzek" "$@" >"$tmp/sortie" 2>"$tmp/erreur"; }
 sans_ecran --version || echec "--version a fini par le code $?"
-[ "$(cat "$tmp/sortie")" = "VYRZEK $version" ] && [ ! -s "$tmp/erreur" ] || echec "--version : $(cat "$tmp/sortie" "$tmp/erreur")"
+[ "$(head -n1 "$tmp/sortie")" = "VYRZEK $version" ] && grep -q '^Licence GPLv3+ ' "$tmp/sortie" && [ ! -s "$tmp/erreur" ] || echec "--version : $(cat "$tmp/sortie" "$tmp/erreur")"
 sans_ecran --help || echec "--help a fini par le code $?"
 head -n1 "$tmp/sortie" | grep -q '^Usage : vyrzek ' && [ ! -s "$tmp/erreur" ] || echec "--help : $(cat "$tmp/sortie" "$tmp/erreur")"
 etat=0
