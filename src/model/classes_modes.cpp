@@ -21,17 +21,14 @@ bool EstParmi(const TModele& m, double mode, std::initializer_list<TPositionMode
   return false;
 }
 
-// The options dialog's boxes hold minutes as text, read afresh at each call
-// so that a change in the dialog applies to the next connection tested. A
-// negative minimum would board a train that left before the traveller
-// came, and the searches would go back in time without end: it reads as
-// none.
-double Minutes(const std::string& texteBoite) {
+}  // namespace
+
+// A negative minimum would board a train that left before the traveller
+// came, and the searches would go back in time without end.
+double LitMinimumConnexion(const std::string& texteBoite) {
   const double minutes = Val(texteBoite);
   return minutes < 0 ? 0 : minutes;
 }
-
-}  // namespace
 
 bool EstModeHoraire(const TModele& m, double mode) {
   return EstParmi(m, mode,
@@ -103,10 +100,10 @@ TMinimum MinimumCorrespondance(uint8_t a, uint8_t b) {
 double Minutes(const TOptions& o, TMinimum minimum) {
   switch (minimum) {
     case TMinimum::Aucun: return 0;
-    case TMinimum::Air: return Minutes(o.TpsConnexionMinimumAIR);
-    case TMinimum::Fer: return Minutes(o.TpsConnexionMinimumFER);
-    case TMinimum::Urbain: return Minutes(o.TpsConnexionMinimumUrbain);
-    case TMinimum::FerUrbain: return Minutes(o.TpsConnexionMinimumFERUrbain);
+    case TMinimum::Air: return LitMinimumConnexion(o.TpsConnexionMinimumAIR);
+    case TMinimum::Fer: return LitMinimumConnexion(o.TpsConnexionMinimumFER);
+    case TMinimum::Urbain: return LitMinimumConnexion(o.TpsConnexionMinimumUrbain);
+    case TMinimum::FerUrbain: return LitMinimumConnexion(o.TpsConnexionMinimumFERUrbain);
   }
   return 0;
 }

@@ -26,6 +26,12 @@ bool EstModeMarche(const TModele& m, double mode);
 // The mode of a path made of a part of mode1 followed by a part of mode2.
 int16_t CombineModes(const TModele& m, double mode1, double mode2);
 
+// A connection minimum as its options box holds it, in minutes. The box
+// is read afresh at each call, so that a change in the dialog applies to
+// the next connection judged; a negative minimum, which a settings file
+// written by hand may hold, reads as none.
+double LitMinimumConnexion(const std::string& texteBoite);
+
 // Whether a service of mode B can be caught `disponible` minutes after a
 // service of mode A; mode 0 is the start or the end of a path. Not
 // symmetric: an air connection is judged on the mode caught.

@@ -60,7 +60,7 @@ struct TListeSimple {
   void PourEtoile(int32_t n, F&& f) const {
     for (const int32_t a : EtoileNoeud(m, n)) {
       const TArc& arc = m.Arcs[a];
-      if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+      if (!EstArcPraticable(arc)) continue;
       f(ArcRelache(m, a, EstModePermanent(m, arc.Mode)));
     }
   }
@@ -418,7 +418,7 @@ template <class Test>
 bool ExisteArc(TModele& m, int32_t n, Test&& accepte) {
   for (int32_t a = 1; a <= m.NbArcs; ++a) {
     const TArc& arc = m.Arcs[a];
-    if (arc.IndiceDe == 0 || arc.IndiceVers == 0) continue;
+    if (!EstArcPraticable(arc)) continue;
     if (arc.IndiceDe != n && arc.IndiceVers != n) continue;
     if (EstModePermanent(m, arc.Mode) || accepte(arc)) return true;
   }

@@ -9,6 +9,17 @@
 
 struct TModele;
 
+// Whether a timetable search may take the arc: both its ends are nodes,
+// and two different ones. A loop only brings the traveller back where he
+// stands, arrived anew by its own mode: that would dodge the connection
+// minimum of the mode he came by, as a walk out and straight back would,
+// and never takes him anywhere. For the graph's arcs and their packed
+// copies alike.
+template <class Arc>
+bool EstArcPraticable(const Arc& arc) {
+  return arc.IndiceDe != 0 && arc.IndiceVers != 0 && arc.IndiceDe != arc.IndiceVers;
+}
+
 // Forward star (timetabled arcs leaving the node, permanent arcs touching
 // it) and storage for N x N records. False, with the memory message and
 // nothing changed, when the system cannot give the room.

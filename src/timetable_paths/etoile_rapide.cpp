@@ -35,10 +35,7 @@ TEtoileRapide::TEtoileRapide(const TModele& m, const TReglesModes& regles, TPool
     }
   });
   for (int32_t n = 0; n <= m.NbNoeuds; ++n) codes_[static_cast<std::size_t>(n)] = m.Noeuds[static_cast<std::size_t>(n)].Code;
-  auto garde = [&](int32_t a) {
-    const TArcRelache& arc = parArc_[static_cast<std::size_t>(a)];
-    return arc.IndiceDe != 0 && arc.IndiceVers != 0;
-  };
+  auto garde = [&](int32_t a) { return EstArcPraticable(parArc_[static_cast<std::size_t>(a)]); };
   int32_t p = 0;
   for (int32_t n = 1; n <= m.NbNoeuds; ++n) {
     debuts_[static_cast<std::size_t>(n)] = p;

@@ -35,8 +35,8 @@ TArcRelache ArcRelache(const TModele& m, int32_t arc, bool permanent);
 class TEtoileRapide {
  public:
   // From the star the last preparation built (dijkstra_preparation.h); an
-  // arc with a missing end, which no relaxation takes, is left out. The
-  // threads given share the copying of a big graph.
+  // arc no search may take (EstArcPraticable) is left out. The threads
+  // given share the copying of a big graph.
   TEtoileRapide(const TModele& m, const TReglesModes& regles, TPoolCalcul* fils = nullptr);
 
   struct TPlage {

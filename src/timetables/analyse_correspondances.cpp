@@ -138,7 +138,9 @@ int32_t Continuation(TModele& m, const TIndexTrains* index, int32_t arc) {
   return DerniereDirectionAvec(m.HorairesNoeuds.Table, Arc(m, suite).IndiceVers);
 }
 
-// The shortest change after an arrival of the mode's family, minutes.
+// The shortest change after an arrival of the mode's family, minutes. The
+// box is read as the searches read it: a negative minimum, which would
+// count trains gone before the arrival, is none.
 int32_t MinimumCorrespondance(const TModele& m, int16_t mode) {
   const TOptions& o = m.Options;
   const std::string* texte = EstModeFer(m, mode)        ? &o.TpsConnexionMinimumFER
@@ -146,7 +148,7 @@ int32_t MinimumCorrespondance(const TModele& m, int16_t mode) {
                              : EstModeAerien(m, mode)  ? &o.TpsConnexionMinimumAIR
                                                        : nullptr;
   if (!texte) return 0;
-  return static_cast<int32_t>(ArrondiPair(std::clamp(Val(*texte), -1e6, 1e6)));
+  return static_cast<int32_t>(ArrondiPair(std::min(LitMinimumConnexion(*texte), 1e6)));
 }
 
 std::vector<int32_t> ArcsDesLignes(TModele& m, const TListeHoraires& liste) {

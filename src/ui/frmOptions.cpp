@@ -62,9 +62,11 @@ TfrmOptions::TfrmOptions(TModele& m, QWidget* parent) : QDialog(parent), m_(m) {
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setDefault(true);
   // "OK" leaves the dialog result as the caller set it; a minimum refused
-  // keeps the dialog open.
+  // keeps the dialog open. Return in a box both leaves it and presses OK:
+  // the check of the box left comes after, and finds its text put back.
   connect(ok, &QPushButton::clicked, this, [this] {
-    if (VerifieMinimums() && !refusEnCours_) accept();
+    if (TMinimum* refuse = VerifieMinimums()) RetourneA(*refuse);
+    else accept();
   });
   auto* annuler = new QPushButton(QStringLiteral("Annuler"));
   annuler->setObjectName(QStringLiteral("btnAnnuler"));
@@ -216,7 +218,15 @@ QWidget* TfrmOptions::OngletHoraires() {
     QLineEdit* t = Texte(b.Nom, b.Texte);
     if (b.Texte == &TOptions::TpsConnexionMinimumFERUrbain)
       t->setToolTip(Q("Pour le cas où les deux modes partagent un même noeud"));
-    connect(t, &QLineEdit::editingFinished, this, [this, i = minimums_.size()] { VerifieMinimum(minimums_[i]); });
+    // Checked once the event that left the box is through: a click on
+    // another tab leaves it in the middle of the change of page, which a
+    // message and a return to this tab would cut in two, the bar on one tab
+    // and the page of the other.
+    connect(t, &QLineEdit::editingFinished, this, [this, i = minimums_.size()] {
+      QTimer::singleShot(0, this, [this, i] {
+        if (!VerifieMinimum(minimums_[i])) RetourneA(minimums_[i]);
+      });
+    });
     minimums_.push_back({t, &b, m_.Options.*b.Texte});
     g->addWidget(new QLabel(Q(b.Libelle)), ligne, 0);
     g->addWidget(t, ligne, 1);
@@ -410,18 +420,25 @@ bool TfrmOptions::VerifieMinimum(TMinimum& x) {
     x.accepte = m_.Options.*x.boite->Texte;
     return true;
   }
-  ChargeControles();
-  // Return in the box both leaves it and presses OK: the dialog stays open
-  // on the text put back, until the events of that key are through.
-  refusEnCours_ = true;
-  QTimer::singleShot(0, this, [this] { refusEnCours_ = false; });
+  const QSignalBlocker bloque(x.controle);
+  x.controle->setText(Q(m_.Options.*x.boite->Texte));
   return false;
 }
 
-bool TfrmOptions::VerifieMinimums() {
-  bool valides = true;
-  for (auto& x : minimums_) valides = VerifieMinimum(x) && valides;
-  return valides;
+TfrmOptions::TMinimum* TfrmOptions::VerifieMinimums() {
+  TMinimum* premier = nullptr;
+  for (auto& x : minimums_)
+    if (!VerifieMinimum(x) && !premier) premier = &x;
+  return premier;
+}
+
+void TfrmOptions::RetourneA(const TMinimum& x) {
+  if (!isVisible()) return;
+  for (int i = 0; i < onglet_->count(); ++i)
+    if (onglet_->widget(i)->isAncestorOf(x.controle)) onglet_->setCurrentIndex(i);
+  x.controle->setFocus(Qt::OtherFocusReason);
+  // Selected, the text put back gives way to the first key typed.
+  x.controle->selectAll();
 }
 
 void TfrmOptions::showEvent(QShowEvent* e) {

@@ -86,9 +86,14 @@ class TfrmOptions : public QDialog {
   // A user change, then whatever the handler changed elsewhere in TOptions.
   void Applique(const std::function<void()>& action);
   void LitGroupe(const std::vector<TOption>& groupe);
-  // The minimums checked: each one refused is shown and put back.
+  // A minimum checked: refused, it is shown, and its box alone gets its
+  // last text back.
   bool VerifieMinimum(TMinimum& x);
-  bool VerifieMinimums();
+  // Every minimum checked: the first refused, null when none.
+  TMinimum* VerifieMinimums();
+  // After a refusal the dialog stays open where the user can put it right:
+  // the tab of the refused box, the focus in it.
+  void RetourneA(const TMinimum& x);
 
   TModele& m_;
   QTabWidget* onglet_ = nullptr;
@@ -98,7 +103,6 @@ class TfrmOptions : public QDialog {
   std::vector<TOption> valuation_, circuite_, algorithme_;
   std::vector<TMinimum> minimums_;
   bool verification_ = false;
-  bool refusEnCours_ = false;
   std::vector<QCheckBox*> famillesRedess_;
   bool chargement_ = false;
 };

@@ -5,6 +5,7 @@
 TReponse TPlateformeTest::MsgBox(const std::string& texte, TBoutons boutons, TIcone icone,
                                  const std::string& titre) {
   messages.push_back({texte, boutons, icone, titre});
+  if (pendantMessage) pendantMessage();
   if (!reponsesMsgBox.empty()) {
     const TReponse r = reponsesMsgBox.front();
     reponsesMsgBox.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class TPlateformeTest : public TPlateforme {
   std::deque<std::optional<std::string>> reponsesDossier;
   std::deque<std::optional<TPoliceChoisie>> reponsesPolice;  // default: nullopt (Cancel)
   bool lancementReussit = true;
+  // Run while a message is up, as a modal box runs events of its own.
+  std::function<void()> pendantMessage;
 
   // ---- What was shown ----
   std::vector<TMessageMontre> messages;

@@ -31,13 +31,13 @@ constexpr int16_t kModeTram45 = 822;  // timetabled, urban
 constexpr int16_t kModeBus8 = 811;    // permanent, urban
 constexpr int16_t kModeBus15 = 812;   // timetabled, urban
 
-enum class TAlgo { Dijkstra, Exact };
+enum class TAlgo { Dijkstra, Exact, Multicritere, Floyd };
 
 void Choisit(TModele& m, TAlgo algo) {
   m.Valuation = "Horaires";
   m.Options.AlgoDijkstra = algo == TAlgo::Dijkstra;
-  m.Options.AlgoDijkstraMulticritère = false;
-  m.Options.AlgoFloyd = false;
+  m.Options.AlgoDijkstraMulticritère = algo == TAlgo::Multicritere;
+  m.Options.AlgoFloyd = algo == TAlgo::Floyd;
   m.Options.AlgoDijkstraExact = algo == TAlgo::Exact;
 }
 
@@ -93,6 +93,8 @@ TReference Reference(const TModele& m, int32_t noeud, int32_t heure, bool avant)
     for (int32_t a = 1; a <= m.NbArcs; ++a) {
       const TArc& arc = m.Arcs[static_cast<std::size_t>(a)];
       if (arc.IndiceDe < 1 || arc.IndiceDe > n || arc.IndiceVers < 1 || arc.IndiceVers > n) continue;
+      // A loop takes the traveller nowhere: no journey goes round one.
+      if (arc.IndiceDe == arc.IndiceVers) continue;
       if (EstModePermanent(m, arc.Mode)) {
         if (arc.IndiceDe != e.noeud && arc.IndiceVers != e.noeud) continue;
         if (precedentPermanent && a == e.arc) continue;
@@ -309,6 +311,71 @@ TEST(DijkstraExact, CommeLaRechercheExhaustive) {
     }
   }
   EXPECT_GT(meilleurs, 0) << "the networks hold journeys the one-label search misses";
+}
+
+// Train 11 runs N1 to N2, 9:50-10:00, and train 12 N2 to N3, 10:01-10:11,
+// both Corail; a one-minute walk leads from N2 round to N2 itself.
+//
+//    N1 ==11== N2 ==12== N3
+//              (_)
+void ReseauBoucle(TModele& m, const char* minimumFer) {
+  for (int i = 1; i <= 3; ++i) AjouteNoeud(m, "N" + std::to_string(i), 1000 + i, 0, i, i, 0);
+  AjouteArc(m, "Arcs", 1001, 1002, 1, 2, kModeCorail, 10, 10, 590, 600, "1111111", 11, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1002, 1003, 2, 3, kModeCorail, 10, 10, 601, 611, "1111111", 12, 0, 0, 0);
+  AjouteArc(m, "Arcs", 1002, 1002, 2, 2, kModeMarche, 1, 1, 0, 0, "1111111", 0, 0, 0, 0);
+  m.Options.TpsConnexionMinimumFER = minimumFer;
+  m.Options.TpsConnexionMinimumFERUrbain = "3";
+  m.Options.TpsConnexionMinimumUrbain = "5";
+  m.Options.TpsConnexionMinimumAIR = "45";
+}
+
+// Round the loop, the traveller would arrive at N2 again on foot, from
+// which boarding needs no minimum: no search takes it, each way. With a
+// one-minute change, the same trains connect without it. The menu's run
+// over all nodes, and the search of one node the paths dialog runs.
+TEST(DijkstraExact, AucuneRechercheNeFaitLeTourDUneBoucle) {
+  struct {
+    TAlgo algo;
+    const char* minimumFer;
+    float tempsN1N3;  // in the minimal times; 32000: not reached
+    const char* raison;
+  } cas[] = {
+      {TAlgo::Exact, "3", 32000, "the exact search boards train 12 under the minimum by no loop"},
+      {TAlgo::Dijkstra, "3", 32000, "nor does Dijkstra"},
+      {TAlgo::Multicritere, "3", 32000, "nor the multicriteria Dijkstra"},
+      {TAlgo::Floyd, "3", 32000, "nor the Floyd"},
+      {TAlgo::Exact, "1", 21, "a minute is enough to change"},
+      {TAlgo::Dijkstra, "1", 21, "a minute is enough to change"},
+      {TAlgo::Multicritere, "1", 21, "a minute is enough to change"},
+      {TAlgo::Floyd, "1", 21, "a minute is enough to change"},
+  };
+  for (const auto& c : cas) {
+    for (const bool avant : {true, false}) {
+      const std::string raison = std::string(c.raison) + (avant ? ", forward" : ", backward");
+      TModeleTest t;
+      ReseauBoucle(t.m, c.minimumFer);
+      Choisit(t.m, c.algo);
+      t.m.Options.ChapHeur = true;
+      t.m.FormCM.Services.Montre = [] {};
+      InstalleCommandesCalculChemins(t.m);
+      InstalleCommandesResultatsChemins(t.m);
+      InstalleCommandesHoraires(t.m);
+      // Backward, the Floyd composes only journeys that arrive before the
+      // time asked: a minute after train 12.
+      t.plateforme.reponsesInputBox.assign({avant ? "0940" : "1012"});
+      t.m.Commandes.Execute(avant ? "menHoraireContrainteDépart" : "menHoraireContrainteArrivée");
+      EXPECT_EQ(t.m.Chemins.CheMin(1, 3).Valeur, c.tempsN1N3) << raison;
+      EXPECT_EQ(t.m.Chemins.CheMin(1, 2).Valeur, 10) << raison;
+      EXPECT_EQ(t.m.Chemins.CheMin(2, 3).Valeur, 10) << raison;
+      EXPECT_TRUE(t.plateforme.messages.empty()) << raison;
+      if (c.algo == TAlgo::Floyd) continue;
+      // N3 reached at 10:11 forward; backward, N1 left at 9:50.
+      ASSERT_TRUE(avant ? Cherche(t.m, 1, 580, true) : Cherche(t.m, 3, 611, false)) << raison;
+      const int32_t attendue = c.tempsN1N3 == 32000 ? -1 : avant ? 611 : 590;
+      EXPECT_EQ(t.m.CheminsHoraires.HeuresNoeuds[avant ? 3 : 1], attendue) << raison;
+      EXPECT_EQ(t.m.CheminsHoraires.HeuresNoeuds[2], avant ? 600 : 601) << raison;
+    }
+  }
 }
 
 // The runs over all nodes share the origins among threads: the records,

@@ -214,6 +214,22 @@ TEST(CheminsMinimauxHoraires, MessagesDuNoeudSeulEtRienDesTousNoeuds) {
   EXPECT_EQ(t.plateforme.panneaux[5], "Dijkstra...") << "the bar stands at 0 with the run's message";
 }
 
+// A loop leaves its node for nowhere: a node with loops alone, a walk and
+// a train, has no arc leaving or reaching it for the searches.
+TEST(CheminsMinimauxHoraires, UneBoucleNePartNiNArrive) {
+  // 1 --TGV 480-510--> 2      3 --walk, TGV 490-500--> 3
+  TModeleTest t;
+  ConstruitReseau(t.m, 3,
+                  {{1, 2, kModeTGV, 30, 480, 510, 1}, {3, 3, kModeMarche, 2}, {3, 3, kModeTGV, 10, 490, 500, 2}});
+  ASSERT_TRUE(PrepareDijkstra(t.m));
+  EXPECT_FALSE(CheminsMinimauxHorairesDepuisNoeud(t.m, 3, 480));
+  ASSERT_TRUE(PrepareDijkstraArrivee(t.m));
+  EXPECT_FALSE(CheminsMinimauxHorairesVersNoeud(t.m, 3, 600));
+  EXPECT_EQ(t.plateforme.Textes(),
+            (std::vector<std::string>{"Aucun arc ne part de ce noeud dans la contrainte horaire fixée",
+                                      "Aucun arc n'atteint ce noeud dans la contrainte horaire fixée"}));
+}
+
 TEST(CheminsMinimauxHoraires, LeMulticritereEtFloydCherchentAussi) {
   // 1 --TGV#1 480-500--> 2 --TGV#1 505-530--> 4 ; 1 --TGV#2 480-490--> 3 --TGV#3 495-530--> 4
   for (const bool floyd : {false, true}) {

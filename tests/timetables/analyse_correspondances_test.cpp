@@ -72,6 +72,33 @@ TEST(AnalyseCorrespondances, LaMargeEtLeMinimumDeCorrespondance) {
   }
 }
 
+// A train from W1 ends at X at 10:00; trains leave X for N1 at 9:57, for
+// E1 at 10:00 and for S at 10:03. A negative rail minimum, as a settings
+// file written by hand may hold, is read as the searches read it: none.
+TEST(AnalyseCorrespondances, UnMinimumNegatifEstNul) {
+  struct TCas {
+    const char* minimum;
+    const char* annotation;
+    const char* raison;
+  };
+  const TCas cas[] = {
+      {"0", " 2/2", "no minimum: the trains at the minute of the arrival and after"},
+      {"-5", " 2/2", "below zero as none: the train gone at 9:57 is not caught"},
+      {"-0.4", " 2/2", "nor by a fraction of a minute"},
+      {"3", " 1/2", "three minutes: 10:03 only"},
+  };
+  for (const TCas& c : cas) {
+    TEtoile r;
+    r.m.Options.TpsConnexionMinimumFER = c.minimum;
+    r.Train(9, {W1, X}, 590);
+    r.Train(11, {X, N1}, 597);
+    r.Train(12, {X, E1}, 600);
+    r.Train(13, {X, S}, 603);
+    r.Correspond(X);
+    EXPECT_EQ(r.Annotations(), std::vector<std::string>{c.annotation}) << c.raison;
+  }
+}
+
 TEST(AnalyseCorrespondances, LeMinimumVientDuModeDeLArrivee) {
   struct TCas {
     int positionMode;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -374,6 +375,85 @@ TEST(frmOptions, MinimumsRefusesEnQuittantLaBoiteOuAOK) {
     } else {
       EXPECT_TRUE(messages.empty()) << c.tape;
       EXPECT_FALSE(d.f->isVisible()) << c.tape;
+    }
+  }
+}
+
+// A refused minimum whose box is left for another tab, by a click on the
+// tab or by the keyboard, or for the next box: once the message is through,
+// the tab bar and the page are both "Horaires", the tab remembered too, and
+// the focus is back in the box, its text put back. The message runs events
+// of its own meanwhile, as a modal box does. A text then accepted lets the
+// user go where he was going.
+TEST(frmOptions, MinimumRefuseEnChangeantDOngletRevientASaBoite) {
+  constexpr int kHoraires = 3;
+  enum TFacon { OngletCheminsMinimaux, OngletGenerales, CtrlTab, BoiteSuivante };
+  struct {
+    TFacon facon;
+    int ongletVise;  // where the box is left for
+    const char* raison;
+  } facons[] = {
+      {OngletCheminsMinimaux, 6, "a click on a tab after it"},
+      {OngletGenerales, 0, "a click on a tab before it"},
+      {CtrlTab, 4, "Ctrl+Tab, the next tab"},
+      {BoiteSuivante, kHoraires, "Tab, the next control of the page"},
+  };
+  for (const TBoiteMinimum& b : kBoitesMinimums) {
+    for (const bool modal : {false, true}) {
+      for (const auto& f : facons) {
+        const std::string cas = std::string(b.Court) + (modal ? ", modal, " : ", modeless, ") + f.raison;
+        TDialogueTest d;
+        d.t.plateforme.pendantMessage = [] { QApplication::processEvents(); };
+        auto* onglet = d.C<QTabWidget>("Onglet");
+        QLineEdit* boite = d.Texte(b.Nom);
+        const std::string accepte = d.m.Options.*b.Texte;
+        auto quitte = [&] {
+          if (f.facon == CtrlTab) {
+            QTest::keyClick(boite, Qt::Key_Tab, Qt::ControlModifier);
+          } else if (f.facon == BoiteSuivante) {
+            QTest::keyClick(boite, Qt::Key_Tab);
+          } else {
+            QTabBar* barre = onglet->tabBar();
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(f.ongletVise).center());
+          }
+          QApplication::processEvents();
+        };
+        auto essaie = [&] {
+          onglet->setCurrentIndex(kHoraires);
+          QApplication::processEvents();
+          d.Efface(boite);
+          d.Tape(boite, "-5");
+          quitte();
+          const std::string message = "La durée minimum \"" + std::string(b.Court) +
+                                      "\" doit être un nombre de minutes positif ou nul : \"-5\" ne convient pas.";
+          EXPECT_EQ(d.t.plateforme.Textes(), std::vector<std::string>{message}) << cas;
+          EXPECT_EQ(onglet->tabBar()->currentIndex(), kHoraires) << cas;
+          EXPECT_EQ(onglet->currentWidget(), onglet->widget(kHoraires)) << cas;
+          EXPECT_TRUE(onglet->widget(kHoraires)->isVisible()) << cas;
+          EXPECT_EQ(d.m.Options.Onglet, kHoraires) << cas;
+          EXPECT_TRUE(boite->hasFocus()) << cas;
+          EXPECT_EQ(boite->text().toStdString(), accepte) << cas;
+          EXPECT_EQ(d.m.Options.*b.Texte, accepte) << cas;
+          // Retyped, as the selected text invites, the box is left at last.
+          QTest::keyClicks(boite, QStringLiteral("4"));
+          quitte();
+          EXPECT_EQ(d.t.plateforme.messages.size(), 1u) << cas;
+          EXPECT_EQ(onglet->tabBar()->currentIndex(), f.ongletVise) << cas;
+          EXPECT_EQ(onglet->currentWidget(), onglet->widget(f.ongletVise)) << cas;
+          EXPECT_EQ(d.m.Options.*b.Texte, "4") << cas;
+        };
+        if (modal) {
+          QTimer::singleShot(0, [&] {
+            essaie();
+            d.f->reject();
+          });
+          d.f->Montre(true);
+        } else {
+          d.f->Montre(false);
+          essaie();
+          d.f->hide();
+        }
+      }
     }
   }
 }
