@@ -53,6 +53,15 @@ fi
 date_changelog=$(date -u -d "$(signature "$sources/packaging/changelog")" +%s)
 mkdir -p "$tmp/sans_git/packaging"
 cp "$sources/packaging/changelog" "$tmp/sans_git/packaging/"
+# The same, unpacked inside a repository of its own history.
+mkdir -p "$tmp/depot/arbre/packaging"
+cp "$sources/packaging/changelog" "$tmp/depot/arbre/packaging/"
+if command -v git >/dev/null; then
+  git init -q "$tmp/depot"
+  git -C "$tmp/depot" -c user.name=Essai -c user.email=essai@example.net commit -q --allow-empty -m essai
+fi
+mkdir -p "$tmp/sans_date/packaging"
+sed '/^ -- /d' "$sources/packaging/changelog" >"$tmp/sans_date/packaging/changelog"
 # SOURCE_DATE_EPOCH, the tree, the date found or the message, and why.
 while IFS='|' read -r epoque arbre attendu raison; do
   if [ "$epoque" = - ]; then
@@ -60,12 +69,14 @@ while IFS='|' read -r epoque arbre attendu raison; do
   else
     trouve=$(SOURCE_DATE_EPOCH=$epoque cmake -DSOURCE_DIR="$arbre" -P "$sources/cmake/date_source.cmake" 2>&1) || true
   fi
-  trouve=$(echo "$trouve" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//; s/^CMake Error at .* (message): //')
+  trouve=$(echo "$trouve" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//; s/^CMake Error at .* (message): //; s/ Call Stack .*//')
   [ "$trouve" = "$attendu" ] || echec "$raison : « $trouve », attendu « $attendu »"
 done <<FIN
 1700000000|$sources|1700000000 (SOURCE_DATE_EPOCH)|le constructeur fixe la date
 -|$tmp/sans_git|$date_changelog (changelog)|sans historique git, la date de la version
 1700000000|$tmp/sans_git|1700000000 (SOURCE_DATE_EPOCH)|SOURCE_DATE_EPOCH passe avant le changelog
+-|$tmp/depot/arbre|$date_changelog (changelog)|le dernier commit d'un dépôt qui l'englobe n'est pas le sien
 hier|$sources|SOURCE_DATE_EPOCH doit être un nombre de secondes depuis 1970, pas « hier ».|une date illisible est refusée
+-|$tmp/sans_date|La date de la dernière entrée de packaging/changelog (« ») est illisible.|sans date, pas de jour pris au hasard
 FIN
 echo "configuration du paquet vérifiée"
