@@ -1,6 +1,8 @@
 # Installs the Debian packages the build needs, only those missing.
 # Sourced by ./run and ./test.
-VYR_PAQUETS="build-essential locales cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin xvfb xauth"
+# file and dpkg-dev (dpkg-buildflags, dpkg-shlibdeps) serve the package's
+# build, which a minimal system lacks.
+VYR_PAQUETS="build-essential locales cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin xvfb xauth file dpkg-dev"
 installe_paquets() {
   local manquants=""
   for p in $VYR_PAQUETS "$@"; do

@@ -4,12 +4,16 @@
 // fills the minimal arcs with it, closes the dialog and the main window. Every step, and every box or other dialog
 // the program shows, is written to the journal named by VYR_PILOTE_JOURNAL,
 // one line each, with the sizes of the icon the main window and the dialog
-// carry; a box is closed so the program goes on.
+// carry and the dates its built-in images carry; a box is closed so the
+// program goes on.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -62,6 +66,20 @@ QString TaillesIcone(const QWidget* w) {
   return texte.join(QLatin1Char(' '));
 }
 
+// The distinct dates, in seconds since 1970, of the images built into the
+// program for its icon.
+QString DatesIcones() {
+  QList<qint64> dates;
+  for (const QFileInfo& image : QDir(QStringLiteral(":/icones")).entryInfoList(QDir::Files)) {
+    const qint64 date = image.lastModified().toSecsSinceEpoch();
+    if (!dates.contains(date)) dates << date;
+  }
+  std::sort(dates.begin(), dates.end());
+  QStringList texte;
+  for (qint64 d : dates) texte << QString::number(d);
+  return texte.join(QLatin1Char(' '));
+}
+
 enum class TEtape { AttendLeReseau, AttendLesOptions, AttendLaFermeture, Fini };
 
 void Pilote() {
@@ -81,6 +99,7 @@ void Pilote() {
           return;
         Journal(QStringLiteral("réseau: ") + panneau->text().trimmed());
         Journal(QStringLiteral("icône fenêtre: ") + TaillesIcone(fenetre));
+        Journal(QStringLiteral("dates des icônes: ") + DatesIcones());
         auto* options = fenetre->findChild<QAction*>(QStringLiteral("menOptions"));
         if (!options) {
           Journal(QStringLiteral("pas de menu menOptions"));

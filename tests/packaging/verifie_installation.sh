@@ -4,7 +4,8 @@
 # and the changelog, asks the program its version and usage without a
 # display, then starts it once as a user with a fresh home folder, the
 # installation read-only: it must load the bundled network, change an option
-# and quit without a single box, its settings landing in ~/.config/vyrzek.
+# and quit without a single box, its settings landing in ~/.config/vyrzek,
+# its icon's images dated from the sources.
 # Usage: verifie_installation.sh <build folder> <pilot library> <source folder> <version>
 # Exit 77 (skipped) where the system lets no test make the installation
 # read-only for root.
@@ -122,6 +123,10 @@ grep -qx 'option: Distance cochée' "$journal" || echec "l'option n'a pas chang�
 # The program's own icon, in every size drawn, on the main window and the dialogs.
 grep -qx 'icône fenêtre: 16 32 48 64 128 256' "$journal" || echec "la fenêtre n'a pas l'icône du programme"
 grep -qx 'icône dialogue: 16 32 48 64 128 256' "$journal" || echec "le dialogue n'a pas l'icône du programme"
+# Its images dated from the sources, as the build was configured, not from
+# the time they were drawn: the same sources give the same program.
+date_sources=$(sed -n 's/^set(CPACK_VYR_DATE_SOURCE "\([0-9]*\)")$/\1/p' "$construction/CPackConfig.cmake")
+grep -qx "dates des icônes: $date_sources" "$journal" || echec "les icônes ne sont pas datées des sources ($date_sources)"
 grep -qx 'fermeture' "$journal" || echec "le programme n'a pas été fermé"
 ini=$maison/.config/vyrzek/vyrzek.ini
 [ -f "$ini" ] || echec "pas de réglages dans ~/.config/vyrzek"

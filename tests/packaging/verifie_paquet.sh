@@ -1,8 +1,10 @@
 #!/bin/sh
 # Packs a Release build of the program as a Debian package and checks it:
-# its name and version, the files it installs, dependencies that name the Qt
-# libraries the program links, as dpkg-shlibdeps found them, and a program
-# built with Debian's hardening.
+# its name and version, its summary in English, the files it installs,
+# dependencies that name the Qt libraries the program links, as
+# dpkg-shlibdeps found them, a changelog signed by the package's
+# maintainer, a program built with Debian's hardening, and every date in it
+# the sources', so that packing the same build again gives the same bytes.
 # Usage: verifie_paquet.sh <Release build folder> <version>
 set -eu
 construction=$1
@@ -29,6 +31,12 @@ noms=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for paquet in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 qt6-qpa-plugins; do
   echo "$noms" | grep -Fqx "$paquet" || echec "Depends sans $paquet : $depends"
 done
+# Debian's descriptions are in English, the one-line summary first: no
+# letter outside ASCII, no final full stop; the text says the program
+# itself speaks French.
+resume=$(champ Description | head -n1)
+! printf '%s' "$resume" | LC_ALL=C grep -q '[^ -~]' && [ "${resume%.}" = "$resume" ] || echec "résumé : $resume"
+champ Description | grep -q 'in French' || echec "la description ne dit pas que le programme est en français"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/contenu"
 for f in ./usr/bin/vyrzek ./usr/share/applications/vyrzek.desktop ./usr/share/icons/hicolor/scalable/apps/vyrzek.svg \
   ./usr/share/icons/hicolor/256x256/apps/vyrzek.png ./usr/share/doc/vyrzek/README.md \
@@ -49,4 +57,19 @@ readelf -hW "$programme" | grep -Eq 'Type: +DYN' || echec "programme non PIE"
 readelf -lW "$programme" | grep -q GNU_RELRO || echec "programme sans RELRO"
 readelf -dW "$programme" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || echec "programme sans liaison immédiate (bindnow)"
 readelf --dyn-syms -W "$programme" | grep -q ' __stack_chk_fail' || echec "programme sans protection de la pile"
+gzip -dc "$tmp/racine/usr/share/doc/vyrzek/changelog.gz" >"$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer)" = "$(champ Maintainer)" ] ||
+  echec "changelog signé par « $(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer) », paquet maintenu par « $(champ Maintainer) »"
+
+# Every file, folder and member of the package dated from the sources, as
+# the build was configured; packed again a second later, the package comes
+# out the same, byte for byte.
+date_sources=$(sed -n 's/^set(CPACK_VYR_DATE_SOURCE "\([0-9]*\)")$/\1/p' "$construction/CPackConfig.cmake")
+[ -n "$date_sources" ] || echec "pas de date des sources dans $construction/CPackConfig.cmake"
+attendue=$(TZ=UTC date -d "@$date_sources" '+%Y-%m-%d %H:%M:%S')
+dates=$( (dpkg-deb --fsys-tarfile "$deb"; dpkg-deb --ctrl-tarfile "$deb") | TZ=UTC tar -itv --full-time -f - | awk '{print $4 " " $5}' | sort -u)
+[ "$dates" = "$attendue" ] || echec "dates dans le paquet : $(echo $dates), attendue : $attendue"
+sleep 1
+(cd "$construction" && cpack -G DEB -B "$tmp/encore" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; echec "cpack, la seconde fois"; }
+cmp "$deb" "$tmp/encore/$(basename "$deb")" || echec "le même programme empaqueté deux fois donne deux paquets différents"
 echo "paquet vérifié : $(basename "$deb"), $(du -k "$deb" | cut -f1) Kio"
