@@ -68,8 +68,9 @@ gzip -dc "$racine/share/man/man1/vyrzek.1.gz" | head -n1 | grep -q "^\.TH VYRZEK
   echec "page de manuel : pas d'en-tête .TH VYRZEK 1 à la version $version"
 
 # --version, --help and an unknown option answered on the terminal, with no
-# display to open.
-sans_ecran() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$racine/bin/vyrzek" "$@" >"$tmp/sortie" 2>"$tmp/erreur"; }
+# display to open; a start with none says so in one line, with the status
+# the manual page gives, instead of aborting inside Qt.
+sans_ecran() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$racine/bin/vyrzek" "$@" >"$tmp/sortie" 2>"$tmp/erreur"; }
 sans_ecran --version || echec "--version a fini par le code $?"
 [ "$(head -n1 "$tmp/sortie")" = "VYRZEK $version" ] && grep -q '^Licence GPLv3+ ' "$tmp/sortie" && [ ! -s "$tmp/erreur" ] || echec "--version : $(cat "$tmp/sortie" "$tmp/erreur")"
 sans_ecran --help || echec "--help a fini par le code $?"
@@ -78,6 +79,10 @@ etat=0
 sans_ecran --inconnue || etat=$?
 [ $etat -ne 0 ] && [ ! -s "$tmp/sortie" ] && [ "$(wc -l <"$tmp/erreur")" -eq 1 ] ||
   echec "option inconnue : code $etat, $(cat "$tmp/sortie" "$tmp/erreur")"
+etat=0
+sans_ecran || etat=$?
+[ $etat -eq 1 ] && [ ! -s "$tmp/sortie" ] && [ "$(wc -l <"$tmp/erreur")" -eq 1 ] && grep -q 'xvfb-run' "$tmp/erreur" ||
+  echec "sans écran : code $etat, $(cat "$tmp/sortie" "$tmp/erreur")"
 
 # A PNG of 256 by 256: the signature, then the width and height of IHDR.
 entete=$(od -An -tx1 -N24 "$racine/share/icons/hicolor/256x256/apps/vyrzek.png" | tr -d ' \n')
